@@ -1,0 +1,63 @@
+#pragma once
+// The thin layer between the kit and the operating system. Every system call
+// the programs make goes through the Host that is current, so that a test can
+// install its own and make any call fail, take fewer bytes, or log what it saw.
+//
+// Failures come back already turned into the kit's codes (see host_codes.h),
+// never as errno: callers only ever store such a code in IoErrorCode.
+
+#include <cstddef>
+#include <cstdint>
+
+// A handle of an open file as the host knows it.
+using HostHandle = int;
+
+inline constexpr HostHandle StandardInputHandle = 0;
+inline constexpr HostHandle StandardOutputHandle = 1;
+
+// Result of a call that gives a handle or a byte count: `error` is 0 on
+// success, and `value` then holds the handle or count.
+struct HostOutcome {
+  std::int64_t value;
+  std::uint16_t error;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Opens an existing file for reading only; a directory is refused with the
+  // code of denied access.
+  virtual HostOutcome OpenForReading(const char* name) = 0;
+  // Creates a file, or truncates an existing one to length 0, for writing.
+  virtual HostOutcome CreateForWriting(const char* name) = 0;
+  // One read of up to `capacity` bytes; value 0 means end of input.
+  virtual HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) = 0;
+  // One write; value is the number of bytes the system took, which may be
+  // fewer than `count`.
+  virtual HostOutcome Write(HostHandle handle, const std::uint8_t* bytes, std::size_t count) = 0;
+  // Returns 0 or a code.
+  virtual std::uint16_t Close(HostHandle handle) = 0;
+  // Deletes a file; returns 0 or a code.
+  virtual std::uint16_t Remove(const char* name) = 0;
+  // A terminal, the null device and the like; a regular file or a pipe is not.
+  virtual bool IsCharacterDevice(HostHandle handle) = 0;
+  // Leads SIGINT into `onInterrupt` (calls interrupted by it are restarted)
+  // and makes a write to a closed pipe fail with EPIPE instead of killing the
+  // process.
+  virtual void PrepareSignals(void (*onInterrupt)(int)) = 0;
+  // Ends the process at once: no destructors, no library buffers.
+  [[noreturn]] virtual void Exit(int status) = 0;
+};
+
+// The host the kit currently talks to; the operating system unless a test
+// installed another one.
+Host& CurrentHost();
+
+// Installs `host` (nullptr restores the operating system) and returns the one
+// it replaced.
+Host* SetHost(Host* host);
+
+// The operating system itself. Its Write and Exit are async-signal-safe, so
+// the keyboard interrupt may use them.
+Host& SystemHost();

@@ -1,0 +1,33 @@
+#pragma once
+// How the system's failures become the kit's error codes. The codes are what
+// the test system sees as exit status, so they follow the old conventions:
+//   2   no such file
+//   3   a directory on the path does not exist
+//   4   too many open files
+//   5   access denied (also a directory where a file is expected, or a
+//       read-only file system)
+//   101 no space or quota left
+//   162 a general device failure (150 + device error 12)
+//   any other errno from 1 to 255 passes unchanged; larger ones become 162.
+
+#include <cstdint>
+
+// Maps errno `error` of a call on `name` (may be nullptr when no name is
+// involved). For ENOENT the name's directory part is examined, so that a
+// missing directory gives 3 and a missing file in an existing one gives 2.
+std::uint16_t CodeFromErrno(int error, const char* name);
+
+inline constexpr std::uint16_t CodeNoSuchFile = 2;
+inline constexpr std::uint16_t CodeNoSuchDirectory = 3;
+inline constexpr std::uint16_t CodeTooManyFiles = 4;
+inline constexpr std::uint16_t CodeAccessDenied = 5;
+inline constexpr std::uint16_t CodeDiskFull = 101;
+inline constexpr std::uint16_t CodeFileNotOpen = 103;
+inline constexpr std::uint16_t CodeNotOpenForInput = 104;
+inline constexpr std::uint16_t CodeNotOpenForOutput = 105;
+inline constexpr std::uint16_t CodeInvalidNumber = 106;
+inline constexpr std::uint16_t CodeDeviceFailure = 162;
+inline constexpr std::uint16_t CodeDivisionByZero = 200;
+inline constexpr std::uint16_t CodeFloatingOverflow = 205;
+inline constexpr std::uint16_t CodeInvalidOperation = 207;
+inline constexpr std::uint16_t CodeInterrupted = 255;

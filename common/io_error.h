@@ -1,0 +1,21 @@
+#pragma once
+// The pending I/O error code shared by every reader and writer of the process.
+//
+// No operation returns an error to its caller. A failing operation stores its
+// code here, the later operations of the same statement do nothing while a
+// code is pending, and the IoCheck that follows every statement ends the
+// program with a run-time error when one is.
+
+#include <cstdint>
+
+extern std::uint16_t IoErrorCode;
+
+// Records `code` as the pending error.
+void SetIoError(std::uint16_t code);
+
+// Returns when no code is pending; otherwise ends the program with the
+// run-time error of that code, placed at the caller's statement.
+void IoCheck(unsigned line = __builtin_LINE(), const char* file = __builtin_FILE());
+
+// Gives the pending code and clears it: the one way to tolerate a failure.
+std::uint16_t TakeIoErrorCode();

@@ -1,0 +1,19 @@
+#pragma once
+// The real syntax of the text files and its conversion to the 80-bit extended
+// value, step by step, each step one rounded 80-bit operation. Pure: no I/O,
+// no error code; returns with the caller's floating-point mode and flags as
+// they were.
+
+#include <string_view>
+
+#include "extended.h"
+
+struct RealParse {
+  bool valid;
+  Extended value;  // meaningful only when valid
+};
+
+// `text` is a whole token (1 to 64 bytes in the reader's use). Valid only when
+// all of it has the real form, its exponent lies in -4998 to 4998, and the
+// conversion does not overflow.
+RealParse ParseReal(std::string_view text);

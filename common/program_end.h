@@ -1,0 +1,33 @@
+#pragma once
+// The two ways a program ends, and the keyboard interrupt that leads into the
+// same end sequence. The sequence runs exactly once: standard output's
+// pending bytes are written out (a failure there is not reported), then, for
+// a run-time error only, the line "Runtime error NNN at XXXX:XXXX." follows on
+// standard output, and the process ends with the low 8 bits of the code as
+// its status. Any other writer still open loses its pending bytes.
+
+#include <cstdint>
+
+// Where a run-time error was detected: the program unit (a fixed number per
+// source file, see PlaceInSource) and the source line of the statement.
+struct ErrorPlace {
+  std::uint16_t unit;
+  std::uint16_t line;
+};
+
+// The place of a statement in `file` (as __builtin_FILE gives it) at `line`.
+ErrorPlace PlaceInSource(const char* file, unsigned line);
+
+[[noreturn]] void Stop(std::uint16_t exitCode);
+[[noreturn]] void RunTimeError(std::uint16_t code, ErrorPlace place);
+
+// Ends the program as a keyboard interrupt does: status 255, no error line.
+// Safe to call from a signal handler.
+[[noreturn]] void EndByInterrupt();
+
+// True once Stop, RunTimeError or an interrupt has begun to end the program.
+bool EndSequenceStarted();
+
+// The 33 bytes of the run-time error line, CR LF included.
+inline constexpr int RunTimeErrorLineLength = 33;
+void FormatRunTimeErrorLine(std::uint16_t code, ErrorPlace place, char (&line)[RunTimeErrorLineLength]);

@@ -1,0 +1,24 @@
+#include "startup.h"
+
+#include "arguments.h"
+#include "host.h"
+#include "io_error.h"
+#include "program_end.h"
+#include "text_writer.h"
+
+namespace {
+
+extern "C" void OnKeyboardInterrupt(int) {
+  // A program already in its end sequence finishes that instead.
+  if (EndSequenceStarted()) return;
+  EndByInterrupt();
+}
+
+}  // namespace
+
+void StartProgram(int argumentCount, const char* const* arguments) {
+  IoErrorCode = 0;
+  CurrentHost().PrepareSignals(OnKeyboardInterrupt);
+  SetCommandLine(argumentCount, arguments);
+  StandardOutput().Open();
+}

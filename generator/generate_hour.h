@@ -1,0 +1,12 @@
+#pragma once
+// One hour of the test: every second of the hour but a pseudo-random choice
+// of RemovalPerMille thousandths of them, as event lines "<second> 1 1".
+
+#include <cstdint>
+
+inline constexpr std::int32_t SecondsPerHour = 3600;
+
+// Writes to standard output, in ascending order, the absolute seconds
+// BaseSecond + s that the hour keeps, with an IoCheck after every line.
+// RemovalPerMille must lie within 0 to 1000.
+void GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille);
