@@ -1,0 +1,69 @@
+#pragma once
+// A text file, or standard input, read as a stream of single bytes through a
+// 128-byte buffer with one byte of look-ahead.
+//
+// Byte classes: a blank is any byte from 00h to 20h except 1Ah; a line ends at
+// CR, together with one LF directly behind it (an LF alone ends no line); 1Ah
+// ends input for good: every operation stops in front of it and none consumes
+// it; every byte from 21h to FFh is a token byte.
+//
+// Every reading operation does nothing while IoErrorCode holds a code (the
+// number reads then give 0, the seeks true); failures are left there for the
+// caller's IoCheck. Reading allocates nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "extended.h"
+#include "host.h"
+
+class TextReader {
+ public:
+  static constexpr std::size_t BufferSize = 128;
+  static constexpr std::size_t IntegerTokenLimit = 32;
+  static constexpr std::size_t RealTokenLimit = 64;
+
+  // Binds the reader to `name`; the empty name stands for standard input.
+  // Touches no file.
+  explicit TextReader(std::string_view name);
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Opens the existing file for reading only (an open reader is closed
+  // first). On refusal the code is set (2, 3, 4, 5 or the system's) and the
+  // reader stays closed. Nothing is read before the first reading operation.
+  void Open();
+  // Skips blanks (line ends included), collects a token of at most 32 bytes
+  // and converts it. An empty token (end of input) gives 0 with no error; an
+  // invalid one gives 0 and code 106, its bytes consumed.
+  std::int32_t ReadInteger();
+  // The same for reals, with tokens of at most 64 bytes; gives +0.0 where
+  // ReadInteger gives 0.
+  Extended ReadReal();
+  // Ends a read statement; consumes and tests nothing.
+  void EndRead() {}
+  // Consumes everything up to and including the next CR and one LF directly
+  // behind it; stops without error at the end of input.
+  void EndReadLine();
+  // Skips blanks other than CR; true when it stopped at CR or the end of
+  // input, false at a token byte (which stays unconsumed).
+  bool SeekEndOfLine();
+  // Skips blanks, line ends included; true at the end of input, false at a
+  // token byte (which stays unconsumed).
+  bool SeekEndOfFile();
+  // Releases the file (standard input stays open); code 103 when not open.
+  void Close();
+
+  bool IsOpen() const { return open_; }
+
+ private:
+  // ... implementation-defined ...
+  std::string name_;
+  bool open_ = false;
+  HostHandle handle_ = -1;
+  std::uint8_t buffer_[BufferSize] = {};
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+};

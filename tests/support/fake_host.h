@@ -1,0 +1,90 @@
+#pragma once
+// An in-memory host for unit tests: files are strings, every call is logged,
+// and any call can be made to fail or to take fewer bytes. Creating a FakeHost
+// installs it; destroying it puts the previous host back.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host.h"
+
+enum class HostCallKind { OpenForReading, CreateForWriting, Read, Write, Close, Remove, Exit };
+
+struct HostCall {
+  HostCallKind kind;
+  HostHandle handle;  // -1 where no handle is involved
+  std::size_t count;  // bytes asked for (Read) or given (Write)
+  std::string name;   // for the calls that take a name
+};
+
+// What a program end looks like under a FakeHost: Exit throws it, so a test
+// gets control back with the status.
+struct ProgramExit {
+  int status;
+};
+
+class FakeHost final : public Host {
+ public:
+  FakeHost();
+  ~FakeHost() override;
+  FakeHost(const FakeHost&) = delete;
+  FakeHost& operator=(const FakeHost&) = delete;
+
+  // Regular files by name, and names that are directories.
+  std::map<std::string, std::string> files;
+  std::set<std::string> directories;
+  // What handle 0 gives and what handle 1 received.
+  std::string standardInput;
+  std::string standardOutput;
+  bool standardOutputIsDevice = false;
+
+  // Every call, in order.
+  std::vector<HostCall> calls;
+
+  // Consulted before every call; an outcome it returns is given instead of
+  // carrying the call out (for Close and Remove only `error` counts).
+  std::function<std::optional<HostOutcome>(const HostCall&)> inject;
+  // At most this many bytes are taken by one write to a regular file, and
+  // at most this many more may land on the "disk" in all (short writes).
+  std::size_t diskSpace = SIZE_MAX;
+  // At most this many bytes are given by one read.
+  std::size_t readChunk = SIZE_MAX;
+
+  // The calls of one kind, and the sizes of the writes to `handle`.
+  std::vector<HostCall> CallsOf(HostCallKind kind) const;
+  std::vector<std::size_t> WriteSizes(HostHandle handle) const;
+  // Starts the runtime afresh on this host: no pending code, standard output
+  // open, and nothing logged.
+  void Reset();
+
+  // Handles that were opened and not closed.
+  std::size_t OpenHandleCount() const { return open_.size(); }
+
+  HostOutcome OpenForReading(const char* name) override;
+  HostOutcome CreateForWriting(const char* name) override;
+  HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override;
+  HostOutcome Write(HostHandle handle, const std::uint8_t* bytes, std::size_t count) override;
+  std::uint16_t Close(HostHandle handle) override;
+  std::uint16_t Remove(const char* name) override;
+  bool IsCharacterDevice(HostHandle handle) override;
+  void PrepareSignals(void (*)(int)) override {}
+  [[noreturn]] void Exit(int status) override;
+
+ private:
+  struct OpenFile {
+    std::string name;
+    std::size_t position;
+    bool forWriting;
+  };
+  std::optional<HostOutcome> Injected(const HostCall& call);
+
+  Host* previous_;
+  HostHandle nextHandle_ = 3;
+  std::size_t inputPosition_ = 0;
+  std::map<HostHandle, OpenFile> open_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Running the built programs as real processes, in scratch directories.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProcessOptions {
+  std::string workingDirectory;                  // empty: the test's own
+  std::optional<std::string> standardOutputPath;  // a file instead of a captured pipe
+  std::string standardInput;                      // fed through a pipe
+  std::vector<std::string> environment;           // added to the test's own
+};
+
+struct ProcessResult {
+  int exitStatus;      // -1 when killed by a signal
+  int signal;          // the signal, or 0
+  std::string output;  // standard output, when it was captured
+};
+
+ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessOptions& options = {});
+
+// A fresh directory under /tmp, removed with everything in it at the end.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory();
+  ~TemporaryDirectory();
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& contents);
+bool FileExists(const std::string& path);
+
+// The command prefix that runs a program as an unprivileged user, or nothing
+// when this machine cannot do that (not root, no setpriv).
+std::optional<std::vector<std::string>> UnprivilegedPrefix();
