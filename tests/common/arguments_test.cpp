@@ -1,0 +1,53 @@
+// How the command line is split into words.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::vector<const char*>& argv, int upTo) {
+  std::vector<const char*> full{"program"};
+  full.insert(full.end(), argv.begin(), argv.end());
+  SetCommandLine(static_cast<int>(full.size()), full.data());
+  std::vector<std::string> words;
+  for (int n = 1; n <= upTo; ++n) words.emplace_back(Argument(n));
+  return words;
+}
+
+using W = std::vector<std::string>;
+
+TEST(Argument, SplitsTheJoinedCommandLineAtBytesUpTo20h) {
+  const struct {
+    std::vector<const char*> argv;
+    W words;
+  } cases[] = {
+      {{"in.txt", "ans.txt", "out.txt", "10"}, {"in.txt", "ans.txt", "out.txt", "10", ""}},
+      {{}, {"", ""}},
+      // Blanks and TABs inside one process argument split it; several of
+      // them, or some in front, change nothing.
+      {{"  in.txt\t\tans.txt ", "out.txt"}, {"in.txt", "ans.txt", "out.txt", ""}},
+      // No quoting: the quote characters stay with their words.
+      {{"\"a b\"", "c"}, {"\"a", "b\"", "c"}},
+      {{"back\\slash", "\x01" "ctl\x1f" "x"}, {"back\\slash", "ctl", "x"}},
+      // Bytes 7Fh and above are word bytes.
+      {{"\x7f\x80\xff"}, {"\x7f\x80\xff", ""}},
+      // An empty process argument leaves no word of its own.
+      {{"", "a"}, {"a", ""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Words(c.argv, static_cast<int>(c.words.size())), c.words);
+  }
+}
+
+TEST(Argument, KeepsLongNamesWhole) {
+  const std::string longName = "/tmp/" + std::string(300, 'n') + "/output.txt";
+  const W words = Words({longName.c_str(), "10"}, 2);
+  EXPECT_EQ(words[0], longName);
+  EXPECT_EQ(words[1], "10");
+}
+
+}  // namespace

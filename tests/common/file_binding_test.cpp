@@ -1,0 +1,50 @@
+// Deleting a file by its bound name, on the real file system.
+
+#include <gtest/gtest.h>
+
+#include "file_binding.h"
+#include "host_codes.h"
+#include "io_error.h"
+#include "process.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(FileBindingDelete, ReportsTheSystemsRefusalsAsCodes) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "present.txt", "x");
+  ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0755), 0);
+  const struct {
+    std::string name;
+    std::uint16_t code;
+  } cases[] = {
+      {dir / "present.txt", 0},
+      {dir / "present.txt", CodeNoSuchFile},  // already gone
+      {dir / "missing/file.txt", CodeNoSuchDirectory},
+      {dir / "folder", CodeAccessDenied},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    IoErrorCode = 0;
+    FileBinding(c.name).Delete();
+    EXPECT_EQ(TakeIoErrorCode(), c.code);
+    EXPECT_EQ(IoErrorCode, 0);
+  }
+  EXPECT_FALSE(FileExists(dir / "present.txt"));
+  EXPECT_TRUE(FileExists(dir / "folder"));
+}
+
+TEST(FileBindingDelete, IsCarriedOutOverAPendingCode) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "f", "x");
+  IoErrorCode = 106;
+  FileBinding(dir / "f").Delete();
+  EXPECT_EQ(IoErrorCode, 106) << "success leaves the pending code";
+  EXPECT_FALSE(FileExists(dir / "f"));
+  FileBinding(dir / "f").Delete();
+  EXPECT_EQ(IoErrorCode, CodeNoSuchFile) << "a failure replaces it";
+  IoErrorCode = 0;
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The end sequence: what standard output holds, the run-time error line and
+// the exit status, under the fake host whose Exit throws ProgramExit.
+
+#include <gtest/gtest.h>
+
+#include "fake_host.h"
+#include "host_codes.h"
+#include "io_error.h"
+#include "program_end.h"
+#include "text_writer.h"
+
+namespace {
+
+int StatusOf(void (*ending)()) {
+  try {
+    ending();
+  } catch (const ProgramExit& exit) {
+    return exit.status;
+  }
+  ADD_FAILURE() << "the program did not end";
+  return -1;
+}
+
+TEST(RunTimeErrorLine, HasItsExactForm) {
+  const struct {
+    std::uint16_t code;
+    ErrorPlace place;
+    const char* line;
+  } cases[] = {
+      {2, {0x0001, 0x0010}, "Runtime error 002 at 0001:0010.\r\n"},
+      {106, {0x0012, 0xABCD}, "Runtime error 106 at 0012:ABCD.\r\n"},
+      {255, {0xFFFF, 0x0000}, "Runtime error 255 at FFFF:0000.\r\n"},
+      {0x1FF, {0, 1}, "Runtime error 255 at 0000:0001.\r\n"},  // low 8 bits
+  };
+  for (const auto& c : cases) {
+    char line[RunTimeErrorLineLength];
+    FormatRunTimeErrorLine(c.code, c.place, line);
+    EXPECT_EQ(std::string(line, sizeof line), c.line);
+  }
+}
+
+TEST(EndSequence, RunTimeErrorWritesOutStandardOutputThenTheLineByteByByte) {
+  FakeHost host;
+  StandardOutput().WriteString("1 0 999");
+  StandardOutput().EndWriteLine();
+  EXPECT_EQ(StatusOf([] { RunTimeError(101, {0x0001, 0x0020}); }), 101);
+  EXPECT_EQ(host.standardOutput, "1 0 999\r\nRuntime error 101 at 0001:0020.\r\n");
+  const std::vector<std::size_t> sizes = host.WriteSizes(StandardOutputHandle);
+  ASSERT_EQ(sizes.size(), 1u + RunTimeErrorLineLength);
+  EXPECT_EQ(sizes.front(), 9u);
+  for (std::size_t i = 1; i < sizes.size(); ++i) EXPECT_EQ(sizes[i], 1u);
+}
+
+TEST(EndSequence, StopWritesNoLineAndKeepsItsStatusWhenTheWriteOutFails) {
+  FakeHost host;
+  StandardOutput().WriteString("tail");
+  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Write) return HostOutcome{0, CodeDiskFull};
+    return std::nullopt;
+  };
+  EXPECT_EQ(StatusOf([] { Stop(0); }), 0);
+  EXPECT_EQ(host.WriteSizes(StandardOutputHandle), (std::vector<std::size_t>{4}));
+  EXPECT_EQ(host.standardOutput, "");
+}
+
+TEST(EndSequence, InterruptEndsWith255AndNoLine) {
+  FakeHost host;
+  StandardOutput().WriteString("partial");
+  EXPECT_EQ(StatusOf([] { EndByInterrupt(); }), 255);
+  EXPECT_EQ(host.standardOutput, "partial");
+}
+
+TEST(EndSequence, AnotherOpenWriterLosesItsPendingBytes) {
+  FakeHost host;
+  static TextWriter* result = nullptr;
+  TextWriter writer("$RESULT$.TXT");
+  result = &writer;
+  writer.Open();
+  writer.WriteString("10");
+  writer.EndWriteLine();
+  EXPECT_EQ(StatusOf([] { RunTimeError(101, {0, 0}); }), 101);
+  EXPECT_EQ(host.files["$RESULT$.TXT"], "");
+  EXPECT_EQ(result->PendingCount(), 4u);
+}
+
+TEST(IoCheck, ReturnsWithoutACodeAndEndsWithOne) {
+  FakeHost host;
+  IoCheck();
+  EXPECT_TRUE(host.CallsOf(HostCallKind::Exit).empty());
+  IoErrorCode = 5;
+  EXPECT_EQ(StatusOf([] { IoCheck(); }), 5);
+  EXPECT_EQ(host.standardOutput.substr(0, 18), "Runtime error 005 ");
+}
+
+TEST(IoCheck, NamesTheStatementsUnitAndLine) {
+  EXPECT_EQ(PlaceInSource("/src/kit/generator/main.cpp", 27).unit, 0x0001);
+  EXPECT_EQ(PlaceInSource("/src/kit/checker/check_hours.cpp", 27).unit, 0x0012);
+  EXPECT_EQ(PlaceInSource("/src/kit/checker/check_hours.cpp", 27).line, 27);
+  EXPECT_EQ(PlaceInSource("elsewhere.cpp", 3).unit, 0x0000);
+}
+
+TEST(TakeIoErrorCode, GivesTheCodeAndClearsIt) {
+  IoErrorCode = 2;
+  EXPECT_EQ(TakeIoErrorCode(), 2);
+  EXPECT_EQ(IoErrorCode, 0);
+  EXPECT_EQ(TakeIoErrorCode(), 0);
+}
+
+}  // namespace
