@@ -21,7 +21,7 @@ struct UnitEntry {
   std::uint16_t unit;
 };
 constexpr UnitEntry Units[] = {
-    {"generator/main.cpp", 0x0001},
+    {"generator/write_test.cpp", 0x0001},
     {"generator/generate_hour.cpp", 0x0002},
     {"checker/main.cpp", 0x0010},
     {"checker/frame.cpp", 0x0011},

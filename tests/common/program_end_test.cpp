@@ -93,7 +93,7 @@ TEST(IoCheck, ReturnsWithoutACodeAndEndsWithOne) {
 }
 
 TEST(IoCheck, NamesTheStatementsUnitAndLine) {
-  EXPECT_EQ(PlaceInSource("/src/kit/generator/main.cpp", 27).unit, 0x0001);
+  EXPECT_EQ(PlaceInSource("/src/kit/generator/write_test.cpp", 27).unit, 0x0001);
   EXPECT_EQ(PlaceInSource("/src/kit/checker/check_hours.cpp", 27).unit, 0x0012);
   EXPECT_EQ(PlaceInSource("/src/kit/checker/check_hours.cpp", 27).line, 27);
   EXPECT_EQ(PlaceInSource("elsewhere.cpp", 3).unit, 0x0000);

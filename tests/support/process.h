@@ -12,6 +12,13 @@ struct ProcessOptions {
   std::vector<std::string> environment;           // added to the test's own
 };
 
+// Options with standard output sent to the file `path`.
+inline ProcessOptions OutputTo(std::string path) {
+  ProcessOptions options;
+  options.standardOutputPath = std::move(path);
+  return options;
+}
+
 struct ProcessResult {
   int exitStatus;      // -1 when killed by a signal
   int signal;          // the signal, or 0

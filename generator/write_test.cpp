@@ -1,0 +1,23 @@
+#include "write_test.h"
+
+#include <cstdint>
+
+#include "generate_hour.h"
+#include "io_error.h"
+#include "text_writer.h"
+
+namespace {
+constexpr std::int32_t FirstHour = 900;
+constexpr std::int32_t LastHour = 998;
+constexpr std::int32_t RemovalBase = 1000;
+}  // namespace
+
+void WriteGeneratedTest() {
+  // The checker keeps the third number, 999, as its hour count.
+  StandardOutput().WriteString("1 0 999");
+  StandardOutput().EndWriteLine();
+  IoCheck();
+  for (std::int32_t hour = FirstHour; hour <= LastHour; ++hour) {
+    GenerateHour(hour * SecondsPerHour, static_cast<std::int16_t>(RemovalBase - hour));
+  }
+}

@@ -1,0 +1,116 @@
+// The generated test as the writer hands it to the host: its lines, its
+// blocks, and what a device sees.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_host.h"
+#include "generate_hour.h"
+#include "io_error.h"
+#include "random.h"
+#include "text_writer.h"
+#include "write_test.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(at) + "<no line end>");
+      break;
+    }
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+class GeneratorOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RandomSeed = 0; }
+
+  // The whole test, through the writer into the fake host.
+  std::string Generate() {
+    WriteGeneratedTest();
+    StandardOutput().Close();
+    EXPECT_EQ(IoErrorCode, 0);
+    return host.standardOutput;
+  }
+
+  FakeHost host;
+};
+
+TEST_F(GeneratorOutputTest, HasTheKnownLines) {
+  const std::vector<std::string> lines = Lines(Generate());
+  ASSERT_EQ(lines.size(), 338264u);
+  EXPECT_EQ(RandomSeed, 2185336649u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
+            (std::vector<std::string>{"1 0 999", "3240001 1 1", "3240003 1 1", "3240004 1 1", "3240005 1 1",
+                                      "3240006 1 1"}));
+  // Hour 900 keeps 3240 seconds: line 3241 is its last, line 3242 the next
+  // hour's first.
+  EXPECT_EQ(lines[3240], "3243599 1 1");
+  EXPECT_EQ(lines[3241], "3243600 1 1");
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{"3596397 1 1", "3596398 1 1", "3596399 1 1"}));
+
+  // Seconds strictly increase, and hour 998 leaves out exactly its 7.
+  std::vector<int> missingIn998;
+  int previous = 3239999;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const int second = std::stoi(lines[i]);
+    ASSERT_EQ(lines[i], std::to_string(second) + " 1 1");
+    ASSERT_GT(second, previous);
+    for (int gap = previous + 1; gap < second; ++gap)
+      if (gap >= 3592800) missingIn998.push_back(gap);
+    previous = second;
+  }
+  EXPECT_EQ(missingIn998, (std::vector<int>{3593039, 3593052, 3593055, 3593740, 3594632, 3595117, 3595640}));
+}
+
+TEST_F(GeneratorOutputTest, LeavesInBlocksOf128BytesToAFileOrPipe) {
+  const std::string text = Generate();
+  EXPECT_EQ(text.size(), 4397428u);
+  const std::vector<std::size_t> sizes = host.WriteSizes(StandardOutputHandle);
+  ASSERT_EQ(sizes.size(), 4397428u / 128 + 1);
+  for (std::size_t i = 0; i + 1 < sizes.size(); ++i) ASSERT_EQ(sizes[i], 128u) << "write " << i;
+  EXPECT_EQ(sizes.back(), 4397428u % 128);
+}
+
+TEST_F(GeneratorOutputTest, LeavesLineByLineToADevice) {
+  host.standardOutputIsDevice = true;
+  host.Reset();
+  const std::string text = Generate();
+  const std::vector<std::size_t> sizes = host.WriteSizes(StandardOutputHandle);
+  ASSERT_EQ(sizes.size(), 338264u);
+  EXPECT_EQ(sizes.front(), 9u);
+  for (std::size_t i = 1; i < sizes.size(); ++i) ASSERT_EQ(sizes[i], 13u);
+}
+
+TEST_F(GeneratorOutputTest, HourWithoutRemovalsKeepsEverySecondAndAFullRemovalKeepsNone) {
+  GenerateHour(0, 0);
+  StandardOutput().Close();
+  const std::vector<std::string> all = Lines(host.standardOutput);
+  ASSERT_EQ(all.size(), 3600u);
+  EXPECT_EQ(all.front(), "0 1 1");
+  EXPECT_EQ(all.back(), "3599 1 1");
+  EXPECT_EQ(RandomSeed, 0u);
+
+  host.Reset();
+  GenerateHour(7200, 1000);
+  StandardOutput().Close();
+  EXPECT_EQ(host.standardOutput, "");
+  RandomSeed = 0;
+  for (int i = 0; i < 3600; ++i) NextRandom();
+  const std::uint32_t after3600Draws = RandomSeed;
+  RandomSeed = 0;
+  GenerateHour(7200, 1000);
+  EXPECT_EQ(RandomSeed, after3600Draws);
+}
+
+}  // namespace

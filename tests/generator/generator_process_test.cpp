@@ -1,0 +1,116 @@
+// The built generator as a real process, against real sinks and real faults.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "process.h"
+
+namespace {
+
+const std::string Generator = GENERATOR_PATH;
+constexpr std::size_t TestSize = 4397428;
+
+// The whole test, made once by a normal run into a file.
+const std::string& FullTest() {
+  static const std::string text = [] {
+    TemporaryDirectory dir;
+    const ProcessResult run = RunProcess({Generator}, OutputTo(dir / "t.txt"));
+    EXPECT_EQ(run.exitStatus, 0);
+    return ReadFile(dir / "t.txt");
+  }();
+  return text;
+}
+
+bool IsPrefixOfTest(const std::string& text) {
+  return text.size() <= FullTest().size() && FullTest().compare(0, text.size(), text) == 0;
+}
+
+TEST(GeneratorProcess, WritesTheSameKnownTestToAFileAndThroughAPipe) {
+  ASSERT_EQ(FullTest().size(), TestSize);
+  TemporaryDirectory dir;
+  WriteFile(dir / "t.txt", FullTest());
+  const ProcessResult hash = RunProcess({"sha256sum", dir / "t.txt"});
+  EXPECT_EQ(hash.output.substr(0, 64), "e7032f940f10b55230f332e7489bd7816a0a254d7bccd8833feda373ab0b0c04");
+
+  const ProcessResult piped = RunProcess({Generator});
+  EXPECT_EQ(piped.exitStatus, 0);
+  EXPECT_TRUE(piped.output == FullTest()) << "pipe output differs, " << piped.output.size() << " bytes";
+}
+
+TEST(GeneratorProcess, FullDiskEndsWith101AndLeavesAnExactPrefix) {
+  TemporaryDirectory dir;
+  const std::string mountPoint = dir / "small";
+  ASSERT_EQ(::mkdir(mountPoint.c_str(), 0777), 0);
+  if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a tiny tmpfs here (needs root and mount rights)";
+  }
+  const ProcessResult run = RunProcess({Generator}, OutputTo(mountPoint + "/t.txt"));
+  const std::string written = ReadFile(mountPoint + "/t.txt");
+  ::umount(mountPoint.c_str());
+  EXPECT_EQ(run.exitStatus, 101);
+  EXPECT_GT(written.size(), 0u);
+  EXPECT_LT(written.size(), TestSize);
+  EXPECT_TRUE(IsPrefixOfTest(written)) << "the file is not a prefix of the test";
+}
+
+TEST(GeneratorProcess, DevFullEndsInAFailureStatus) {
+  const ProcessResult run = RunProcess({Generator}, OutputTo("/dev/full"));
+  EXPECT_EQ(run.exitStatus, 101);
+}
+
+TEST(GeneratorProcess, ClosedPipeIsARunTimeErrorNotADeathBySignal) {
+  const ProcessResult run =
+      RunProcess({"bash", "-c", "\"$0\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}", Generator});
+  EXPECT_NE(run.exitStatus, 0);
+  EXPECT_NE(run.exitStatus, 141) << "killed by SIGPIPE";
+  EXPECT_EQ(run.exitStatus, 32) << "the system's code for a broken pipe";
+}
+
+TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPrefix) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(pipeEnds[1], 1);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    ::execl(Generator.c_str(), Generator.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipeEnds[1]);
+  // Read a little, so that the generator blocks on a full pipe, then
+  // interrupt it and take whatever it still writes.
+  std::string received;
+  char buffer[4096];
+  while (received.size() < 20000) {
+    const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+    ASSERT_GT(n, 0);
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::usleep(100000);
+  ASSERT_EQ(::kill(child, SIGINT), 0);
+  for (;;) {
+    const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 255);
+  EXPECT_LT(received.size(), TestSize);
+  EXPECT_EQ(received.find("Runtime error"), std::string::npos);
+  EXPECT_TRUE(IsPrefixOfTest(received)) << "the output is not a prefix of the test";
+}
+
+}  // namespace
