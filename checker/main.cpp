@@ -1,0 +1,16 @@
+// The checker: judges one contestant's output for one test.
+//   checker <input> <answer> <output> <score>
+
+#include "check_hours.h"
+#include "float_mode.h"
+#include "frame.h"
+#include "program_end.h"
+#include "startup.h"
+
+int main(int argc, char** argv) {
+  StartProgram(argc, argv);
+  InitFloatingPoint();
+  StartFrame();
+  ReadHourCount();
+  CheckHours();
+}
