@@ -1,0 +1,215 @@
+// Runs each of the kit's programs beside its C floor as whole processes and
+// prints, per case, the median wall time and the peak memory of both.
+//
+//   side_by_side [--rounds N] CASE...
+//   CASE:  --case NAME [--cwd DIR] [--stdout FILE] [--same FILE]
+//          --program PATH ARG... --floor PATH ARG...
+//
+// --stdout sends the process's standard output to FILE, created afresh for
+// every run (standard output is otherwise /dev/null). --same names a file
+// (relative to --cwd) that every run must leave with the same bytes as the
+// program's first run, so the two sides are known to do the same work.
+// Each round runs both sides once, the order swapped every round so that a
+// drift of the machine falls on both alike; one untimed run of each side
+// comes first. A run that exits with a status other than 0 ends the runner.
+//
+// This is a measuring tool beside the kit, not part of it: it makes its
+// process calls directly.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Case {
+  std::string name;
+  std::string workingDirectory;
+  std::string standardOutputPath;
+  std::string sameFile;
+  std::vector<std::string> program;
+  std::vector<std::string> floor;
+};
+
+struct Run {
+  double milliseconds;
+  long peakKilobytes;
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "side_by_side: %s\n", message.c_str());
+  std::exit(2);
+}
+
+bool IsOption(std::string_view word) {
+  return word == "--case" || word == "--cwd" || word == "--stdout" || word == "--same" ||
+         word == "--program" || word == "--floor" || word == "--rounds";
+}
+
+struct Plan {
+  int rounds = 11;
+  std::vector<Case> cases;
+};
+
+Plan ParseCommandLine(int argc, char** argv) {
+  Plan plan;
+  std::vector<std::string> words(argv + 1, argv + argc);
+  std::size_t at = 0;
+  auto value = [&](const std::string& option) -> std::string {
+    if (at >= words.size()) Fail(option + " needs a value");
+    return words[at++];
+  };
+  auto command = [&](const std::string& option) {
+    std::vector<std::string> arguments;
+    while (at < words.size() && !IsOption(words[at])) arguments.push_back(words[at++]);
+    if (arguments.empty()) Fail(option + " needs a program");
+    return arguments;
+  };
+  while (at < words.size()) {
+    const std::string option = words[at++];
+    if (option == "--rounds") {
+      plan.rounds = std::atoi(value(option).c_str());
+      if (plan.rounds < 1) Fail("--rounds must be at least 1");
+      continue;
+    }
+    if (option == "--case") {
+      plan.cases.push_back(Case{value(option), {}, {}, {}, {}, {}});
+      continue;
+    }
+    if (plan.cases.empty()) Fail(option + " before any --case");
+    Case& current = plan.cases.back();
+    if (option == "--cwd") {
+      current.workingDirectory = value(option);
+    } else if (option == "--stdout") {
+      current.standardOutputPath = value(option);
+    } else if (option == "--same") {
+      current.sameFile = value(option);
+    } else if (option == "--program") {
+      current.program = command(option);
+    } else if (option == "--floor") {
+      current.floor = command(option);
+    } else {
+      Fail("unknown word " + option);
+    }
+  }
+  if (plan.cases.empty()) Fail("no --case given");
+  for (const Case& c : plan.cases) {
+    if (c.program.empty() || c.floor.empty()) Fail("case '" + c.name + "' needs --program and --floor");
+  }
+  return plan;
+}
+
+double Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The child's side of a run: everything between fork and exec.
+[[noreturn]] void StartChild(const Case& c, const std::vector<std::string>& command) {
+  if (!c.workingDirectory.empty() && chdir(c.workingDirectory.c_str()) != 0) _exit(126);
+  const char* outputPath = c.standardOutputPath.empty() ? "/dev/null" : c.standardOutputPath.c_str();
+  const int output = open(outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (output < 0 || dup2(output, STDOUT_FILENO) < 0) _exit(126);
+  if (output != STDOUT_FILENO) close(output);
+  std::vector<char*> arguments;
+  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+  execv(arguments[0], arguments.data());
+  _exit(127);
+}
+
+Run RunOnce(const Case& c, const std::vector<std::string>& command) {
+  const double start = Now();
+  const pid_t child = fork();
+  if (child < 0) Fail(std::string("fork: ") + std::strerror(errno));
+  if (child == 0) StartChild(c, command);
+  int status = 0;
+  rusage usage{};
+  pid_t waited;
+  do {
+    waited = wait4(child, &status, 0, &usage);
+  } while (waited < 0 && errno == EINTR);
+  const double end = Now();
+  if (waited < 0) Fail(std::string("wait4: ") + std::strerror(errno));
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const int shown = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    Fail("case '" + c.name + "': " + command[0] + " ended with status " + std::to_string(shown));
+  }
+  return {end - start, usage.ru_maxrss};
+}
+
+std::optional<std::string> ReadSameFile(const Case& c) {
+  if (c.sameFile.empty()) return std::nullopt;
+  std::string path = c.sameFile;
+  if (!c.workingDirectory.empty() && path.front() != '/') path = c.workingDirectory + "/" + path;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) Fail("case '" + c.name + "': " + path + " was not written");
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void CheckSame(const Case& c, const std::optional<std::string>& reference, const std::string& side) {
+  if (ReadSameFile(c) != reference) Fail("case '" + c.name + "': the " + side + " left " + c.sameFile + " different");
+}
+
+template <typename Value>
+Value Median(std::vector<Value> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  if (values.size() % 2 == 1) return values[middle];
+  return (values[middle - 1] + values[middle]) / 2;
+}
+
+void PrintHeader(int nameWidth) {
+  std::printf("%-*s %11s %9s %6s %11s %9s\n", nameWidth, "case", "program ms", "floor ms", "ratio", "program KB", "floor KB");
+}
+
+void Measure(const Case& c, int rounds, int nameWidth) {
+  RunOnce(c, c.program);
+  const std::optional<std::string> reference = ReadSameFile(c);
+  RunOnce(c, c.floor);
+  CheckSame(c, reference, "floor");
+
+  std::vector<double> programTimes, floorTimes;
+  std::vector<long> programPeaks, floorPeaks;
+  for (int round = 0; round < rounds; ++round) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool programTurn = (round + turn) % 2 == 0;
+      const Run run = RunOnce(c, programTurn ? c.program : c.floor);
+      CheckSame(c, reference, programTurn ? "program" : "floor");
+      (programTurn ? programTimes : floorTimes).push_back(run.milliseconds);
+      (programTurn ? programPeaks : floorPeaks).push_back(run.peakKilobytes);
+    }
+  }
+  const double programMs = Median(programTimes);
+  const double floorMs = Median(floorTimes);
+  std::printf("%-*s %11.2f %9.2f %6.3f %11ld %9ld\n", nameWidth, c.name.c_str(), programMs, floorMs, programMs / floorMs,
+              Median(programPeaks), Median(floorPeaks));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Plan plan = ParseCommandLine(argc, argv);
+  std::printf("%d rounds, each side once a round in alternating order; medians\n", plan.rounds);
+  std::size_t nameWidth = 4;
+  for (const Case& c : plan.cases) nameWidth = std::max(nameWidth, c.name.size());
+  PrintHeader(static_cast<int>(nameWidth));
+  for (const Case& c : plan.cases) Measure(c, plan.rounds, static_cast<int>(nameWidth));
+  return 0;
+}
