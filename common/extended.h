@@ -40,3 +40,27 @@ inline std::uint64_t Significand(Extended value) {
   std::memcpy(&significand, &value, sizeof significand);
   return significand;
 }
+
+// The normal value of the given exponent field (sign bit included) and
+// significand, as a constant expression, so that constant tables can be
+// written in the bits that define them. Every step is exact: the significand
+// fits the 64-bit significand, and the scale is a power of two built by
+// squaring, which stops before it could leave the exponent range.
+constexpr Extended NormalExtended(std::uint16_t exponentField, std::uint64_t significand) {
+  const int biasedExponent = exponentField & 0x7FFF;
+  if ((significand >> 63) == 0 || biasedExponent == 0 || biasedExponent == 0x7FFF) {
+    throw "NormalExtended needs a normal value: integer bit set, exponent neither 0 nor 7FFFh";
+  }
+  // The significand's integer bit has weight 2^0 in the format and 2^63 as
+  // an integer.
+  const int power = biasedExponent - ExtendedExponentBias - 63;
+  Extended base = power < 0 ? 0.5L : 2.0L;
+  unsigned remaining = static_cast<unsigned>(power < 0 ? -power : power);
+  Extended magnitude = static_cast<Extended>(significand);
+  while (remaining != 0) {
+    if ((remaining & 1) != 0) magnitude *= base;
+    remaining >>= 1;
+    if (remaining != 0) base *= base;
+  }
+  return (exponentField & 0x8000) != 0 ? -magnitude : magnitude;
+}

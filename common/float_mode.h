@@ -1,0 +1,33 @@
+#pragma once
+// The checker's floating-point mode: every 80-bit operation rounded to the
+// full 64-bit significand, to nearest with ties to even.
+//
+// Exceptions stay masked. The one operation of the checker's own that can
+// overflow, the subtraction of two loads, goes through SubtractOrStop, which
+// tests its result and ends the program with the run-time error a trap would
+// give, at the same statement. A masked mode also lets the real conversion
+// run under the very mode it returns to.
+
+#include <cstdint>
+
+#include "extended.h"
+
+// x87 control word: all six exceptions masked (bits 0-5 and the reserved bit
+// 6 set), precision control 11b (64-bit significand), rounding control 00b
+// (to nearest).
+inline constexpr std::uint16_t FullPrecisionToNearestControlWord = 0x037F;
+
+std::uint16_t X87ControlWord();
+void SetX87ControlWord(std::uint16_t controlWord);
+
+// Puts the checker's mode into force and clears every exception flag; the
+// checker calls it once, before it reads anything.
+void InitFloatingPoint();
+
+// minuend - subtrahend, one rounded operation. For finite operands (every
+// value ParseReal gives is finite) an infinite difference means the
+// subtraction overflowed: the program ends with run-time error 205 at the
+// caller's statement. A NaN would be an invalid operation and ends it with
+// 207; it cannot come from finite operands.
+Extended SubtractOrStop(Extended minuend, Extended subtrahend, unsigned line = __builtin_LINE(),
+                        const char* file = __builtin_FILE());

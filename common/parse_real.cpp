@@ -1,0 +1,89 @@
+#include "parse_real.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+
+#include "float_mode.h"
+#include "parse_integer.h"
+#include "powers_of_ten.h"
+
+namespace {
+
+// Exponents from -4998 to 4998: enough for every finite 80-bit value and
+// every denormal one, whatever the mantissa.
+constexpr std::int32_t ExponentLimit = 4999;
+
+struct Conversion {
+  bool wellFormed;  // the text has the real form and an exponent in range
+  Extended value;   // the value of the steps; infinite if one overflowed
+};
+
+// The steps of the conversion, to be run under the full-precision,
+// round-to-nearest mode with every exception masked. Kept out of line so
+// that none of its arithmetic can be moved to either side of the change of
+// mode around the call.
+[[gnu::noinline]] Conversion Convert(std::string_view text) {
+  constexpr Conversion Malformed{false, 0};
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+    negative = text[at] == '-';
+    ++at;
+  }
+
+  // The digits on both sides of the point form one integer; the point only
+  // starts the count of fraction digits.
+  Extended value = 0;
+  bool mantissaSeen = false;
+  bool pointSeen = false;
+  std::int64_t fractionDigits = 0;
+  for (; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= '0' && c <= '9') {
+      value = value * 10;
+      value = value + static_cast<Extended>(c - '0');
+      if (pointSeen) ++fractionDigits;
+      mantissaSeen = true;
+    } else if (c == '.' && !pointSeen) {
+      pointSeen = true;
+      mantissaSeen = true;
+    } else {
+      break;
+    }
+  }
+  if (!mantissaSeen) return Malformed;
+
+  std::int32_t exponent = 0;
+  if (at < text.size()) {
+    if (text[at] != 'E' && text[at] != 'e') return Malformed;
+    const IntegerParse parsed = ParseInteger(text.substr(at + 1));
+    if (!parsed.valid || parsed.value <= -ExponentLimit || parsed.value >= ExponentLimit) return Malformed;
+    exponent = parsed.value;
+  }
+
+  value = ScaleByPowerOfTen(value, exponent - fractionDigits);
+  return {true, negative ? -value : value};
+}
+
+}  // namespace
+
+RealParse ParseReal(std::string_view text) {
+  std::fenv_t callers;
+  std::fegetenv(&callers);
+  SetX87ControlWord(FullPrecisionToNearestControlWord);
+  const Conversion conversion = Convert(text);
+  // Restores the caller's control word and every flag as it was, so that
+  // nothing raised in here can be seen, or trap, later.
+  std::fesetenv(&callers);
+
+  // With exceptions masked an overflow rounds to an infinity, and no step
+  // leaves an infinity again: each later step multiplies or divides it by a
+  // finite power of ten, or adds a digit to it. Every other operand is finite
+  // and every divisor a power of ten, so no step can be an invalid operation
+  // either. An infinite result is therefore exactly "some step overflowed",
+  // and testing it, unlike reading the flags, cannot be reordered against the
+  // arithmetic by the compiler.
+  if (!conversion.wellFormed || std::isinf(conversion.value)) return {false, 0};
+  return {true, conversion.value};
+}
