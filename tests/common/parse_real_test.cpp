@@ -168,28 +168,32 @@ TEST(ParseRealTest, ExactRegionAgreesWithTheCorrectlyRoundedConversion) {
     std::string digits = std::string(below(4), '0') + std::to_string(integer);
     const int power = static_cast<int>(below(55)) - 27;
 
-    const std::string sign = std::array{"", "+", "-"}[below(3)];
-    std::string token = sign;
-    const std::string reference = (sign == "-" ? "-" : "") + digits + "e" + std::to_string(power);
+    const char* sign = std::array{"", "+", "-"}[below(3)];
+    const std::string reference = (sign[0] == '-' ? "-" : "") + digits + "e" + std::to_string(power);
 
+    std::string token = sign;
     int fractionDigits = 0;
-    if (below(4) != 0) {
+    if (below(4) == 0) {
+      token += digits;
+    } else {
       const auto pointAt = static_cast<std::size_t>(below(digits.size() + 1));
       fractionDigits = static_cast<int>(digits.size() - pointAt);
-      digits.insert(pointAt, ".");
+      token.append(digits, 0, pointAt);
+      token += '.';
+      token.append(digits, pointAt);
     }
-    token += digits;
     const int exponent = power + fractionDigits;
     if (exponent != 0 || below(2) != 0) {
-      token += below(2) != 0 ? "e" : "E";
-      if (below(3) == 0) {
-        char hex[16];
-        const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-        std::snprintf(hex, sizeof hex, below(2) != 0 ? "$%X" : "$%x", magnitude);
-        token += (exponent < 0 ? "-" : below(2) != 0 ? "+" : "") + std::string(hex);
-      } else {
-        token += (exponent >= 0 && below(2) != 0 ? "+" : "") + std::to_string(exponent);
+      token += below(2) != 0 ? 'e' : 'E';
+      if (exponent < 0) {
+        token += '-';
+      } else if (below(2) != 0) {
+        token += '+';
       }
+      const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+      char text[16];
+      std::snprintf(text, sizeof text, std::array{"%u", "$%X", "$%x"}[below(3)], magnitude);
+      token += text;
     }
 
     const RealParse parsed = ParseReal(token);
