@@ -65,6 +65,15 @@ class OperatingSystem final : public Host {
     return ::fstat(handle, &status) == 0 && S_ISCHR(status.st_mode);
   }
 
+  void ReserveStandardHandles() override {
+    for (int handle = 0; handle <= 2; ++handle) {
+      if (::fcntl(handle, F_GETFD) >= 0 || errno != EBADF) continue;
+      // The lowest free number is this one, since the lower ones are taken.
+      const int placeholder = ::open("/dev/null", handle == 0 ? O_WRONLY : O_RDONLY);
+      if (placeholder >= 0 && placeholder != handle) ::close(placeholder);
+    }
+  }
+
   void PrepareSignals(void (*onInterrupt)(int)) override {
     struct sigaction interrupt {};
     interrupt.sa_handler = onInterrupt;

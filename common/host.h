@@ -42,6 +42,13 @@ class Host {
   virtual std::uint16_t Remove(const char* name) = 0;
   // A terminal, the null device and the like; a regular file or a pipe is not.
   virtual bool IsCharacterDevice(HostHandle handle) = 0;
+  // Puts a placeholder on each of the handles 0 to 2 that the process was
+  // started without, so that no file the program opens later takes such a
+  // number and receives what was meant for standard output. The placeholder
+  // refuses the direction the handle is used in, so a program still fails on
+  // a missing standard stream as it would on a closed one. Hosts without
+  // inherited handles have nothing to do.
+  virtual void ReserveStandardHandles() {}
   // Leads SIGINT into `onInterrupt` (calls interrupted by it are restarted)
   // and makes a write to a closed pipe fail with EPIPE instead of killing the
   // process.

@@ -18,6 +18,7 @@ extern "C" void OnKeyboardInterrupt(int) {
 
 void StartProgram(int argumentCount, const char* const* arguments) {
   IoErrorCode = 0;
+  CurrentHost().ReserveStandardHandles();
   CurrentHost().PrepareSignals(OnKeyboardInterrupt);
   SetCommandLine(argumentCount, arguments);
   StandardOutput().Open();

@@ -62,6 +62,12 @@ class FakeHost final : public Host {
   // open, and nothing logged.
   void Reset();
 
+  // The name of the file open at `handle`, or the empty text.
+  std::string NameOf(HostHandle handle) const {
+    const auto it = open_.find(handle);
+    return it == open_.end() ? std::string() : it->second.name;
+  }
+
   // Handles that were opened and not closed.
   std::size_t OpenHandleCount() const { return open_.size(); }
 

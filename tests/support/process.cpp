@@ -34,6 +34,9 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
     ::close(input[1]);
     ::close(output[0]);
     ::close(output[1]);
+    // Only the three standard handles go to the program, whatever the test
+    // runner left open: the open-file limit tests count on it.
+    ::close_range(3, ~0u, 0);
     if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0) ::_exit(126);
     for (const std::string& setting : options.environment) ::putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> arguments;

@@ -1,0 +1,226 @@
+// The checker against real faults of the machine: directories and denied
+// access in every role, the open-file limit, a full disk, closed standard
+// streams, an interrupt while it waits, long names and huge blank inputs.
+// A fault the machine cannot give here makes its test skip, saying why.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "messages.h"
+#include "process.h"
+
+namespace {
+
+const std::string Checker = CHECKER_PATH;
+const std::string AcceptedVerdict = "10\r\n\r\n";
+
+// A directory holding a small accepted case: in.txt, ans.txt, out.txt.
+struct Case {
+  TemporaryDirectory dir;
+  Case() {
+    WriteFile(dir / "in.txt", "1 0 2\r\n");
+    WriteFile(dir / "ans.txt", "1 0.9\r\n2 0.5\r\n");
+    WriteFile(dir / "out.txt", "1 0.9\r\n2 0.5\r\n");
+  }
+  std::vector<std::string> Command(const std::vector<std::string>& prefix = {}) const {
+    std::vector<std::string> command = prefix;
+    command.insert(command.end(), {Checker, dir / "in.txt", dir / "ans.txt", dir / "out.txt", "10"});
+    return command;
+  }
+  ProcessResult RunIn(const std::string& workingDirectory, const std::vector<std::string>& prefix = {}) const {
+    ProcessOptions options;
+    options.workingDirectory = workingDirectory;
+    return RunProcess(Command(prefix), options);
+  }
+};
+
+std::string CodeOf(const ProcessResult& run) { return run.output.substr(0, 17); }
+
+TEST(CheckerFaults, ResultFileNameTakenByADirectory) {
+  Case c;
+  ASSERT_EQ(::mkdir((c.dir / "$RESULT$.TXT").c_str(), 0755), 0);
+  const ProcessResult run = c.RunIn(c.dir.path());
+  EXPECT_EQ(run.exitStatus, 5);
+  EXPECT_EQ(CodeOf(run), "Runtime error 005");
+}
+
+TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
+  const auto unprivileged = UnprivilegedPrefix();
+  if (!unprivileged) GTEST_SKIP() << "cannot run as an unprivileged user here (needs root and setpriv)";
+  Case c;
+  ::chmod((c.dir / "in.txt").c_str(), 0644);
+  ::chmod((c.dir / "ans.txt").c_str(), 0644);
+  ::chmod((c.dir / "out.txt").c_str(), 0644);
+
+  // A read-only old result file in a writable directory is removed like any
+  // other, so a fresh verdict replaces it.
+  {
+    const std::string work = c.dir / "writable";
+    ASSERT_EQ(::mkdir(work.c_str(), 0777), 0);
+    ::chmod(work.c_str(), 0777);
+    WriteFile(work + "/$RESULT$.TXT", "stale\r\n");
+    ::chmod((work + "/$RESULT$.TXT").c_str(), 0444);
+    const ProcessResult run = c.RunIn(work, *unprivileged);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(ReadFile(work + "/$RESULT$.TXT"), AcceptedVerdict);
+  }
+  // A working directory that is not writable: the result file cannot be
+  // created.
+  {
+    const std::string work = c.dir / "locked";
+    ASSERT_EQ(::mkdir(work.c_str(), 0555), 0);
+    ::chmod(work.c_str(), 0555);
+    const ProcessResult run = c.RunIn(work, *unprivileged);
+    EXPECT_EQ(run.exitStatus, 5);
+    EXPECT_EQ(CodeOf(run), "Runtime error 005");
+    EXPECT_FALSE(FileExists(work + "/$RESULT$.TXT"));
+  }
+  // An output file that cannot be read.
+  {
+    ::chmod((c.dir / "out.txt").c_str(), 0600);
+    const ProcessResult run = c.RunIn(c.dir.path(), *unprivileged);
+    EXPECT_EQ(run.exitStatus, 5);
+    EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+  }
+}
+
+TEST(CheckerFaults, OpenFileLimitGivesCode4) {
+  Case c;
+  // Handles 0 to 2 are taken and the input file is closed before the answer
+  // is opened, so a limit of 4 lets the answer open and refuses the output.
+  std::vector<std::string> command{"bash", "-c", "ulimit -n 4 && exec \"$@\"", "bash"};
+  for (const std::string& word : c.Command()) command.push_back(word);
+  ProcessOptions options;
+  options.workingDirectory = c.dir.path();
+  const ProcessResult run = RunProcess(command, options);
+  EXPECT_EQ(run.exitStatus, 4);
+  EXPECT_EQ(CodeOf(run), "Runtime error 004");
+  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+}
+
+TEST(CheckerFaults, FullDiskWhileWritingTheResultFile) {
+  Case c;
+  const std::string work = c.dir / "small";
+  ASSERT_EQ(::mkdir(work.c_str(), 0777), 0);
+  if (::mount("tmpfs", work.c_str(), "tmpfs", 0, "size=16k") != 0) {
+    GTEST_SKIP() << "cannot mount a tiny tmpfs here (needs root and mount rights)";
+  }
+  // Fill the file system to the last byte, so the verdict's two lines find
+  // no room when they are written out.
+  {
+    const int filler = ::open((work + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'f');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    while (::write(filler, "f", 1) > 0) {
+    }
+    ::close(filler);
+  }
+  const ProcessResult run = c.RunIn(work);
+  const bool resultExists = FileExists(work + "/$RESULT$.TXT");
+  const std::string result = resultExists ? ReadFile(work + "/$RESULT$.TXT") : "";
+  ::umount(work.c_str());
+  EXPECT_EQ(run.exitStatus, 101);
+  EXPECT_EQ(CodeOf(run), "Runtime error 101");
+  EXPECT_NE(result, AcceptedVerdict) << "the verdict cannot have been written";
+}
+
+TEST(CheckerFaults, ClosedStandardStreams) {
+  Case c;
+  // Without standard input and output the files still open at numbers of
+  // their own; the verdict is written and nothing else reaches the result
+  // file.
+  std::vector<std::string> command{"bash", "-c", "exec \"$@\" <&- >&-", "bash"};
+  for (const std::string& word : c.Command()) command.push_back(word);
+  ProcessOptions options;
+  options.workingDirectory = c.dir.path();
+  ProcessResult run = RunProcess(command, options);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), AcceptedVerdict);
+
+  // A failure with standard output closed still ends with its code.
+  ::unlink((c.dir / "out.txt").c_str());
+  run = RunProcess(command, options);
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+}
+
+TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
+  Case c;
+  const std::string fifo = c.dir / "out.txt";
+  ::unlink(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  // Hold the writing end open without ever writing.
+  const int writer = ::open(fifo.c_str(), O_RDWR);
+  ASSERT_GE(writer, 0);
+  WriteFile(c.dir / "$RESULT$.TXT", "stale\r\n");
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::chdir(c.dir.path().c_str()) != 0) ::_exit(126);
+    const std::vector<std::string> command = c.Command();
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::usleep(300000);
+  ASSERT_EQ(::kill(child, SIGINT), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ::close(writer);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 255);
+  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+}
+
+TEST(CheckerFaults, LongAbsoluteNamesAreUsedWhole) {
+  TemporaryDirectory dir;
+  const std::string deep = dir / std::string(100, 'd');
+  ASSERT_EQ(::mkdir(deep.c_str(), 0755), 0);
+  const std::string input = deep + "/" + std::string(90, 'i') + ".txt";
+  const std::string answer = deep + "/" + std::string(90, 'a') + ".txt";
+  const std::string output = deep + "/" + std::string(90, 'o') + ".txt";
+  WriteFile(input, "1 0 1\r\n");
+  WriteFile(answer, "1 0.9\r\n");
+  WriteFile(output, "1 0.9\r\n");
+  ProcessOptions options;
+  options.workingDirectory = dir.path();
+  const ProcessResult run = RunProcess({Checker, input, answer, output, "10"}, options);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), AcceptedVerdict);
+}
+
+TEST(CheckerFaults, HugeBlankInputsAreJudged) {
+  Case c;
+  // 64 MB of blanks and line ends after no hour at all.
+  WriteFile(c.dir / "in.txt", "1 0 0\r\n");
+  std::string blanks;
+  blanks.reserve(64u << 20);
+  while (blanks.size() < (64u << 20)) blanks += "  \t \r\n";
+  WriteFile(c.dir / "out.txt", blanks);
+  ProcessResult run = c.RunIn(c.dir.path());
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), AcceptedVerdict);
+
+  // One line of 32 MB: the hour, 32 MB of blanks, the load.
+  WriteFile(c.dir / "in.txt", "1 0 1\r\n");
+  WriteFile(c.dir / "ans.txt", "1 0.9\r\n");
+  WriteFile(c.dir / "out.txt", "1" + std::string(32u << 20, ' ') + "0.9\r\n");
+  run = c.RunIn(c.dir.path());
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), AcceptedVerdict);
+}
+
+}  // namespace
