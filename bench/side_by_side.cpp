@@ -27,9 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,18 +150,96 @@ Run RunOnce(const Case& c, const std::vector<std::string>& command) {
   return {end - start, usage.ru_maxrss};
 }
 
-std::optional<std::string> ReadSameFile(const Case& c) {
-  if (c.sameFile.empty()) return std::nullopt;
-  std::string path = c.sameFile;
-  if (!c.workingDirectory.empty() && path.front() != '/') path = c.workingDirectory + "/" + path;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) Fail("case '" + c.name + "': " + path + " was not written");
-  return std::string(std::istreambuf_iterator<char>(file), {});
+// The --same file is compared with a copy of the program's first one in small
+// pieces rather than held in memory: a forked child starts out with the
+// runner's resident pages, and the kernel counts them in the child's peak.
+std::string SameFilePath(const Case& c) {
+  if (c.workingDirectory.empty() || c.sameFile.front() == '/') return c.sameFile;
+  return c.workingDirectory + "/" + c.sameFile;
 }
 
-void CheckSame(const Case& c, const std::optional<std::string>& reference, const std::string& side) {
-  if (ReadSameFile(c) != reference) Fail("case '" + c.name + "': the " + side + " left " + c.sameFile + " different");
+constexpr std::size_t PieceSize = 16 * 1024;
+char firstPiece[PieceSize];
+char secondPiece[PieceSize];
+
+int OpenOrFail(const std::string& path, int flags) {
+  const int handle = open(path.c_str(), flags, 0600);
+  if (handle < 0) Fail(path + ": " + std::strerror(errno));
+  return handle;
 }
+
+// Fills `piece` as far as the file goes; gives the number of bytes.
+std::size_t ReadPiece(int handle, char* piece) {
+  std::size_t filled = 0;
+  while (filled < PieceSize) {
+    const ssize_t got = read(handle, piece + filled, PieceSize - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail(std::string("read: ") + std::strerror(errno));
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  return filled;
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+  const int source = OpenOrFail(from, O_RDONLY);
+  const int target = OpenOrFail(to, O_WRONLY | O_CREAT | O_TRUNC);
+  std::size_t count;
+  while ((count = ReadPiece(source, firstPiece)) > 0) {
+    if (write(target, firstPiece, count) != static_cast<ssize_t>(count)) Fail("cannot write " + to);
+  }
+  close(source);
+  if (close(target) != 0) Fail("cannot write " + to);
+}
+
+bool SameBytes(const std::string& first, const std::string& second) {
+  const int a = OpenOrFail(first, O_RDONLY);
+  const int b = OpenOrFail(second, O_RDONLY);
+  bool same = true;
+  for (;;) {
+    const std::size_t countA = ReadPiece(a, firstPiece);
+    const std::size_t countB = ReadPiece(b, secondPiece);
+    if (countA != countB || std::memcmp(firstPiece, secondPiece, countA) != 0) {
+      same = false;
+      break;
+    }
+    if (countA == 0) break;
+  }
+  close(a);
+  close(b);
+  return same;
+}
+
+// A fresh file for the reference copy, removed when the case is done.
+class ReferenceCopy {
+ public:
+  explicit ReferenceCopy(const Case& c) : case_(c) {
+    if (c.sameFile.empty()) return;
+    char pattern[] = "/tmp/side_by_side.XXXXXX";
+    const int handle = mkstemp(pattern);
+    if (handle < 0) Fail(std::string("mkstemp: ") + std::strerror(errno));
+    close(handle);
+    path_ = pattern;
+  }
+  ~ReferenceCopy() {
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+  ReferenceCopy(const ReferenceCopy&) = delete;
+  ReferenceCopy& operator=(const ReferenceCopy&) = delete;
+
+  void Take() {
+    if (!path_.empty()) CopyFile(SameFilePath(case_), path_);
+  }
+  void Check(const std::string& side) const {
+    if (!path_.empty() && !SameBytes(SameFilePath(case_), path_)) {
+      Fail("case '" + case_.name + "': the " + side + " left " + case_.sameFile + " different");
+    }
+  }
+
+ private:
+  const Case& case_;
+  std::string path_;
+};
 
 template <typename Value>
 Value Median(std::vector<Value> values) {
@@ -179,10 +254,11 @@ void PrintHeader(int nameWidth) {
 }
 
 void Measure(const Case& c, int rounds, int nameWidth) {
+  ReferenceCopy reference(c);
   RunOnce(c, c.program);
-  const std::optional<std::string> reference = ReadSameFile(c);
+  reference.Take();
   RunOnce(c, c.floor);
-  CheckSame(c, reference, "floor");
+  reference.Check("floor");
 
   std::vector<double> programTimes, floorTimes;
   std::vector<long> programPeaks, floorPeaks;
@@ -190,7 +266,7 @@ void Measure(const Case& c, int rounds, int nameWidth) {
     for (int turn = 0; turn < 2; ++turn) {
       const bool programTurn = (round + turn) % 2 == 0;
       const Run run = RunOnce(c, programTurn ? c.program : c.floor);
-      CheckSame(c, reference, programTurn ? "program" : "floor");
+      reference.Check(programTurn ? "program" : "floor");
       (programTurn ? programTimes : floorTimes).push_back(run.milliseconds);
       (programTurn ? programPeaks : floorPeaks).push_back(run.peakKilobytes);
     }
