@@ -25,9 +25,9 @@ class TextReader {
   static constexpr std::size_t IntegerTokenLimit = 32;
   static constexpr std::size_t RealTokenLimit = 64;
 
-  // Binds the reader to `name`; the empty name stands for standard input.
-  // Touches no file.
-  explicit TextReader(std::string_view name);
+  // Binds the reader to `name`, whole up to any NUL byte; the empty name
+  // stands for standard input. Touches no file.
+  explicit constexpr TextReader(std::string_view name) : name_(name.substr(0, name.find('\0'))) {}
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
@@ -59,11 +59,33 @@ class TextReader {
   bool IsOpen() const { return open_; }
 
  private:
-  // ... implementation-defined ...
+  // What the byte-examining helpers give at the end of input: a source that
+  // gave no bytes or failed to read. The end-of-file mark comes back as
+  // itself, and callers treat it alike.
+  static constexpr int EndOfInput = -1;
+
+  // True when the pending-error rule lets a reading operation go on; sets 104
+  // on a closed reader.
+  bool ReadyToRead();
+  // Consumes bytes up to the first for which `stopsAt` holds and gives that
+  // byte unconsumed, or EndOfInput.
+  template <typename StopTest>
+  int SkipUntil(StopTest stopsAt);
+  // Skips blanks and collects the token behind them into `token`; gives its
+  // length, 0 at the end of input.
+  std::size_t TakeToken(char* token, std::size_t limit);
+  // The byte at the read position, unconsumed, or EndOfInput.
+  int Peek();
+  // Called only when the buffer is used up: one read of up to BufferSize
+  // bytes. False at the end of input, also after a failed read, whose code is
+  // then pending.
+  bool Refill();
+
   std::string name_;
   bool open_ = false;
   HostHandle handle_ = -1;
-  std::uint8_t buffer_[BufferSize] = {};
+  // The bytes from position_ to end_ have been read and not yet consumed.
   std::size_t position_ = 0;
   std::size_t end_ = 0;
+  std::uint8_t buffer_[BufferSize] = {};
 };

@@ -1,0 +1,421 @@
+// The reader's byte classes, token limits, pending-error rule and its
+// discipline towards the source, seen through short scripts of operations
+// and the fake host's log of every read.
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "fake_host.h"
+#include "host_codes.h"
+#include "io_error.h"
+#include "process.h"
+#include "text_reader.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Shortest(Extended value) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// Runs `script` on `reader`, one letter an operation, and gives what each
+// operation gave, separated by blanks:
+//   i ReadInteger, r ReadReal (shortest decimal text), n EndReadLine ("nl"),
+//   l SeekEndOfLine ("eol" or "tok"), f SeekEndOfFile ("eof" or "tok"),
+//   t TakeIoErrorCode ("took" and the code).
+// An operation that changed the pending code is marked with "!" and the new
+// code.
+std::string Trace(TextReader& reader, std::string_view script) {
+  std::string trace;
+  for (const char operation : script) {
+    if (!trace.empty()) trace += ' ';
+    const std::uint16_t before = IoErrorCode;
+    switch (operation) {
+      case 'i':
+        trace += std::to_string(reader.ReadInteger());
+        break;
+      case 'r':
+        trace += Shortest(reader.ReadReal());
+        break;
+      case 'n':
+        reader.EndReadLine();
+        trace += "nl";
+        break;
+      case 'l':
+        trace += reader.SeekEndOfLine() ? "eol" : "tok";
+        break;
+      case 'f':
+        trace += reader.SeekEndOfFile() ? "eof" : "tok";
+        break;
+      case 't':
+        trace += "took" + std::to_string(TakeIoErrorCode());
+        continue;
+      default:
+        ADD_FAILURE() << "no operation " << operation;
+    }
+    if (IoErrorCode != before) trace += "!" + std::to_string(IoErrorCode);
+  }
+  return trace;
+}
+
+std::string Zeros(std::size_t count) { return std::string(count, '0'); }
+
+class TextReaderTest : public ::testing::Test {
+ protected:
+  // A fresh host state with `bytes` as the file "in", read at most `chunk`
+  // bytes at a time, and the reader opened on it.
+  void Start(const std::string& bytes, std::size_t chunk = SIZE_MAX) {
+    host.Reset();
+    host.files["in"] = bytes;
+    host.readChunk = chunk;
+    reader.Open();
+    ASSERT_EQ(IoErrorCode, 0);
+  }
+
+  std::size_t ReadCount() const { return host.CallsOf(HostCallKind::Read).size(); }
+
+  FakeHost host;
+  TextReader reader{"in"};
+};
+
+struct ScriptCase {
+  const char* why;
+  std::string bytes;
+  const char* script;
+  const char* trace;
+};
+
+const ScriptCase scriptCases[] = {
+    {"a read skips the line end in front of its value; the seek stops at the CR", "1\r\n0.9\r\n", "rlrnf",
+     "1 eol 0.9 nl eof"},
+    {"any number of empty and blank lines stand between two values", "5\r\n\r\n \t\r\n6", "ii", "5 6"},
+    {"EndReadLine moves one line at a time, blank lines included", "5\r\n\r\n \t\r\n6", "inlnlnli",
+     "5 nl eol nl eol nl tok 6"},
+    {"trailing spaces and TAB are blanks up to the line end", "1 0.9  \t\r\n2", "rrlni", "1 0.9 eol nl 2"},
+    {"an LF alone is a blank: the seek runs on into the next line", "1 0.9\n2 0.8\n", "rrlrrf",
+     "1 0.9 tok 2 0.8 eof"},
+    {"an LF alone ends no line: EndReadLine discards up to the end", "1 0.9\n2 0.8\n", "rrnfi", "1 0.9 nl eof 0"},
+    {"EndReadLine discards everything in front of the next CR", "1 x y\n\t2\r\n3", "ini", "1 nl 3"},
+    {"a CR alone ends a line", "1\r2\r3", "ilnilni", "1 eol nl 2 eol nl 3"},
+    {"only an LF directly behind the CR belongs to the line end", "1\r\r2", "inlni", "1 nl eol nl 2"},
+    {"the last value needs no line end behind it", "1 0.9", "rrlfnr", "1 0.9 eol eof nl 0"},
+    {"an empty file reads as zeros without error, however often", "", "iirnlfi", "0 0 0 nl eol eof 0"},
+    {"a final 1Ah changes nothing", "1 0.9\r\n\x1a", "rrnfi", "1 0.9 nl eof 0"},
+    {"1Ah ends a value and input for good; nothing behind it is read", "12\x1a" "34 x\r\n5", "ilfnirlf",
+     "12 eol eof nl 0 0 eol eof"},
+    {"a token at its limit is read whole", Zeros(31) + "7 8", "iii", "7 8 0"},
+    {"a longer run is split at the limit", Zeros(35) + "7", "iii", "0 7 0"},
+    {"a real token at its limit is read whole", Zeros(63) + "1 25", "rrr", "1 25 0"},
+    {"a longer real run is split at the limit; its rest is no blank", "1 " + Zeros(63) + "125", "rrlr",
+     "1 1 tok 25"},
+    {"after an invalid token the statement reads nothing more", "1 x 3\r\n4", "iiintini",
+     "1 0!106 0 nl took106 3 nl 4"},
+    {"the parser takes the whole token: a number in front is not enough", "12abc 0.9; 7", "irtrti",
+     "0!106 0 took106 0!106 took106 7"},
+    {"every control byte but 1Ah is a blank", "1\0" "2\v3\f4\x01\x1f" "5 \x7f"s, "iiiiil", "1 2 3 4 5 tok"},
+    {"control bytes are blanks for SeekEndOfLine too", "1 \0\v\f\r\n2"s, "ilni", "1 eol nl 2"},
+    {"DEL and bytes from 80h are token bytes", "1 \xa0\r\n2\x80 \xff", "ilrtiti",
+     "1 tok 0!106 took106 0!106 took106 0!106"},
+    {"a sign and a hexadecimal integer reach the parser unchanged", "-7 $1F -0.5", "iir", "-7 31 -0.5"},
+};
+
+TEST_F(TextReaderTest, ScriptsGiveTheSameTraceWhereverTheRefillsFall) {
+  for (const ScriptCase& c : scriptCases) {
+    SCOPED_TRACE(c.why);
+    // Every chunk size from 1 up puts a refill boundary at every position:
+    // inside tokens, between CR and LF, in front of the mark.
+    for (std::size_t chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
+      Start(c.bytes, chunk);
+      EXPECT_EQ(Trace(reader, c.script), c.trace) << "reads of " << chunk;
+    }
+    Start(c.bytes);
+    EXPECT_EQ(Trace(reader, c.script), c.trace) << "whole blocks";
+  }
+}
+
+TEST_F(TextReaderTest, EveryRefillAsksForAWholeBufferAndTakesTheFileOnce) {
+  std::string bytes;
+  for (int line = 0; line < 30; ++line) bytes += "123 0.912345\r\n";  // 420 bytes
+  Start(bytes);
+  int values = 0;
+  while (!reader.SeekEndOfFile()) {
+    EXPECT_EQ(reader.ReadInteger(), 123);
+    reader.ReadReal();
+    reader.EndReadLine();
+    ++values;
+  }
+  EXPECT_EQ(values, 30);
+  EXPECT_EQ(IoErrorCode, 0);
+  const auto reads = host.CallsOf(HostCallKind::Read);
+  // 128, 128, 128, 36, and the read that found the end.
+  ASSERT_EQ(reads.size(), 5u);
+  for (const HostCall& call : reads) EXPECT_EQ(call.count, TextReader::BufferSize);
+}
+
+TEST_F(TextReaderTest, LooksNoFurtherThanOneByteBeyondWhatItConsumes) {
+  // A token that reaches its limit at the end of the file ends there: the
+  // byte behind it is never asked for.
+  Start("1 " + Zeros(31) + "7", 34);
+  EXPECT_EQ(Trace(reader, "ii"), "1 7");
+  EXPECT_EQ(ReadCount(), 1u);
+  // A shorter token must see the byte behind it, here the end of the source.
+  Start("1 " + Zeros(30) + "7", 33);
+  EXPECT_EQ(Trace(reader, "ii"), "1 7");
+  EXPECT_EQ(ReadCount(), 2u);
+
+  // The LF behind a CR is the last byte EndReadLine looks at.
+  Start("1\r\n2", 3);
+  EXPECT_EQ(Trace(reader, "in"), "1 nl");
+  EXPECT_EQ(ReadCount(), 1u);
+  // A seek stops at the CR itself.
+  Start("1 \t\r\n", 4);
+  EXPECT_EQ(Trace(reader, "il"), "1 eol");
+  EXPECT_EQ(ReadCount(), 1u);
+  // A CR at the end of a block: the LF behind it is fetched only by the
+  // EndReadLine that needs it.
+  Start("1\r\n", 2);
+  EXPECT_EQ(Trace(reader, "i"), "1");
+  EXPECT_EQ(ReadCount(), 1u);
+  EXPECT_EQ(Trace(reader, "n"), "nl");
+  EXPECT_EQ(ReadCount(), 2u);
+
+  // Nothing behind the mark is ever asked for.
+  Start("1\x1a" + std::string(300, '9'), 2);
+  EXPECT_EQ(Trace(reader, "irnlfi"), "1 0 nl eol eof 0");
+  EXPECT_EQ(ReadCount(), 1u);
+}
+
+TEST_F(TextReaderTest, AtTheEndEveryOperationAsksTheSourceAgain) {
+  Start("");
+  EXPECT_EQ(Trace(reader, "ilf"), "0 eol eof");
+  EXPECT_EQ(ReadCount(), 3u);
+  // A source that has grown since (a pipe, a terminal) is read on.
+  host.files["in"] = "7\r\n";
+  EXPECT_EQ(Trace(reader, "inf"), "7 nl eof");
+}
+
+TEST_F(TextReaderTest, AFailedReadEndsTheOperationAsTheEndOfInputDoes) {
+  struct Case {
+    const char* why;
+    std::string bytes;
+    std::size_t chunk;
+    const char* script;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"inside a token: the part before the failure is its token", "1234", 2, "itif", "12!162 took162 34 eof"},
+      {"a token that is invalid sets 106 over the failure", "1x34", 2, "iti", "0!106 took106 34"},
+      {"the same for a real", "0;25", 2, "rtr", "0!106 took106 25"},
+      {"while skipping blanks: an empty token", "  56", 2, "iti", "0!162 took162 56"},
+      {"in EndReadLine", "ab\r\n7", 2, "ntni", "nl!162 took162 nl 7"},
+      {"in SeekEndOfLine", "  \r", 2, "ltl", "eol!162 took162 eol"},
+      {"in SeekEndOfFile", "  7", 2, "ftf", "eof!162 took162 tok"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Start(c.bytes, c.chunk);
+    int reads = 0;
+    host.inject = [&reads](const HostCall& call) -> std::optional<HostOutcome> {
+      if (call.kind == HostCallKind::Read && ++reads == 2) return HostOutcome{0, CodeDeviceFailure};
+      return std::nullopt;
+    };
+    EXPECT_EQ(Trace(reader, c.script), c.trace);
+    host.inject = nullptr;
+  }
+}
+
+TEST_F(TextReaderTest, APendingCodeStopsEveryReadingOperation) {
+  Start("1 2\r\n3");
+  IoErrorCode = 42;
+  EXPECT_EQ(Trace(reader, "irlfn"), "0 0 eol eof nl");
+  EXPECT_EQ(ReadCount(), 0u);
+  EXPECT_EQ(IoErrorCode, 42);
+  // Nothing was consumed: once the code is taken, reading starts afresh.
+  TakeIoErrorCode();
+  EXPECT_EQ(Trace(reader, "ii"), "1 2");
+
+  // Open and Close are carried out whatever is pending, and keep the code.
+  IoErrorCode = 42;
+  reader.Open();
+  EXPECT_TRUE(reader.IsOpen());
+  reader.Close();
+  EXPECT_FALSE(reader.IsOpen());
+  EXPECT_EQ(IoErrorCode, 42);
+}
+
+TEST_F(TextReaderTest, AClosedReaderRefusesToReadOrClose) {
+  TextReader closed("in");
+  const struct {
+    char operation;
+    const char* trace;
+  } cases[] = {{'i', "0!104"}, {'r', "0!104"}, {'n', "nl!104"}, {'l', "eol!104"}, {'f', "eof!104"}};
+  for (const auto& c : cases) {
+    IoErrorCode = 0;
+    EXPECT_EQ(Trace(closed, std::string(1, c.operation)), c.trace);
+  }
+  // A code already pending is not replaced by 104.
+  IoErrorCode = 2;
+  EXPECT_EQ(Trace(closed, "i"), "0");
+  EXPECT_EQ(IoErrorCode, 2);
+
+  IoErrorCode = 0;
+  closed.EndRead();
+  EXPECT_EQ(IoErrorCode, 0) << "EndRead tests nothing";
+  closed.Close();
+  EXPECT_EQ(IoErrorCode, CodeFileNotOpen);
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(TextReaderTest, ARefusedOpenLeavesTheReaderClosed) {
+  host.directories.insert("dir");
+  const struct {
+    const char* name;
+    std::uint16_t code;
+  } cases[] = {{"missing.txt", CodeNoSuchFile}, {"dir", CodeAccessDenied}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.Reset();
+    TextReader refused(c.name);
+    refused.Open();
+    EXPECT_EQ(TakeIoErrorCode(), c.code);
+    EXPECT_FALSE(refused.IsOpen());
+    EXPECT_EQ(Trace(refused, "i"), "0!104");
+  }
+  // Whatever the system says is passed on.
+  host.Reset();
+  host.files["in"] = "1";
+  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::OpenForReading) return HostOutcome{0, CodeTooManyFiles};
+    return std::nullopt;
+  };
+  reader.Open();
+  EXPECT_EQ(IoErrorCode, CodeTooManyFiles);
+  EXPECT_FALSE(reader.IsOpen());
+}
+
+TEST_F(TextReaderTest, CloseReleasesTheFileEvenWhenTheSystemFails) {
+  Start("1 2");
+  reader.Close();
+  EXPECT_EQ(IoErrorCode, 0);
+  EXPECT_EQ(host.OpenHandleCount(), 0u);
+
+  Start("1 2");
+  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Close) return HostOutcome{0, CodeDeviceFailure};
+    return std::nullopt;
+  };
+  reader.Close();
+  EXPECT_EQ(TakeIoErrorCode(), CodeDeviceFailure);
+  EXPECT_FALSE(reader.IsOpen());
+  reader.Close();
+  EXPECT_EQ(IoErrorCode, CodeFileNotOpen);
+}
+
+TEST_F(TextReaderTest, AFileThatGotHandleZeroIsStillClosed) {
+  // A process started without standard input may get handle 0 for a file.
+  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::OpenForReading) return HostOutcome{StandardInputHandle, 0};
+    return std::nullopt;
+  };
+  reader.Open();
+  reader.Close();
+  const auto closes = host.CallsOf(HostCallKind::Close);
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(closes[0].handle, StandardInputHandle);
+}
+
+TEST_F(TextReaderTest, OpeningAgainClosesTheFileAndStartsAtTheBeginning) {
+  Start("1 2 3");
+  EXPECT_EQ(Trace(reader, "i"), "1");
+  reader.Open();
+  EXPECT_EQ(host.CallsOf(HostCallKind::Close).size(), 1u);
+  EXPECT_EQ(host.OpenHandleCount(), 1u);
+  EXPECT_EQ(Trace(reader, "ii"), "1 2");
+}
+
+TEST_F(TextReaderTest, TheEmptyNameReadsStandardInputAndNeverClosesIt) {
+  host.standardInput = "4 0.5\r\n";
+  TextReader input("");
+  input.Open();
+  EXPECT_EQ(Trace(input, "irnf"), "4 0.5 nl eof");
+  input.Close();
+  EXPECT_EQ(IoErrorCode, 0);
+  for (const HostCall& call : host.calls) {
+    EXPECT_NE(call.kind, HostCallKind::OpenForReading);
+    EXPECT_NE(call.kind, HostCallKind::Close);
+    if (call.kind == HostCallKind::Read) {
+      EXPECT_EQ(call.handle, StandardInputHandle);
+    }
+  }
+}
+
+TEST_F(TextReaderTest, ANameIsUsedWholeUpToANulByte) {
+  const std::string longName = "/judge/tests/" + std::string(200, 'n') + "/answer.txt";
+  host.files[longName] = "8";
+  host.files["short"] = "9";
+  TextReader longReader(longName);
+  longReader.Open();
+  EXPECT_EQ(Trace(longReader, "i"), "8");
+  TextReader cutReader("short\0ignored"s);
+  cutReader.Open();
+  EXPECT_EQ(Trace(cutReader, "i"), "9");
+}
+
+// The same reader on the operating system's files.
+class TextReaderOnFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { IoErrorCode = 0; }
+  void TearDown() override { IoErrorCode = 0; }
+
+  std::uint16_t RefusalCode(const std::string& name) {
+    TextReader reader(name);
+    reader.Open();
+    EXPECT_FALSE(reader.IsOpen()) << name;
+    return TakeIoErrorCode();
+  }
+
+  TemporaryDirectory directory;
+};
+
+TEST_F(TextReaderOnFilesTest, ReadsARealFile) {
+  WriteFile(directory / "in.txt", "1 0 999\r\n" + std::string(200, ' ') + "0.25\r\n\x1a");
+  TextReader reader(directory / "in.txt");
+  reader.Open();
+  EXPECT_EQ(Trace(reader, "iiinrnf"), "1 0 999 nl 0.25 nl eof");
+  reader.Close();
+  EXPECT_EQ(IoErrorCode, 0);
+}
+
+TEST_F(TextReaderOnFilesTest, RefusalsGiveTheirCodes) {
+  ::mkdir((directory / "sub").c_str(), 0755);
+  EXPECT_EQ(RefusalCode(directory / "missing.txt"), CodeNoSuchFile);
+  EXPECT_EQ(RefusalCode(directory / "nowhere/in.txt"), CodeNoSuchDirectory);
+  EXPECT_EQ(RefusalCode(directory / "sub"), CodeAccessDenied);
+}
+
+TEST_F(TextReaderOnFilesTest, AnUnreadableFileIsDeniedToAnUnprivilegedUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  const std::string path = directory / "secret.txt";
+  WriteFile(path, "1");
+  ::chmod(path.c_str(), 0);
+  // In a child process, which gives up its privileges for good.
+  EXPECT_EXIT(
+      {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+        TextReader reader(path);
+        reader.Open();
+        ::_exit(reader.IsOpen() ? 98 : IoErrorCode);
+      },
+      ::testing::ExitedWithCode(CodeAccessDenied), "");
+}
+
+}  // namespace
