@@ -1,0 +1,184 @@
+// The text reader on the checker's own kind of file: about 16 MB of lines of
+// an hour and a load ("123 0.912345" CR LF), read with the checker's pattern
+// (ReadReal, ReadReal, SeekEndOfLine, EndReadLine, an IoCheck after each
+// statement). One iteration reads the whole file.
+//
+// FromMemory serves the file from memory, one virtual Read per 128 bytes and
+// no system call behind it: the reader's scanning plus the conversions.
+// ScanOnly makes the same pass with seeks alone, no token collected or
+// converted: the scanning by itself. FromPageCache reads a real file in /tmp
+// through the operating system, one read call per 128 bytes, as the checker
+// does.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host.h"
+#include "io_error.h"
+#include "text_reader.h"
+
+namespace {
+
+constexpr std::size_t TargetSize = 16u << 20;
+constexpr HostHandle FileHandle = 3;
+
+struct CheckerFile {
+  std::string bytes;
+  std::int64_t lines = 0;
+  // The sum of all loads in millionths, for the reads to be checked against.
+  std::int64_t loadMillionths = 0;
+};
+
+// Hours counting up from 1 and loads of six decimals from a simple
+// congruential sequence, so that the token lengths and digits vary as in a
+// real answer file.
+const CheckerFile& TheFile() {
+  static const CheckerFile file = [] {
+    CheckerFile made;
+    made.bytes.reserve(TargetSize + 32);
+    std::uint32_t state = 12345;
+    char line[32];
+    while (made.bytes.size() < TargetSize) {
+      state = state * 1103515245u + 12345u;
+      const std::uint32_t load = (state >> 8) % 1000000u;
+      ++made.lines;
+      made.loadMillionths += load;
+      const int length = std::snprintf(line, sizeof line, "%lld 0.%06u\r\n", static_cast<long long>(made.lines), load);
+      made.bytes.append(line, static_cast<std::size_t>(length));
+    }
+    return made;
+  }();
+  return file;
+}
+
+// A host with one regular file held in memory.
+class MemoryHost final : public Host {
+ public:
+  explicit MemoryHost(const std::string& bytes) : bytes_(bytes) {}
+
+  HostOutcome OpenForReading(const char*) override {
+    position_ = 0;
+    return {FileHandle, 0};
+  }
+  HostOutcome CreateForWriting(const char*) override { return {0, 5}; }
+  HostOutcome Read(HostHandle, std::uint8_t* bytes, std::size_t capacity) override {
+    const std::size_t count = std::min(capacity, bytes_.size() - position_);
+    std::memcpy(bytes, bytes_.data() + position_, count);
+    position_ += count;
+    return {static_cast<std::int64_t>(count), 0};
+  }
+  HostOutcome Write(HostHandle, const std::uint8_t*, std::size_t) override { return {0, 5}; }
+  std::uint16_t Close(HostHandle) override { return 0; }
+  std::uint16_t Remove(const char*) override { return 0; }
+  bool IsCharacterDevice(HostHandle) override { return false; }
+  void PrepareSignals(void (*)(int)) override {}
+  [[noreturn]] void Exit(int) override { __builtin_trap(); }
+
+ private:
+  const std::string& bytes_;
+  std::size_t position_ = 0;
+};
+
+// One pass in the checker's pattern; false when the values read are not the
+// file's.
+bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file) {
+  TextReader reader(name);
+  reader.Open();
+  IoCheck();
+  std::int64_t hourSum = 0;
+  Extended loadSum = 0;
+  for (std::int64_t line = 0; line < file.lines; ++line) {
+    const Extended hour = reader.ReadReal();
+    const Extended load = reader.ReadReal();
+    reader.EndRead();
+    IoCheck();
+    const bool lineEnds = reader.SeekEndOfLine();
+    IoCheck();
+    reader.EndReadLine();
+    IoCheck();
+    if (!lineEnds) return false;
+    hourSum += static_cast<std::int64_t>(hour);
+    loadSum += load;
+  }
+  const bool atEnd = reader.SeekEndOfFile();
+  IoCheck();
+  reader.Close();
+  IoCheck();
+  const std::int64_t expectedHours = file.lines * (file.lines + 1) / 2;
+  const Extended expectedLoads = static_cast<Extended>(file.loadMillionths) / 1000000;
+  const Extended loadError = loadSum > expectedLoads ? loadSum - expectedLoads : expectedLoads - loadSum;
+  return atEnd && hourSum == expectedHours && loadError < 1e-3L;
+}
+
+void Report(benchmark::State& state, const CheckerFile& file, bool correct) {
+  if (!correct) {
+    state.SkipWithError("the values read are not the file's");
+    return;
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes.size()));
+  // Items are tokens: two a line.
+  state.SetItemsProcessed(state.iterations() * 2 * file.lines);
+}
+
+void FromMemory(benchmark::State& state) {
+  const CheckerFile& file = TheFile();
+  MemoryHost host(file.bytes);
+  Host* const previous = SetHost(&host);
+  IoErrorCode = 0;
+  bool correct = true;
+  for (auto _ : state) correct = ReadAsTheCheckerDoes("out.txt", file) && correct;
+  SetHost(previous);
+  Report(state, file, correct);
+}
+BENCHMARK(FromMemory)->Unit(benchmark::kMillisecond);
+
+// The same pass with the tokens skipped by the seeks: what remains is the
+// byte loops, the refills and the line ends.
+void ScanOnly(benchmark::State& state) {
+  const CheckerFile& file = TheFile();
+  MemoryHost host(file.bytes);
+  Host* const previous = SetHost(&host);
+  IoErrorCode = 0;
+  std::int64_t lines = 0;
+  for (auto _ : state) {
+    TextReader reader("out.txt");
+    reader.Open();
+    lines = 0;
+    while (!reader.SeekEndOfFile()) {
+      reader.EndReadLine();
+      ++lines;
+    }
+    reader.Close();
+  }
+  SetHost(previous);
+  Report(state, file, IoErrorCode == 0 && lines == file.lines);
+}
+BENCHMARK(ScanOnly)->Unit(benchmark::kMillisecond);
+
+void FromPageCache(benchmark::State& state) {
+  const CheckerFile& file = TheFile();
+  char name[] = "/tmp/reader-bench-XXXXXX";
+  const int handle = ::mkstemp(name);
+  bool written = handle >= 0 && ::write(handle, file.bytes.data(), file.bytes.size()) ==
+                                    static_cast<ssize_t>(file.bytes.size());
+  if (handle >= 0) ::close(handle);
+  if (!written) {
+    state.SkipWithError("cannot write the file in /tmp");
+    return;
+  }
+  IoErrorCode = 0;
+  // A first pass outside the timing brings the file into the page cache.
+  bool correct = ReadAsTheCheckerDoes(name, file);
+  for (auto _ : state) correct = ReadAsTheCheckerDoes(name, file) && correct;
+  ::unlink(name);
+  Report(state, file, correct);
+}
+BENCHMARK(FromPageCache)->Unit(benchmark::kMillisecond);
+
+}  // namespace
