@@ -7,9 +7,16 @@
 // ends input for good: every operation stops in front of it and none consumes
 // it; every byte from 21h to FFh is a token byte.
 //
+// End of input is a source that gives no more bytes, or the 1Ah in front of
+// the read position; it is no state of its own: every later operation asks
+// the source again. A failed read sets the system's code and counts as end of
+// input for the operation that met it. No operation examines more than one
+// byte beyond the last byte it consumes.
+//
 // Every reading operation does nothing while IoErrorCode holds a code (the
-// number reads then give 0, the seeks true); failures are left there for the
-// caller's IoCheck. Reading allocates nothing.
+// number reads then give 0, the seeks true); on a closed reader it sets 104.
+// Failures are left there for the caller's IoCheck. Reading allocates
+// nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +43,11 @@ class TextReader {
   // reader stays closed. Nothing is read before the first reading operation.
   void Open();
   // Skips blanks (line ends included), collects a token of at most 32 bytes
-  // and converts it. An empty token (end of input) gives 0 with no error; an
-  // invalid one gives 0 and code 106, its bytes consumed.
+  // and converts it. A longer run of token bytes is split at the limit, with
+  // no look at the byte behind it: its rest begins the next token. An empty
+  // token (end of input) gives 0 with no error; an invalid one gives 0 and
+  // code 106 (over a code that a failed read has just set), its bytes
+  // consumed.
   std::int32_t ReadInteger();
   // The same for reals, with tokens of at most 64 bytes; gives +0.0 where
   // ReadInteger gives 0.
