@@ -8,9 +8,9 @@
 #include "io_error.h"
 
 namespace {
-// Constant-initialised, so that the keyboard interrupt can reach it at any
-// moment without a guard.
-constinit TextWriter standardOutput{std::string_view{}};
+// A namespace-scope object, initialised before main, so that the keyboard
+// interrupt, which start-up installs, can reach it without a guard.
+TextWriter standardOutput{std::string_view{}};
 }  // namespace
 
 bool TextWriter::ReadyToWrite() {
@@ -93,7 +93,8 @@ void TextWriter::Close() {
     return;
   }
   WriteOut();
-  if (handle_ != StandardOutputHandle) {
+  // The writer of the empty name borrows standard output and leaves it open.
+  if (!name_.empty()) {
     const std::uint16_t code = CurrentHost().Close(handle_);
     if (code != 0) SetIoError(code);
   }
