@@ -93,11 +93,26 @@ TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
   }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define KIT_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KIT_SANITIZED 1
+#endif
+
 TEST(CheckerFaults, OpenFileLimitGivesCode4) {
+#ifdef KIT_SANITIZED
+  GTEST_SKIP() << "the sanitizer runtime opens files of its own and fails once the limit is reached";
+#endif
   Case c;
-  // Handles 0 to 2 are taken and the input file is closed before the answer
-  // is opened, so a limit of 4 lets the answer open and refuses the output.
-  std::vector<std::string> command{"bash", "-c", "ulimit -n 4 && exec \"$@\"", "bash"};
+  // Under a limit of 64 handles, all but one free handle are taken before
+  // the checker starts. The input file is closed before the answer is
+  // opened, so the answer takes the last handle and the output is refused.
+  std::vector<std::string> command{
+      "bash", "-c", "ulimit -n 64 && for fd in $(seq 3 62); do eval \"exec $fd</dev/null\"; done && exec \"$@\"",
+      "bash"};
   for (const std::string& word : c.Command()) command.push_back(word);
   ProcessOptions options;
   options.workingDirectory = c.dir.path();
