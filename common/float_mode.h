@@ -20,6 +20,23 @@ inline constexpr std::uint16_t FullPrecisionToNearestControlWord = 0x037F;
 std::uint16_t X87ControlWord();
 void SetX87ControlWord(std::uint16_t controlWord);
 
+// For its lifetime, the full-precision, round-to-nearest mode with every
+// exception masked, whatever mode it finds; at its end the x87 control word
+// and exception flags are exactly as it found them, so nothing raised meanwhile
+// can be seen or trap later. The SSE unit is left alone: 80-bit arithmetic
+// never touches its mode or flags.
+class ConversionMode {
+ public:
+  ConversionMode();
+  ~ConversionMode();
+  ConversionMode(const ConversionMode&) = delete;
+  ConversionMode& operator=(const ConversionMode&) = delete;
+
+ private:
+  std::uint16_t callersControlWord_;
+  std::uint16_t callersStatusWord_;
+};
+
 // Puts the checker's mode into force and clears every exception flag; the
 // checker calls it once, before it reads anything.
 void InitFloatingPoint();

@@ -1,6 +1,5 @@
 #include "parse_real.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 
@@ -69,13 +68,11 @@ struct Conversion {
 }  // namespace
 
 RealParse ParseReal(std::string_view text) {
-  std::fenv_t callers;
-  std::fegetenv(&callers);
-  SetX87ControlWord(FullPrecisionToNearestControlWord);
-  const Conversion conversion = Convert(text);
-  // Restores the caller's control word and every flag as it was, so that
-  // nothing raised in here can be seen, or trap, later.
-  std::fesetenv(&callers);
+  Conversion conversion;
+  {
+    const ConversionMode mode;
+    conversion = Convert(text);
+  }
 
   // With exceptions masked an overflow rounds to an infinity, and no step
   // leaves an infinity again: each later step multiplies or divides it by a

@@ -213,30 +213,47 @@ class ParseRealModeTest : public ::testing::Test {
   std::fenv_t saved_;
 };
 
+// Raises the x87 flags of `flags` (FE_INEXACT, FE_DIVBYZERO) by 80-bit
+// arithmetic, since that is the unit whose flags the conversion uses.
+void RaiseX87Flags(int flags) {
+  volatile Extended one = 1;
+  volatile Extended three = 3;
+  volatile Extended zero = 0;
+  volatile Extended result;
+  if ((flags & FE_INEXACT) != 0) result = one / three;
+  if ((flags & FE_DIVBYZERO) != 0) result = one / zero;
+  (void)result;
+}
+
 // Whatever the caller's mode, the conversion runs under full precision and
 // rounding to nearest, and leaves the caller's mode and flags exactly as they
-// were, also after an overflow or an underflow inside it.
+// were, also after an overflow or an underflow inside it: both where the
+// conversion raises flags the caller did not have, and where it raises none
+// but those.
 TEST_F(ParseRealModeTest, CallersModeAndFlagsSurvive) {
   // 53-bit precision and upward rounding would both change the value of 0.9
   // and of 1e-30.
   constexpr std::uint16_t OddControlWord = 0x0A7F;
-  std::fesetround(FE_UPWARD);
-  SetX87ControlWord(OddControlWord);
-  std::feclearexcept(FE_ALL_EXCEPT);
-  std::feraiseexcept(FE_DIVBYZERO);
-
   const RealCase rows[] = {
       {"0.9", Valid, 0x3FFE, 0xE666666666666666},
       {"1e-30", Valid, 0x3F9B, 0xA2425FF75E14FC31},
       {"1e4998", Invalid, 0, 0},
       {"1e-4940", Valid, 0x0000, 0x0000000663278E62},
       {"1.5e", Invalid, 0, 0},
+      {"1", Valid, 0x3FFF, 0x8000000000000000},
   };
-  for (const RealCase& row : rows) {
-    ExpectReal(row);
-    EXPECT_EQ(X87ControlWord(), OddControlWord) << row.text;
-    EXPECT_EQ(std::fegetround(), FE_UPWARD) << row.text;
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO) << row.text;
+  for (const int callersFlags : {FE_DIVBYZERO, FE_INEXACT, FE_INEXACT | FE_DIVBYZERO}) {
+    std::fesetround(FE_UPWARD);
+    SetX87ControlWord(OddControlWord);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    RaiseX87Flags(callersFlags);
+    ASSERT_EQ(std::fetestexcept(FE_ALL_EXCEPT), callersFlags);
+    for (const RealCase& row : rows) {
+      ExpectReal(row);
+      EXPECT_EQ(X87ControlWord(), OddControlWord) << row.text;
+      EXPECT_EQ(std::fegetround(), FE_UPWARD) << row.text;
+      EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), callersFlags) << row.text << " after flags " << callersFlags;
+    }
   }
 }
 
