@@ -9,8 +9,9 @@
 
 namespace {
 
-// Exponents from -4998 to 4998: enough for every finite 80-bit value and
-// every denormal one, whatever the mantissa.
+// Exponents run from -4998 to 4998. The range reaches past both ends of the
+// 80-bit range, so that every finite value has a text; beyond it a text is
+// refused even where its value would be zero.
 constexpr std::int32_t ExponentLimit = 4999;
 
 struct Conversion {
