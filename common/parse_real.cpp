@@ -1,6 +1,5 @@
 #include "parse_real.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "float_mode.h"
@@ -81,7 +80,11 @@ RealParse ParseReal(std::string_view text) {
   // and every divisor a power of ten, so no step can be an invalid operation
   // either. An infinite result is therefore exactly "some step overflowed",
   // and testing it, unlike reading the flags, cannot be reordered against the
-  // arithmetic by the compiler.
-  if (!conversion.wellFormed || std::isinf(conversion.value)) return {false, 0};
+  // arithmetic by the compiler. It is told by the exponent field, not by a
+  // floating-point comparison: the caller's flags are back by now, and
+  // comparing a denormal result would raise the denormal-operand flag in them.
+  constexpr std::uint16_t InfiniteExponent = 0x7FFF;
+  const bool overflowed = (ExponentField(conversion.value) & InfiniteExponent) == InfiniteExponent;
+  if (!conversion.wellFormed || overflowed) return {false, 0};
   return {true, conversion.value};
 }

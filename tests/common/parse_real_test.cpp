@@ -266,6 +266,27 @@ TEST_F(ParseRealModeTest, NoFlagIsLeftUnderTheCheckersMode) {
   }
 }
 
+// The x87 denormal-operand flag, which FE_ALL_EXCEPT leaves out.
+constexpr std::uint16_t DenormalOperandFlag = 0x0002;
+
+std::uint16_t X87ExceptionFlags() {
+  std::uint16_t statusWord;
+  asm volatile("fnstsw %0" : "=m"(statusWord) : : "memory");
+  return statusWord & 0x3F;
+}
+
+// A denormal result is itself an operand for any test made on it once the
+// caller's flags are back, and such a test raises the denormal-operand flag
+// that the caller never had.
+TEST_F(ParseRealModeTest, DenormalResultLeavesNoDenormalOperandFlag) {
+  InitFloatingPoint();
+  asm volatile("fnclex" : : : "memory");
+  const RealParse parsed = ParseReal("1e-4940");
+  const std::uint16_t flags = X87ExceptionFlags();
+  ASSERT_TRUE(parsed.valid);
+  EXPECT_EQ(flags & DenormalOperandFlag, 0);
+}
+
 // A caller that traps on overflow is not stopped by an overflow inside the
 // conversion: it runs with every exception masked and leaves no flag behind
 // that the caller's next operation could trap on.
