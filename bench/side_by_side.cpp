@@ -47,7 +47,11 @@ struct Run {
   long peakKilobytes;
 };
 
+// The reference copy of the case being measured, removed by Fail as well.
+std::string referencePath;
+
 [[noreturn]] void Fail(const std::string& message) {
+  if (!referencePath.empty()) unlink(referencePath.c_str());
   std::fprintf(stderr, "side_by_side: %s\n", message.c_str());
   std::exit(2);
 }
@@ -220,9 +224,12 @@ class ReferenceCopy {
     if (handle < 0) Fail(std::string("mkstemp: ") + std::strerror(errno));
     close(handle);
     path_ = pattern;
+    referencePath = path_;
   }
   ~ReferenceCopy() {
-    if (!path_.empty()) unlink(path_.c_str());
+    if (path_.empty()) return;
+    unlink(path_.c_str());
+    referencePath.clear();
   }
   ReferenceCopy(const ReferenceCopy&) = delete;
   ReferenceCopy& operator=(const ReferenceCopy&) = delete;
