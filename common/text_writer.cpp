@@ -1,7 +1,6 @@
 #include "text_writer.h"
 
 #include <atomic>
-#include <charconv>
 #include <cstring>
 
 #include "host_codes.h"
@@ -68,20 +67,12 @@ void TextWriter::Open() {
   isDevice_ = CurrentHost().IsCharacterDevice(handle_);
 }
 
-void TextWriter::WriteString(std::string_view text) {
-  if (text.empty()) return;
+void TextWriter::WriteTextSlowly(const char* bytes, std::size_t count) {
   if (!ReadyToWrite()) return;
-  Add(text.data(), text.size());
+  Add(bytes, count);
 }
 
-void TextWriter::WriteInteger(std::int32_t value) {
-  if (!ReadyToWrite()) return;
-  char digits[11];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  Add(digits, static_cast<std::size_t>(result.ptr - digits));
-}
-
-void TextWriter::EndWriteLine() {
+void TextWriter::EndWriteLineSlowly() {
   if (!ReadyToWrite()) return;
   Add("\r\n", 2);
   if (isDevice_) WriteOut();

@@ -11,12 +11,16 @@
 // Every operation but Open and Close does nothing while IoErrorCode holds a
 // code; failures are left there for the caller's IoCheck.
 
+#include <atomic>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "host.h"
+#include "io_error.h"
 
 class TextWriter {
  public:
@@ -33,11 +37,21 @@ class TextWriter {
   void Open();
   // Adds the bytes of `text`. The empty text does nothing at all, not even
   // test the pending code or the writer's state.
-  void WriteString(std::string_view text);
+  void WriteString(std::string_view text) {
+    if (text.empty()) return;
+    if (!AppendIfRoom(text.data(), text.size())) WriteTextSlowly(text.data(), text.size());
+  }
   // Adds the plain decimal text of `value`: 1 to 11 characters.
-  void WriteInteger(std::int32_t value);
+  void WriteInteger(std::int32_t value) {
+    char digits[11];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    const auto length = static_cast<std::size_t>(result.ptr - digits);
+    if (!AppendIfRoom(digits, length)) WriteTextSlowly(digits, length);
+  }
   // Adds CR LF; on a character device the line is then written out.
-  void EndWriteLine();
+  void EndWriteLine() {
+    if (isDevice_ || !AppendIfRoom("\r\n", 2)) EndWriteLineSlowly();
+  }
   // Writes out the pending bytes and releases the file (standard output
   // itself stays open). Code 103 when the writer is not open.
   void Close();
@@ -48,6 +62,23 @@ class TextWriter {
 
  private:
   friend void WriteOutStandardOutputAtEnd();
+
+  // The fast path of every writing operation: when nothing is pending in
+  // IoErrorCode, the writer is open and the bytes leave room in the buffer,
+  // they are copied and the operation is done. Otherwise nothing happens and
+  // the caller takes the slow path, which applies every rule.
+  bool AppendIfRoom(const char* bytes, std::size_t count) {
+    const std::size_t pending = pending_;
+    if (IoErrorCode != 0 || !open_ || count >= BufferSize - pending) return false;
+    std::memcpy(buffer_ + pending, bytes, count);
+    // The bytes must be in the buffer before the count that an interrupt
+    // reads says so.
+    std::atomic_signal_fence(std::memory_order_release);
+    pending_ = pending + count;
+    return true;
+  }
+  void WriteTextSlowly(const char* bytes, std::size_t count);
+  void EndWriteLineSlowly();
 
   // True when the pending-error rule lets a writing operation go on; sets 105
   // on a closed writer.
