@@ -32,7 +32,12 @@ struct Conversion {
   }
 
   // The digits on both sides of the point form one integer; the point only
-  // starts the count of fraction digits.
+  // starts the count of fraction digits. While that integer stays below 2^64
+  // every 80-bit step V = V * 10, V = V + d is exact, so a 64-bit integer
+  // gives the very same value at a fraction of the cost; from the first digit
+  // that would pass 2^64 on, the steps are rounded and are taken one by one.
+  std::uint64_t exactDigits = 0;
+  bool rounding = false;
   Extended value = 0;
   bool mantissaSeen = false;
   bool pointSeen = false;
@@ -40,8 +45,20 @@ struct Conversion {
   for (; at < text.size(); ++at) {
     const auto c = static_cast<unsigned char>(text[at]);
     if (c >= '0' && c <= '9') {
-      value = value * 10;
-      value = value + static_cast<Extended>(c - '0');
+      const auto digit = static_cast<unsigned>(c - '0');
+      if (!rounding) {
+        std::uint64_t next;
+        if (!__builtin_mul_overflow(exactDigits, 10u, &next) && !__builtin_add_overflow(next, digit, &next)) {
+          exactDigits = next;
+        } else {
+          value = static_cast<Extended>(exactDigits);
+          rounding = true;
+        }
+      }
+      if (rounding) {
+        value = value * 10;
+        value = value + static_cast<Extended>(digit);
+      }
       if (pointSeen) ++fractionDigits;
       mantissaSeen = true;
     } else if (c == '.' && !pointSeen) {
@@ -51,6 +68,7 @@ struct Conversion {
       break;
     }
   }
+  if (!rounding) value = static_cast<Extended>(exactDigits);
   if (!mantissaSeen) return Malformed;
 
   std::int32_t exponent = 0;
