@@ -9,18 +9,11 @@
 #include <limits>
 #include <string>
 
+#include "extended_bits.h"
 #include "fake_host.h"
 #include "parse_real.h"
 
 namespace {
-
-std::string Bits(std::uint16_t exponentField, std::uint64_t significand) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04Xh %016" PRIX64 "h", exponentField, significand);
-  return text;
-}
-
-std::string Bits(Extended value) { return Bits(ExponentField(value), Significand(value)); }
 
 Extended Read(const char* text) {
   const RealParse parsed = ParseReal(text);

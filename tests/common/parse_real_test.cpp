@@ -10,17 +10,10 @@
 #include <random>
 #include <string>
 
+#include "extended_bits.h"
 #include "float_mode.h"
 
 namespace {
-
-std::string Bits(std::uint16_t exponentField, std::uint64_t significand) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04Xh %016" PRIX64 "h", exponentField, significand);
-  return text;
-}
-
-std::string Bits(Extended value) { return Bits(ExponentField(value), Significand(value)); }
 
 struct RealCase {
   const char* text;

@@ -7,15 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "extended_bits.h"
+
 namespace {
-
-std::string Bits(std::uint16_t exponentField, std::uint64_t significand) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04Xh %016" PRIX64 "h", exponentField, significand);
-  return text;
-}
-
-std::string Bits(Extended value) { return Bits(ExponentField(value), Significand(value)); }
 
 struct PowerBits {
   int power;
