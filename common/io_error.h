@@ -13,6 +13,18 @@ extern std::uint16_t IoErrorCode;
 // Records `code` as the pending error.
 void SetIoError(std::uint16_t code);
 
+// The pending-error rule of every reading and writing operation: true when
+// the operation may go on. False while a code is pending, and false after
+// setting `codeWhenClosed` when the reader or writer is not open.
+inline bool MayProceed(bool isOpen, std::uint16_t codeWhenClosed) {
+  if (IoErrorCode != 0) return false;
+  if (!isOpen) {
+    SetIoError(codeWhenClosed);
+    return false;
+  }
+  return true;
+}
+
 // Returns when no code is pending; otherwise ends the program with the
 // run-time error of that code, placed at the caller's statement.
 void IoCheck(unsigned line = __builtin_LINE(), const char* file = __builtin_FILE());

@@ -21,15 +21,6 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 
 }  // namespace
 
-bool TextReader::ReadyToRead() {
-  if (IoErrorCode != 0) return false;
-  if (!open_) {
-    SetIoError(CodeNotOpenForInput);
-    return false;
-  }
-  return true;
-}
-
 // Kept out of line so that the byte loops around it stay small.
 [[gnu::noinline]] bool TextReader::Refill() {
   position_ = 0;
@@ -86,7 +77,7 @@ std::size_t TextReader::TakeToken(char* token, std::size_t limit) {
 }
 
 std::int32_t TextReader::ReadInteger() {
-  if (!ReadyToRead()) return 0;
+  if (!MayProceed(open_, CodeNotOpenForInput)) return 0;
   char token[IntegerTokenLimit];
   const std::size_t length = TakeToken(token, IntegerTokenLimit);
   if (length == 0) return 0;
@@ -99,7 +90,7 @@ std::int32_t TextReader::ReadInteger() {
 }
 
 Extended TextReader::ReadReal() {
-  if (!ReadyToRead()) return 0.0L;
+  if (!MayProceed(open_, CodeNotOpenForInput)) return 0.0L;
   char token[RealTokenLimit];
   const std::size_t length = TakeToken(token, RealTokenLimit);
   if (length == 0) return 0.0L;
@@ -112,7 +103,7 @@ Extended TextReader::ReadReal() {
 }
 
 void TextReader::EndReadLine() {
-  if (!ReadyToRead()) return;
+  if (!MayProceed(open_, CodeNotOpenForInput)) return;
   const auto endsTheLineOrInput = [](std::uint8_t byte) { return byte == CarriageReturn || byte == EndOfFileMark; };
   if (SkipUntil(endsTheLineOrInput) != CarriageReturn) return;
   ++position_;
@@ -120,13 +111,13 @@ void TextReader::EndReadLine() {
 }
 
 bool TextReader::SeekEndOfLine() {
-  if (!ReadyToRead()) return true;
+  if (!MayProceed(open_, CodeNotOpenForInput)) return true;
   const auto endsTheBlanks = [](std::uint8_t byte) { return IsTokenByteOrMark(byte) || byte == CarriageReturn; };
   return !IsTokenByte(SkipUntil(endsTheBlanks));
 }
 
 bool TextReader::SeekEndOfFile() {
-  if (!ReadyToRead()) return true;
+  if (!MayProceed(open_, CodeNotOpenForInput)) return true;
   return !IsTokenByte(SkipUntil(IsTokenByteOrMark));
 }
 

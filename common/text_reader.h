@@ -74,9 +74,6 @@ class TextReader {
   // itself, and callers treat it alike.
   static constexpr int EndOfInput = -1;
 
-  // True when the pending-error rule lets a reading operation go on; sets 104
-  // on a closed reader.
-  bool ReadyToRead();
   // Consumes bytes up to the first for which `stopsAt` holds and gives that
   // byte unconsumed, or EndOfInput.
   template <typename StopTest>

@@ -12,15 +12,6 @@ namespace {
 TextWriter standardOutput{std::string_view{}};
 }  // namespace
 
-bool TextWriter::ReadyToWrite() {
-  if (IoErrorCode != 0) return false;
-  if (!open_) {
-    SetIoError(CodeNotOpenForOutput);
-    return false;
-  }
-  return true;
-}
-
 void TextWriter::Add(const char* bytes, std::size_t count) {
   while (count > 0) {
     const std::size_t room = BufferSize - pending_;
@@ -68,12 +59,12 @@ void TextWriter::Open() {
 }
 
 void TextWriter::WriteTextSlowly(const char* bytes, std::size_t count) {
-  if (!ReadyToWrite()) return;
+  if (!MayProceed(open_, CodeNotOpenForOutput)) return;
   Add(bytes, count);
 }
 
 void TextWriter::EndWriteLineSlowly() {
-  if (!ReadyToWrite()) return;
+  if (!MayProceed(open_, CodeNotOpenForOutput)) return;
   Add("\r\n", 2);
   if (isDevice_) WriteOut();
 }

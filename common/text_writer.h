@@ -80,9 +80,6 @@ class TextWriter {
   void WriteTextSlowly(const char* bytes, std::size_t count);
   void EndWriteLineSlowly();
 
-  // True when the pending-error rule lets a writing operation go on; sets 105
-  // on a closed writer.
-  bool ReadyToWrite();
   void Add(const char* bytes, std::size_t count);
   void WriteOut();
 
