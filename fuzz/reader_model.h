@@ -1,0 +1,174 @@
+#pragma once
+// A second reader of text files, written for plainness instead of speed: the
+// whole file is one string, and a position moves over it by the reading
+// rules. It keeps its pending code in a variable of the caller's, so that two
+// models can share one as two readers share IoErrorCode.
+//
+// Given a ReadPlan it also works out when a real reader's 128-byte buffer is
+// used up and the host is asked for more, and what the host then gives: the
+// offset of every read, and the one read that the plan makes fail. Without a
+// plan it reads the file straight.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "extended.h"
+#include "host_codes.h"
+#include "parse_integer.h"
+#include "parse_real.h"
+
+// How a host gives a file to a reader: the size of each read (the host gives
+// at most this many bytes of the ones the reader asks for, cycling through
+// the sizes by the number of the read), and at most one read that fails.
+struct ReadPlan {
+  static constexpr std::size_t MaxSizes = 4;
+  std::size_t sizes[MaxSizes] = {128};
+  std::size_t sizeCount = 1;
+  // The first read at a file offset at or beyond this one fails, once.
+  std::size_t failFrom = SIZE_MAX;
+  std::uint16_t failureCode = 0;
+
+  std::size_t SizeOfRead(std::size_t readNumber) const { return sizes[readNumber % sizeCount]; }
+};
+
+class ReaderModel {
+ public:
+  static constexpr std::size_t BufferSize = 128;
+
+  ReaderModel(std::string_view file, std::uint16_t& code, const ReadPlan* plan = nullptr)
+      : file_(file), code_(code), plan_(plan) {}
+
+  // The file offsets of the reads the host was asked for since the last call.
+  std::vector<std::size_t> TakeReads() { return std::exchange(reads_, {}); }
+  std::size_t Position() const { return position_; }
+
+  void Open(bool fileExists) {
+    if (open_) Close();
+    open_ = fileExists;
+    position_ = 0;
+    delivered_ = 0;
+    if (!fileExists) code_ = CodeNoSuchFile;
+  }
+
+  void Close() {
+    if (!open_) {
+      code_ = CodeFileNotOpen;
+      return;
+    }
+    open_ = false;
+  }
+
+  std::int32_t ReadInteger() {
+    if (!BeginOperation()) return 0;
+    const std::string token = TakeToken(32);
+    if (token.empty()) return 0;
+    const IntegerParse parse = ParseInteger(token);
+    if (!parse.valid) code_ = CodeInvalidNumber;
+    return parse.valid ? parse.value : 0;
+  }
+
+  Extended ReadReal() {
+    if (!BeginOperation()) return 0.0L;
+    const std::string token = TakeToken(64);
+    if (token.empty()) return 0.0L;
+    const RealParse parse = ParseReal(token);
+    if (!parse.valid) code_ = CodeInvalidNumber;
+    return parse.valid ? parse.value : 0.0L;
+  }
+
+  void EndReadLine() {
+    if (!BeginOperation()) return;
+    int byte;
+    while ((byte = Examine()) != EndOfInput && byte != CarriageReturn) ++position_;
+    if (byte != CarriageReturn) return;
+    ++position_;
+    if (Examine() == LineFeed) ++position_;
+  }
+
+  bool SeekEndOfLine() {
+    if (!BeginOperation()) return true;
+    int byte;
+    while ((byte = Examine()) != EndOfInput && byte <= 0x20 && byte != CarriageReturn) ++position_;
+    return byte <= 0x20;
+  }
+
+  bool SeekEndOfFile() {
+    if (!BeginOperation()) return true;
+    int byte;
+    while ((byte = Examine()) != EndOfInput && byte <= 0x20) ++position_;
+    return byte <= 0x20;
+  }
+
+ private:
+  static constexpr int EndOfInput = -1;
+  static constexpr int CarriageReturn = 0x0D;
+  static constexpr int LineFeed = 0x0A;
+  static constexpr std::uint8_t EndOfFileMark = 0x1A;
+
+  // The pending-error rule, then the state test; a failed read of the
+  // operation before does not end this one.
+  bool BeginOperation() {
+    inputEnded_ = false;
+    if (code_ != 0) return false;
+    if (!open_) {
+      code_ = CodeNotOpenForInput;
+      return false;
+    }
+    return true;
+  }
+
+  // The byte at the position, unconsumed; EndOfInput at the end of the file,
+  // in front of the end-of-file mark, and for the rest of an operation that
+  // met a failed read.
+  int Examine() {
+    if (inputEnded_) return EndOfInput;
+    if (plan_ != nullptr && position_ == delivered_) {
+      // The buffer is used up: the reader asks the host for more.
+      reads_.push_back(delivered_);
+      const std::size_t readNumber = readCount_++;
+      if (!failed_ && delivered_ >= plan_->failFrom) {
+        failed_ = true;
+        code_ = plan_->failureCode;
+        inputEnded_ = true;
+        return EndOfInput;
+      }
+      delivered_ += std::min({BufferSize, plan_->SizeOfRead(readNumber), file_.size() - delivered_});
+    }
+    if (position_ >= file_.size()) return EndOfInput;
+    const auto byte = static_cast<std::uint8_t>(file_[position_]);
+    return byte == EndOfFileMark ? EndOfInput : byte;
+  }
+
+  std::string TakeToken(std::size_t limit) {
+    int byte;
+    while ((byte = Examine()) != EndOfInput && byte <= 0x20) ++position_;
+    // Each byte is examined once, as the reader looks at it once: at the end
+    // of the file a second look would be a second read.
+    std::string token;
+    while (byte > 0x20) {
+      token += static_cast<char>(byte);
+      ++position_;
+      if (token.size() == limit) break;
+      byte = Examine();
+    }
+    return token;
+  }
+
+  std::string_view file_;
+  std::uint16_t& code_;
+  const ReadPlan* plan_;
+  bool open_ = false;
+  std::size_t position_ = 0;
+  // Bytes the host has given since the last Open; the reader's buffer holds
+  // those from position_ on.
+  std::size_t delivered_ = 0;
+  std::size_t readCount_ = 0;
+  bool failed_ = false;
+  bool inputEnded_ = false;
+  std::vector<std::size_t> reads_;
+};

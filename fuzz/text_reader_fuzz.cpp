@@ -1,0 +1,299 @@
+// The reader on any file, through any sequence of its operations, held
+// operation by operation against the plain model of reader_model.h:
+//   - every result (integer, real to the bit, seek answer) and the pending
+//     code after every operation are the model's;
+//   - the host is asked for bytes exactly when the model's buffer of 128 runs
+//     out and the next byte is needed, at the same file offsets, never for more
+//     than 128 bytes, never once the end-of-file mark has been handed over,
+//     and never on a handle that is not open;
+//   - no reading operation allocates.
+// Since the model stops at the first 1Ah, whatever stands behind it cannot
+// change any result; since the host gives the file in reads of sizes chosen
+// here, neither can the way the bytes arrive.
+//
+// Input: byte 0 the count of read sizes (bits 0-1, plus one) and whether one
+// read fails (bit 2); bytes 1-4 the read sizes (1 to 128); bytes 5-6 the
+// offset from which a read fails and byte 7 its code (150 to 181); byte 8 the
+// number of operations (1 to 64), then one byte for each (low bits: which;
+// bit 7: the statement ends there and its code is taken); the rest is the
+// file. The reader is opened first.
+
+#include <sanitizer/allocator_interface.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "fuzz_bytes.h"
+#include "fuzz_failure.h"
+#include "host.h"
+#include "host_codes.h"
+#include "io_error.h"
+#include "reader_model.h"
+#include "text_reader.h"
+
+namespace {
+
+constexpr char FileName[] = "file";
+
+// One file under the reader, given by a ReadPlan, that can be hidden so that
+// Open fails. Each read is checked the moment it is made against the reads
+// the model expects of the operation, and so is every call that a reader
+// should never make; the first fault is kept as a message. Nothing here
+// allocates once a run has started.
+class PlannedFileHost final : public Host {
+ public:
+  bool hidden = false;
+
+  void Start(std::string_view file, const ReadPlan& plan) {
+    file_ = file;
+    plan_ = &plan;
+    handle_ = -1;
+    readCount_ = 0;
+    failed_ = false;
+    fault_[0] = '\0';
+  }
+
+  // The reads the next operation must make, and no others.
+  void Expect(const std::vector<std::size_t>& reads) {
+    expected_ = &reads;
+    expectedAt_ = 0;
+  }
+  void EndOperation() {
+    if (expectedAt_ < expected_->size()) {
+      Fault("no read at offset %zu, where the buffer is used up and the next byte is needed",
+            (*expected_)[expectedAt_]);
+    }
+  }
+
+  const char* FirstFault() const { return fault_[0] != '\0' ? fault_ : nullptr; }
+  bool HasOpenFile() const { return handle_ != -1; }
+
+  HostOutcome OpenForReading(const char* name) override {
+    if (handle_ != -1) Fault("a second open while the file is open");
+    if (hidden || std::string_view(name) != FileName) return {0, CodeNoSuchFile};
+    handle_ = nextHandle_++;
+    offset_ = 0;
+    return {handle_, 0};
+  }
+
+  HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override {
+    if (handle != handle_ || handle_ == -1) {
+      Fault("a read of handle %d, which is not open", handle);
+      return {0, 9};
+    }
+    if (capacity == 0 || capacity > ReaderModel::BufferSize) Fault("a read of %zu bytes", capacity);
+    if (expectedAt_ >= expected_->size()) {
+      Fault("a read at offset %zu that the operation does not need", offset_);
+    } else if ((*expected_)[expectedAt_] != offset_) {
+      Fault("a read at offset %zu, where the next one is due at %zu", offset_, (*expected_)[expectedAt_]);
+    }
+    ++expectedAt_;
+    const std::size_t readNumber = readCount_++;
+    if (!failed_ && offset_ >= plan_->failFrom) {
+      failed_ = true;
+      return {0, plan_->failureCode};
+    }
+    const std::size_t count = std::min({capacity, plan_->SizeOfRead(readNumber), file_.size() - offset_});
+    std::memcpy(bytes, file_.data() + offset_, count);
+    offset_ += count;
+    return {static_cast<std::int64_t>(count), 0};
+  }
+
+  std::uint16_t Close(HostHandle handle) override {
+    if (handle != handle_ || handle_ == -1) Fault("a close of handle %d, which is not open", handle);
+    handle_ = -1;
+    return 0;
+  }
+
+  HostOutcome CreateForWriting(const char*) override {
+    Fault("a reader created a file");
+    return {0, CodeAccessDenied};
+  }
+  HostOutcome Write(HostHandle, const std::uint8_t*, std::size_t) override {
+    Fault("a reader wrote");
+    return {0, CodeAccessDenied};
+  }
+  std::uint16_t Remove(const char*) override {
+    Fault("a reader deleted a file");
+    return CodeAccessDenied;
+  }
+  bool IsCharacterDevice(HostHandle) override { return false; }
+  void PrepareSignals(void (*)(int)) override {}
+  [[noreturn]] void Exit(int status) override {
+    Require(false, "the reader ended the program with status %d", status);
+    std::abort();
+  }
+
+ private:
+  [[gnu::format(printf, 2, 3)]] void Fault(const char* format, ...) {
+    if (fault_[0] != '\0') return;
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(fault_, sizeof fault_, format, arguments);
+    va_end(arguments);
+  }
+
+  std::string_view file_;
+  const ReadPlan* plan_ = nullptr;
+  HostHandle handle_ = -1;
+  HostHandle nextHandle_ = 3;
+  std::size_t offset_ = 0;
+  std::size_t readCount_ = 0;
+  bool failed_ = false;
+  const std::vector<std::size_t>* expected_ = nullptr;
+  std::size_t expectedAt_ = 0;
+  char fault_[160] = {};
+};
+
+PlannedFileHost host;
+
+// Counted by the allocator itself, so that an allocation anywhere under a
+// reading operation is seen, however deep.
+thread_local std::size_t allocationCount = 0;
+void CountAllocation(const volatile void*, std::size_t) { ++allocationCount; }
+void IgnoreRelease(const volatile void*) {}
+
+enum class Operation {
+  ReadInteger,
+  ReadReal,
+  EndRead,
+  EndReadLine,
+  SeekEndOfLine,
+  SeekEndOfFile,
+  Close,
+  Open,
+  OpenWhileHidden,
+  TakeCode,
+};
+constexpr int OperationCount = 10;
+constexpr const char* OperationNames[OperationCount] = {
+    "ReadInteger",   "ReadReal", "EndRead", "EndReadLine",     "SeekEndOfLine",
+    "SeekEndOfFile", "Close",    "Open",    "Open (no file)", "TakeIoErrorCode",
+};
+
+// What one operation gave, in a form that both readers fill alike.
+struct Outcome {
+  std::int64_t integer = 0;  // an integer read, a seek's answer, a taken code
+  std::uint16_t exponentField = 0;
+  std::uint64_t significand = 0;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome RealOutcome(Extended value) { return {0, ExponentField(value), Significand(value)}; }
+
+Outcome RunOnModel(Operation operation, ReaderModel& model, std::uint16_t& modelCode) {
+  switch (operation) {
+    case Operation::ReadInteger: return {model.ReadInteger()};
+    case Operation::ReadReal: return RealOutcome(model.ReadReal());
+    case Operation::EndRead: return {};
+    case Operation::EndReadLine: model.EndReadLine(); return {};
+    case Operation::SeekEndOfLine: return {model.SeekEndOfLine()};
+    case Operation::SeekEndOfFile: return {model.SeekEndOfFile()};
+    case Operation::Close: model.Close(); return {};
+    case Operation::Open: model.Open(true); return {};
+    case Operation::OpenWhileHidden: model.Open(false); return {};
+    case Operation::TakeCode: return {std::exchange(modelCode, std::uint16_t{0})};
+  }
+  return {};
+}
+
+Outcome RunOnReader(Operation operation, TextReader& reader) {
+  switch (operation) {
+    case Operation::ReadInteger: return {reader.ReadInteger()};
+    case Operation::ReadReal: return RealOutcome(reader.ReadReal());
+    case Operation::EndRead: reader.EndRead(); return {};
+    case Operation::EndReadLine: reader.EndReadLine(); return {};
+    case Operation::SeekEndOfLine: return {reader.SeekEndOfLine()};
+    case Operation::SeekEndOfFile: return {reader.SeekEndOfFile()};
+    case Operation::Close: reader.Close(); return {};
+    case Operation::Open: reader.Open(); return {};
+    case Operation::OpenWhileHidden: {
+      host.hidden = true;
+      reader.Open();
+      host.hidden = false;
+      return {};
+    }
+    case Operation::TakeCode: return {TakeIoErrorCode()};
+  }
+  return {};
+}
+
+ReadPlan PlanFrom(FuzzBytes& bytes) {
+  ReadPlan plan;
+  const std::uint8_t shape = bytes.Byte();
+  plan.sizeCount = 1 + (shape & 3u);
+  for (std::size_t& size : plan.sizes) size = 1 + bytes.Byte() % ReaderModel::BufferSize;
+  const auto failFrom = static_cast<std::size_t>(bytes.Unsigned(2));
+  const auto failureCode = static_cast<std::uint16_t>(150 + bytes.Byte() % 32);
+  if ((shape & 4) != 0) {
+    plan.failFrom = failFrom;
+    plan.failureCode = failureCode;
+  }
+  return plan;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreRelease);
+  SetHost(&host);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzBytes bytes(data, size);
+  const ReadPlan plan = PlanFrom(bytes);
+  std::vector<std::uint8_t> operations(1 + bytes.Byte() % 64u);
+  for (std::uint8_t& operation : operations) operation = bytes.Byte();
+  const std::string_view file = bytes.Rest();
+
+  IoErrorCode = 0;
+  host.Start(file, plan);
+  std::uint16_t modelCode = 0;
+  ReaderModel model(file, modelCode, &plan);
+  TextReader reader(FileName);
+
+  operations.insert(operations.begin(), static_cast<std::uint8_t>(Operation::Open));
+  for (std::size_t step = 0; step < operations.size(); ++step) {
+    const auto operation = static_cast<Operation>((operations[step] & 0x7F) % OperationCount);
+    const bool statementEnds = (operations[step] & 0x80) != 0;
+    const char* name = OperationNames[static_cast<int>(operation)];
+
+    const Outcome expected = RunOnModel(operation, model, modelCode);
+    const std::vector<std::size_t> expectedReads = model.TakeReads();
+    host.Expect(expectedReads);
+    const std::size_t allocationsBefore = allocationCount;
+    const Outcome got = RunOnReader(operation, reader);
+    const std::size_t allocations = allocationCount - allocationsBefore;
+    host.EndOperation();
+
+    Require(host.FirstFault() == nullptr, "step %zu, %s, at file offset %zu: %s", step, name, model.Position(),
+            host.FirstFault());
+    Require(got == expected,
+            "step %zu, %s, at file offset %zu: gives %" PRId64 " / %04X %016" PRIX64 ", the model %" PRId64
+            " / %04X %016" PRIX64,
+            step, name, model.Position(), got.integer, got.exponentField, got.significand, expected.integer,
+            expected.exponentField, expected.significand);
+    Require(IoErrorCode == modelCode, "step %zu, %s, at file offset %zu: leaves code %u, the model %u", step, name,
+            model.Position(), IoErrorCode, modelCode);
+    if (operation != Operation::Open && operation != Operation::OpenWhileHidden && operation != Operation::Close) {
+      Require(allocations == 0, "step %zu, %s allocates %zu times", step, name, allocations);
+    }
+    if (statementEnds) {
+      IoErrorCode = 0;
+      modelCode = 0;
+    }
+  }
+
+  if (reader.IsOpen()) reader.Close();
+  Require(!host.HasOpenFile(), "the reader is closed, but its file is not");
+  IoErrorCode = 0;
+  return 0;
+}
