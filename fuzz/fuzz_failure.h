@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 [[gnu::format(printf, 2, 3)]] inline void Require(bool holds, const char* format, ...) {
   if (holds) [[likely]]
@@ -17,4 +19,20 @@
   va_end(arguments);
   std::fputc('\n', stderr);
   std::abort();
+}
+
+// `text` with every byte outside 20h to 7Eh written as \xNN, for messages.
+inline std::string Printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    }
+  }
+  return shown;
 }

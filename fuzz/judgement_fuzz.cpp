@@ -119,21 +119,6 @@ bool IsUpperHex(std::string_view text) {
   return true;
 }
 
-std::string Printable(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      shown += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
-
 // One of the five verdicts, as the result file holds it.
 bool IsLegalVerdict(std::string_view file, std::string_view score) {
   const std::string accepted = std::string(score) + "\r\n\r\n";

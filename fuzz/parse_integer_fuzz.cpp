@@ -22,21 +22,6 @@
 
 namespace {
 
-std::string Printable(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > 0x20 && byte < 0x7F) {
-      shown += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
-
 void RequireParse(std::string_view text, std::optional<std::int32_t> expected, const char* oracle) {
   const IntegerParse parse = ParseInteger(text);
   Require(parse.valid == expected.has_value(), "ParseInteger(\"%s\") is %s, %s says %s", Printable(text).c_str(),

@@ -44,21 +44,6 @@ namespace {
 
 constexpr std::size_t TokenLimit = 64;
 
-std::string Printable(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > 0x20 && byte < 0x7F) {
-      shown += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
-
 struct Bits {
   std::uint16_t exponentField;
   std::uint64_t significand;
