@@ -1,5 +1,6 @@
 #include "generate_hour.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "io_error.h"
@@ -11,7 +12,9 @@ void GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
   for (std::int16_t i = 0; i < SecondsPerHour; ++i) seconds[i] = i;
   std::int16_t count = SecondsPerHour;
 
-  const std::int32_t removals = RemovalPerMille * SecondsPerHour / 1000;
+  // Outside 0 to 1000 the count means nothing; held to what the list can
+  // give, it cannot run the list below empty.
+  const std::int32_t removals = std::clamp(RemovalPerMille * SecondsPerHour / 1000, 0, std::int32_t{SecondsPerHour});
   for (std::int32_t k = 0; k < removals; ++k) {
     const std::uint16_t drawn = RandomBelow(static_cast<std::uint16_t>(count));
     --count;

@@ -8,5 +8,6 @@ inline constexpr std::int32_t SecondsPerHour = 3600;
 
 // Writes to standard output, in ascending order, the absolute seconds
 // BaseSecond + s that the hour keeps, with an IoCheck after every line.
-// RemovalPerMille must lie within 0 to 1000.
+// RemovalPerMille lies within 0 to 1000 in every call the generator makes;
+// a value below that removes nothing and one above it removes every second.
 void GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille);

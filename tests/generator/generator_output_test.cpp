@@ -111,6 +111,13 @@ TEST_F(GeneratorOutputTest, HourWithoutRemovalsKeepsEverySecondAndAFullRemovalKe
   RandomSeed = 0;
   GenerateHour(7200, 1000);
   EXPECT_EQ(RandomSeed, after3600Draws);
+
+  // Counts the generator never passes stay within the list.
+  host.Reset();
+  GenerateHour(0, 1500);
+  GenerateHour(0, -7);
+  StandardOutput().Close();
+  EXPECT_EQ(Lines(host.standardOutput).size(), 3600u);
 }
 
 }  // namespace
