@@ -1,111 +1,12 @@
 #include "host.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "host_codes.h"
-
 namespace {
-
-class OperatingSystem final : public Host {
- public:
-  HostOutcome OpenForReading(const char* name) override {
-    const int handle = ::open(name, O_RDONLY | O_CLOEXEC);
-    if (handle < 0) return Failure(name);
-    struct stat status {};
-    if (::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
-      ::close(handle);
-      return {0, CodeAccessDenied};
-    }
-    return {handle, 0};
-  }
-
-  HostOutcome CreateForWriting(const char* name) override {
-    const int handle = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (handle < 0) return Failure(name);
-    return {handle, 0};
-  }
-
-  HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override {
-    ssize_t got;
-    do {
-      got = ::read(handle, bytes, capacity);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) return Failure(nullptr);
-    return {got, 0};
-  }
-
-  HostOutcome Write(HostHandle handle, const std::uint8_t* bytes, std::size_t count) override {
-    ssize_t taken;
-    do {
-      taken = ::write(handle, bytes, count);
-    } while (taken < 0 && errno == EINTR);
-    if (taken < 0) return Failure(nullptr);
-    return {taken, 0};
-  }
-
-  std::uint16_t Close(HostHandle handle) override {
-    // After EINTR the handle is released all the same on this system, so the
-    // close is not repeated.
-    if (::close(handle) == 0 || errno == EINTR) return 0;
-    return CodeFromErrno(errno, nullptr);
-  }
-
-  std::uint16_t Remove(const char* name) override {
-    if (::unlink(name) == 0) return 0;
-    return CodeFromErrno(errno, name);
-  }
-
-  bool IsCharacterDevice(HostHandle handle) override {
-    struct stat status {};
-    return ::fstat(handle, &status) == 0 && S_ISCHR(status.st_mode);
-  }
-
-  void ReserveStandardHandles() override {
-    for (int handle = 0; handle <= 2; ++handle) {
-      if (::fcntl(handle, F_GETFD) >= 0 || errno != EBADF) continue;
-      // The lowest free number is this one, since the lower ones are taken.
-      const int placeholder = ::open("/dev/null", handle == 0 ? O_WRONLY : O_RDONLY);
-      if (placeholder >= 0 && placeholder != handle) ::close(placeholder);
-    }
-  }
-
-  void PrepareSignals(void (*onInterrupt)(int)) override {
-    struct sigaction interrupt {};
-    interrupt.sa_handler = onInterrupt;
-    sigemptyset(&interrupt.sa_mask);
-    // Restarted, so that an interrupt that arrives while the program is
-    // already ending does not disturb the end sequence's own writes.
-    interrupt.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &interrupt, nullptr);
-
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, nullptr);
-  }
-
-  [[noreturn]] void Exit(int status) override { ::_exit(status); }
-
- private:
-  static HostOutcome Failure(const char* name) { return {0, CodeFromErrno(errno, name)}; }
-};
-
-// Constant-initialised, so that it exists before any code runs and a signal
-// handler can reach it without a guard.
-constinit OperatingSystem theOperatingSystem;
 
 Host* current = nullptr;
 
 }  // namespace
 
-Host& SystemHost() { return theOperatingSystem; }
-
-Host& CurrentHost() { return current != nullptr ? *current : theOperatingSystem; }
+Host& CurrentHost() { return current != nullptr ? *current : SystemHost(); }
 
 Host* SetHost(Host* host) {
   Host* previous = current;
