@@ -18,6 +18,21 @@ void SetCommandLine(int argumentCount, const char* const* arguments) {
   }
 }
 
+void SetCommandLine(std::string_view wholeCommandLine) {
+  commandLine.assign(TextAfterProgramName(wholeCommandLine));
+}
+
+std::string_view TextAfterProgramName(std::string_view wholeCommandLine) {
+  bool quoted = false;
+  std::size_t at = 0;
+  for (; at < wholeCommandLine.size(); ++at) {
+    const char byte = wholeCommandLine[at];
+    if (byte == '"') quoted = !quoted;
+    if (!quoted && (byte == ' ' || byte == '\t')) break;
+  }
+  return wholeCommandLine.substr(at);
+}
+
 std::string_view CommandLine() { return commandLine; }
 
 std::string_view Argument(int n) {

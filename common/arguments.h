@@ -3,14 +3,25 @@
 // maximal run of bytes above 20h; every byte from 00h to 20h only separates
 // words; there is no quoting and no escaping.
 //
-// The host's process arguments are joined with single blanks into that text,
-// and nothing is cut from it: test systems pass long absolute paths, and a
-// shortened name would open some other file.
+// Where the host gives separate process arguments, they are joined with
+// single blanks into that text; where it gives the command line as one text,
+// the text after the program's name is taken as it is. Nothing is cut from
+// it: test systems pass long absolute paths, and a shortened name would open
+// some other file.
 
 #include <string_view>
 
 // Builds the command line from the process arguments after the program's name.
 void SetCommandLine(int argumentCount, const char* const* arguments);
+
+// Takes the text after the program's name in `wholeCommandLine` as the
+// command line.
+void SetCommandLine(std::string_view wholeCommandLine);
+
+// The part of a whole command line behind the program's name. The name ends
+// at the first blank or TAB outside double quotes, so a quoted name may hold
+// blanks; what follows is kept byte for byte, its leading blank included.
+std::string_view TextAfterProgramName(std::string_view wholeCommandLine);
 
 // The command line as SetCommandLine built it.
 std::string_view CommandLine();

@@ -9,9 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
-// A handle of an open file as the host knows it.
-using HostHandle = int;
+// A handle of an open file as the host knows it: wide enough for a
+// descriptor number and for a system handle that is a pointer.
+using HostHandle = std::intptr_t;
 
+// The process's standard streams on every host. A host whose own handles for
+// them are not these numbers translates them on each call; no handle that a
+// host gives for an opened file is ever one of them.
 inline constexpr HostHandle StandardInputHandle = 0;
 inline constexpr HostHandle StandardOutputHandle = 1;
 
@@ -49,10 +53,16 @@ class Host {
   // a missing standard stream as it would on a closed one. Hosts without
   // inherited handles have nothing to do.
   virtual void ReserveStandardHandles() {}
-  // Leads SIGINT into `onInterrupt` (calls interrupted by it are restarted)
-  // and makes a write to a closed pipe fail with EPIPE instead of killing the
-  // process.
+  // Leads the keyboard interrupt (Ctrl+C, and Ctrl+Break where the host has
+  // it) into `onInterrupt`, which the program's own code is stopped for, as
+  // under a signal; calls interrupted by it are restarted. A write to a
+  // closed pipe fails with the system's code instead of killing the process.
+  // When `onInterrupt` returns, the program goes on where it was.
   virtual void PrepareSignals(void (*onInterrupt)(int)) = 0;
+  // The process's command line as one text, program name included, on hosts
+  // that hand it over that way; nullptr where the host gives only separate
+  // process arguments.
+  virtual const char* RawCommandLine() { return nullptr; }
   // Ends the process at once: no destructors, no library buffers.
   [[noreturn]] virtual void Exit(int status) = 0;
 };

@@ -20,6 +20,10 @@ void StartProgram(int argumentCount, const char* const* arguments) {
   IoErrorCode = 0;
   CurrentHost().ReserveStandardHandles();
   CurrentHost().PrepareSignals(OnKeyboardInterrupt);
-  SetCommandLine(argumentCount, arguments);
+  if (const char* whole = CurrentHost().RawCommandLine()) {
+    SetCommandLine(whole);
+  } else {
+    SetCommandLine(argumentCount, arguments);
+  }
   StandardOutput().Open();
 }

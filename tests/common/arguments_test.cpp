@@ -50,4 +50,33 @@ TEST(Argument, KeepsLongNamesWhole) {
   EXPECT_EQ(words[1], "10");
 }
 
+// Hosts that hand over the whole command line: the program's name is cut
+// off, and the rest is split under the same rule as a joined one.
+TEST(Argument, TakesTheTextAfterTheProgramNameOfAWholeCommandLine) {
+  const struct {
+    const char* whole;
+    const char* after;
+    W words;
+  } cases[] = {
+      {"checker.exe in.txt ans.txt", " in.txt ans.txt", {"in.txt", "ans.txt", ""}},
+      {"checker.exe", "", {""}},
+      {"checker.exe\tin.txt", "\tin.txt", {"in.txt", ""}},
+      // A quoted name may hold blanks; quotes after the name are word bytes.
+      {"\"C:\\Test System\\checker.exe\" in.txt \"a b\"", " in.txt \"a b\"", {"in.txt", "\"a", "b\"", ""}},
+      // The name runs on behind its closing quote up to a blank.
+      {"\"check er\"x.exe 10", " 10", {"10", ""}},
+      {"\"check.exe\"10", "", {""}},
+      // Only blanks behind the name: no words.
+      {"c  ", "  ", {""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.whole);
+    EXPECT_EQ(TextAfterProgramName(c.whole), c.after);
+    SetCommandLine(std::string_view(c.whole));
+    std::vector<std::string> words;
+    for (int n = 1; n <= static_cast<int>(c.words.size()); ++n) words.emplace_back(Argument(n));
+    EXPECT_EQ(words, c.words);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,165 @@
+#include "process.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// An inheritable handle for the child's end of a stream, closed here when the
+// run is over.
+class OwnedHandle {
+ public:
+  OwnedHandle() = default;
+  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+  ~OwnedHandle() { Close(); }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  HANDLE get() const { return handle_; }
+  HANDLE* out() { return &handle_; }
+  void Close() {
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+    handle_ = nullptr;
+  }
+
+ private:
+  HANDLE handle_ = nullptr;
+};
+
+// The program's name, quoted, then the words joined with single blanks and
+// left unquoted: the kit's programs take their command line as one text and
+// split it themselves, so a test gives them exactly the text it means.
+std::string CommandLineOf(const std::vector<std::string>& command) {
+  std::string line = "\"" + command.at(0) + "\"";
+  for (std::size_t i = 1; i < command.size(); ++i) line += " " + command[i];
+  return line;
+}
+
+// The test's own environment with `additions` behind it, as the block that
+// CreateProcess takes; empty when nothing is added.
+std::string EnvironmentBlock(const std::vector<std::string>& additions) {
+  if (additions.empty()) return {};
+  std::string block;
+  char* own = ::GetEnvironmentStringsA();
+  for (const char* entry = own; *entry != '\0'; entry += std::strlen(entry) + 1) {
+    block.append(entry);
+    block.push_back('\0');
+  }
+  ::FreeEnvironmentStringsA(own);
+  for (const std::string& setting : additions) {
+    block.append(setting);
+    block.push_back('\0');
+  }
+  block.push_back('\0');
+  return block;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessOptions& options) {
+  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  OwnedHandle inputRead, inputWrite, outputRead, outputWrite;
+  if (::CreatePipe(inputRead.out(), inputWrite.out(), &inheritable, 0) == 0) throw std::runtime_error("pipe");
+  ::SetHandleInformation(inputWrite.get(), HANDLE_FLAG_INHERIT, 0);
+  if (options.standardOutputPath) {
+    *outputWrite.out() = ::CreateFileA(options.standardOutputPath->c_str(), GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, CREATE_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (outputWrite.get() == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + *options.standardOutputPath);
+  } else {
+    if (::CreatePipe(outputRead.out(), outputWrite.out(), &inheritable, 0) == 0) throw std::runtime_error("pipe");
+    ::SetHandleInformation(outputRead.get(), HANDLE_FLAG_INHERIT, 0);
+  }
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = inputRead.get();
+  startup.hStdOutput = outputWrite.get();
+  startup.hStdError = outputWrite.get();
+  PROCESS_INFORMATION process{};
+  std::string line = CommandLineOf(command);
+  std::string environment = EnvironmentBlock(options.environment);
+  const char* directory = options.workingDirectory.empty() ? nullptr : options.workingDirectory.c_str();
+  if (::CreateProcessA(command[0].c_str(), line.data(), nullptr, nullptr, TRUE, 0,
+                       environment.empty() ? nullptr : environment.data(), directory, &startup, &process) == 0) {
+    throw std::runtime_error("cannot start " + command[0] + ", error " + std::to_string(::GetLastError()));
+  }
+  OwnedHandle processHandle(process.hProcess);
+  OwnedHandle threadHandle(process.hThread);
+  // Only the child holds its ends now, so each stream ends when the child
+  // closes it or ends.
+  inputRead.Close();
+  outputWrite.Close();
+
+  // Small inputs only: written in full before the output is read.
+  std::size_t written = 0;
+  while (written < options.standardInput.size()) {
+    DWORD n = 0;
+    if (::WriteFile(inputWrite.get(), options.standardInput.data() + written,
+                    static_cast<DWORD>(options.standardInput.size() - written), &n, nullptr) == 0 ||
+        n == 0) {
+      break;
+    }
+    written += n;
+  }
+  inputWrite.Close();
+
+  ProcessResult result{0, 0, {}};
+  if (outputRead.get() != nullptr) {
+    char buffer[65536];
+    DWORD n = 0;
+    while (::ReadFile(outputRead.get(), buffer, sizeof buffer, &n, nullptr) != 0 && n > 0) {
+      result.output.append(buffer, n);
+    }
+  }
+  ::WaitForSingleObject(processHandle.get(), INFINITE);
+  DWORD status = 0;
+  ::GetExitCodeProcess(processHandle.get(), &status);
+  result.exitStatus = static_cast<int>(status);
+  return result;
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+  static unsigned counter = 0;
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (;;) {
+    const std::filesystem::path candidate =
+        base / ("kit-test-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++counter));
+    if (::CreateDirectoryA(candidate.string().c_str(), nullptr) != 0) {
+      path_ = candidate.generic_string();
+      return;
+    }
+    if (::GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("cannot make a temporary directory");
+  }
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+  std::error_code ignored;
+  // Read-only files would stop the removal.
+  for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+    ::SetFileAttributesA(it->path().string().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+void WriteFile(const std::string& path, const std::string& contents) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << contents;
+  if (!file) throw std::runtime_error("cannot write " + path);
+}
+
+bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::optional<std::vector<std::string>> UnprivilegedPrefix() { return std::nullopt; }
