@@ -11,6 +11,9 @@
 
 namespace {
 
+// The kit's handles are descriptor numbers here, standard ones included.
+int Descriptor(HostHandle handle) { return static_cast<int>(handle); }
+
 class OperatingSystem final : public Host {
  public:
   HostOutcome OpenForReading(const char* name) override {
@@ -33,7 +36,7 @@ class OperatingSystem final : public Host {
   HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override {
     ssize_t got;
     do {
-      got = ::read(handle, bytes, capacity);
+      got = ::read(Descriptor(handle), bytes, capacity);
     } while (got < 0 && errno == EINTR);
     if (got < 0) return Failure(nullptr);
     return {got, 0};
@@ -42,7 +45,7 @@ class OperatingSystem final : public Host {
   HostOutcome Write(HostHandle handle, const std::uint8_t* bytes, std::size_t count) override {
     ssize_t taken;
     do {
-      taken = ::write(handle, bytes, count);
+      taken = ::write(Descriptor(handle), bytes, count);
     } while (taken < 0 && errno == EINTR);
     if (taken < 0) return Failure(nullptr);
     return {taken, 0};
@@ -51,7 +54,7 @@ class OperatingSystem final : public Host {
   std::uint16_t Close(HostHandle handle) override {
     // After EINTR the handle is released all the same on this system, so the
     // close is not repeated.
-    if (::close(handle) == 0 || errno == EINTR) return 0;
+    if (::close(Descriptor(handle)) == 0 || errno == EINTR) return 0;
     return CodeFromErrno(errno, nullptr);
   }
 
@@ -62,7 +65,7 @@ class OperatingSystem final : public Host {
 
   bool IsCharacterDevice(HostHandle handle) override {
     struct stat status {};
-    return ::fstat(handle, &status) == 0 && S_ISCHR(status.st_mode);
+    return ::fstat(Descriptor(handle), &status) == 0 && S_ISCHR(status.st_mode);
   }
 
   void ReserveStandardHandles() override {
