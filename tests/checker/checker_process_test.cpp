@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +55,7 @@ std::string RunCase(const Case& c, int& exitStatus, std::optional<std::string>& 
   TemporaryDirectory dir;
   auto place = [&](const std::string& name, const Fixture& fixture) {
     if (fixture.kind == Fixture::Kind::File) WriteFile(dir / name, fixture.bytes);
-    if (fixture.kind == Fixture::Kind::Directory) ::mkdir((dir / name).c_str(), 0755);
+    if (fixture.kind == Fixture::Kind::Directory) std::filesystem::create_directory(dir / name);
     return dir / name;
   };
   std::vector<std::string> command{Checker, place("input.txt", c.input), place("answer.txt", c.answer),
@@ -147,22 +146,6 @@ TEST(CheckerProcess, JudgesEachCase) {
       EXPECT_EQ(output.size(), 33u);
       EXPECT_EQ(output.substr(31), "\r\n");
     }
-  }
-}
-
-TEST(CheckerProcess, MessagesAreTheirCodePage866Bytes) {
-  const std::pair<std::string_view, const char*> messages[] = {
-      {ExtraInformationInLine, "Лишняя информация в строке"},
-      {HourNumberingError, "Ошибка при нумерации часов"},
-      {WrongLoad, "Неверная нагрузка"},
-      {ExtraInformationInOutput, "Лишняя информация в выходном файле"},
-  };
-  for (const auto& [bytes, text] : messages) {
-    ProcessOptions options;
-    options.standardInput = text;
-    const ProcessResult converted = RunProcess({"iconv", "-f", "UTF-8", "-t", "CP866"}, options);
-    ASSERT_EQ(converted.exitStatus, 0);
-    EXPECT_EQ(converted.output, bytes) << text;
   }
 }
 

@@ -7,14 +7,14 @@
 #include "io_error.h"
 #include "process.h"
 
-#include <sys/stat.h>
+#include <filesystem>
 
 namespace {
 
 TEST(FileBindingDelete, ReportsTheSystemsRefusalsAsCodes) {
   TemporaryDirectory dir;
   WriteFile(dir / "present.txt", "x");
-  ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0755), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(dir / "folder"));
   const struct {
     std::string name;
     std::uint16_t code;

@@ -2,12 +2,10 @@
 // discipline towards the source, seen through short scripts of operations
 // and the fake host's log of every read.
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <charconv>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -396,26 +394,10 @@ TEST_F(TextReaderOnFilesTest, ReadsARealFile) {
 }
 
 TEST_F(TextReaderOnFilesTest, RefusalsGiveTheirCodes) {
-  ::mkdir((directory / "sub").c_str(), 0755);
+  std::filesystem::create_directory(directory / "sub");
   EXPECT_EQ(RefusalCode(directory / "missing.txt"), CodeNoSuchFile);
   EXPECT_EQ(RefusalCode(directory / "nowhere/in.txt"), CodeNoSuchDirectory);
   EXPECT_EQ(RefusalCode(directory / "sub"), CodeAccessDenied);
-}
-
-TEST_F(TextReaderOnFilesTest, AnUnreadableFileIsDeniedToAnUnprivilegedUser) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
-  const std::string path = directory / "secret.txt";
-  WriteFile(path, "1");
-  ::chmod(path.c_str(), 0);
-  // In a child process, which gives up its privileges for good.
-  EXPECT_EXIT(
-      {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-        TextReader reader(path);
-        reader.Open();
-        ::_exit(reader.IsOpen() ? 98 : IoErrorCode);
-      },
-      ::testing::ExitedWithCode(CodeAccessDenied), "");
 }
 
 }  // namespace

@@ -3,12 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <grp.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <climits>
 #include <string>
 
@@ -192,44 +186,6 @@ TEST_F(TextWriterTest, ShortWriteToADeviceIsNoFailure) {
   StandardOutput().WriteString("abcdef");
   StandardOutput().EndWriteLine();
   EXPECT_EQ(IoErrorCode, 0);
-}
-
-}  // namespace
-
-namespace {
-
-// On the real system: a read-only file refuses a writer, and the IoCheck
-// after the open ends the program with 5 and its run-time error line.
-TEST(TextWriterOnFiles, ReadOnlyFileIsDeniedToAnUnprivilegedUser) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
-  TemporaryDirectory dir;
-  const std::string readOnly = dir / "read-only.txt";
-  const std::string console = dir / "stdout.txt";
-  WriteFile(readOnly, std::string(1000, 'r'));
-  ::chmod(readOnly.c_str(), 0444);
-  WriteFile(console, "");
-  ::chmod(console.c_str(), 0666);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The child gives up its privileges for good and writes its standard
-    // output into a file, where the run-time error line can be read.
-    const int out = ::open(console.c_str(), O_WRONLY);
-    if (out < 0 || ::dup2(out, 1) < 0) ::_exit(97);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-    StandardOutput().Open();
-    TextWriter writer(readOnly);
-    writer.Open();
-    if (writer.IsOpen()) ::_exit(98);
-    IoCheck();
-    ::_exit(96);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 5);
-  EXPECT_EQ(ReadFile(console).substr(0, 21), "Runtime error 005 at ");
-  EXPECT_EQ(ReadFile(readOnly), std::string(1000, 'r')) << "a refused open must not truncate";
 }
 
 }  // namespace

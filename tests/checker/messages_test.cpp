@@ -1,0 +1,31 @@
+// The checker's messages are the code page 866 bytes of their Russian text,
+// as the system's own converter gives them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "messages.h"
+#include "process.h"
+
+namespace {
+
+TEST(CheckerProcess, MessagesAreTheirCodePage866Bytes) {
+  const std::pair<std::string_view, const char*> messages[] = {
+      {ExtraInformationInLine, "Лишняя информация в строке"},
+      {HourNumberingError, "Ошибка при нумерации часов"},
+      {WrongLoad, "Неверная нагрузка"},
+      {ExtraInformationInOutput, "Лишняя информация в выходном файле"},
+  };
+  for (const auto& [bytes, text] : messages) {
+    ProcessOptions options;
+    options.standardInput = text;
+    const ProcessResult converted = RunProcess({"iconv", "-f", "UTF-8", "-t", "CP866"}, options);
+    ASSERT_EQ(converted.exitStatus, 0);
+    EXPECT_EQ(converted.output, bytes) << text;
+  }
+}
+
+}  // namespace
