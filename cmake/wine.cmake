@@ -27,10 +27,11 @@ add_custom_target(wine_prefix ALL DEPENDS ${KIT_WINE_PREFIX}/kit-ready)
 # kit_wine_fixture(): the tests that start and stop the shared Wine server;
 # a test joins the run with the property FIXTURES_REQUIRED wine_server.
 function(kit_wine_fixture)
-  add_test(NAME wine_server_start
-           COMMAND sh -c "env \"$@\" ${KIT_WINE_SERVER} -w && env \"$@\" ${KIT_WINE_SERVER} -p </dev/null >/dev/null 2>&1"
-                   wine ${kit_wine_environment})
+  foreach(step start stop)
+    add_test(NAME wine_server_${step}
+             COMMAND env ${kit_wine_environment} WINELOADER=${KIT_WINE_LOADER}
+                     sh ${PROJECT_SOURCE_DIR}/cmake/wine-server.sh ${step})
+  endforeach()
   set_tests_properties(wine_server_start PROPERTIES FIXTURES_SETUP wine_server)
-  add_test(NAME wine_server_stop COMMAND env ${kit_wine_environment} ${KIT_WINE_SERVER} -k)
   set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine_server)
 endfunction()

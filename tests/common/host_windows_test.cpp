@@ -1,0 +1,195 @@
+// The Windows host on the real system: its codes, its refusals, the bytes
+// that pass through it unchanged, and what it counts as a character device.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host.h"
+#include "host_codes.h"
+#include "host_codes_windows.h"
+#include "process.h"
+
+namespace {
+
+TEST(WindowsCodes, KeepTheSharedMeaningsAndPassTheRestAsTheLowByte) {
+  const struct {
+    DWORD error;
+    std::uint16_t code;
+  } cases[] = {
+      {ERROR_FILE_NOT_FOUND, CodeNoSuchFile},
+      {ERROR_PATH_NOT_FOUND, CodeNoSuchDirectory},
+      {ERROR_TOO_MANY_OPEN_FILES, CodeTooManyFiles},
+      {ERROR_ACCESS_DENIED, CodeAccessDenied},
+      {ERROR_SHARING_VIOLATION, 32},
+      {ERROR_DISK_FULL, CodeDiskFull},
+      {ERROR_HANDLE_DISK_FULL, CodeDiskFull},
+      // The device errors, from the first to the last, and the system's own.
+      {ERROR_WRITE_PROTECT, CodeDeviceFailure},
+      {ERROR_NOT_READY, CodeDeviceFailure},
+      {ERROR_CRC, CodeDeviceFailure},
+      {ERROR_GEN_FAILURE, CodeDeviceFailure},
+      {ERROR_IO_DEVICE, CodeDeviceFailure},
+      // Their neighbours are no device errors.
+      {ERROR_NO_MORE_FILES, 18},
+      {ERROR_LOCK_VIOLATION, 33},
+      {ERROR_INVALID_HANDLE, 6},
+      {ERROR_BROKEN_PIPE, 109},
+      {ERROR_NO_DATA, 232},
+      {ERROR_DELETE_PENDING, ERROR_DELETE_PENDING & 0xFF},
+      // A low byte of 0 would read as success.
+      {0x100, CodeDeviceFailure},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CodeFromWindowsError(c.error), c.code) << "error " << c.error;
+  }
+}
+
+class WindowsHostTest : public ::testing::Test {
+ protected:
+  Host& host = SystemHost();
+  TemporaryDirectory dir;
+};
+
+// True when the system refuses to write a file marked read-only. Wine run by
+// root does not: the file's missing write permission does not stop root.
+bool ReadOnlyIsEnforced(const std::string& path) {
+  const HANDLE probe = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) return true;
+  ::CloseHandle(probe);
+  return false;
+}
+
+TEST_F(WindowsHostTest, RefusalsGiveTheirCodes) {
+  std::filesystem::create_directory(dir / "sub");
+  EXPECT_EQ(host.OpenForReading((dir / "missing.txt").c_str()).error, CodeNoSuchFile);
+  EXPECT_EQ(host.OpenForReading((dir / "nowhere/in.txt").c_str()).error, CodeNoSuchDirectory);
+  EXPECT_EQ(host.OpenForReading((dir / "sub").c_str()).error, CodeAccessDenied);
+  EXPECT_EQ(host.CreateForWriting((dir / "nowhere/out.txt").c_str()).error, CodeNoSuchDirectory);
+  EXPECT_EQ(host.CreateForWriting((dir / "sub").c_str()).error, CodeAccessDenied);
+  EXPECT_EQ(host.Remove((dir / "missing.txt").c_str()), CodeNoSuchFile);
+  EXPECT_EQ(host.Remove((dir / "nowhere/in.txt").c_str()), CodeNoSuchDirectory);
+  EXPECT_EQ(host.Remove((dir / "sub").c_str()), CodeAccessDenied);
+  // No handle the system gave: its own code for that, passed on.
+  EXPECT_EQ(host.Close(static_cast<HostHandle>(0x7FFF0)), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(WindowsHostTest, AReadOnlyFileIsNeitherTruncatedNorDeleted) {
+  const std::string path = dir / "read-only.txt";
+  WriteFile(path, "kept");
+  ASSERT_NE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY), 0);
+  if (!ReadOnlyIsEnforced(path)) {
+    GTEST_SKIP() << "this host writes read-only files (Wine run as root); Windows refuses them with 5";
+  }
+  EXPECT_EQ(host.CreateForWriting(path.c_str()).error, CodeAccessDenied);
+  EXPECT_EQ(host.Remove(path.c_str()), CodeAccessDenied);
+  EXPECT_EQ(ReadFile(path), "kept");
+}
+
+TEST_F(WindowsHostTest, AFileHeldOpenByAnotherIsASharingViolation) {
+  WriteFile(dir / "held.txt", "x");
+  const HANDLE held = ::CreateFileA((dir / "held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(host.OpenForReading((dir / "held.txt").c_str()).error, 32);
+  EXPECT_EQ(host.CreateForWriting((dir / "held.txt").c_str()).error, 32);
+  EXPECT_EQ(host.Remove((dir / "held.txt").c_str()), 32);
+  ::CloseHandle(held);
+}
+
+// CR, LF, 1Ah, NUL and the bytes above 7Fh go to the file and come back as
+// they are.
+TEST_F(WindowsHostTest, BytesPassUnchangedBothWays) {
+  const std::string bytes("a\r\nb\nc\r\x1a\0\x80\xff z", 13);
+  const HostOutcome created = host.CreateForWriting((dir / "f.bin").c_str());
+  ASSERT_EQ(created.error, 0);
+  const auto handle = static_cast<HostHandle>(created.value);
+  EXPECT_FALSE(host.IsCharacterDevice(handle));
+  const HostOutcome written =
+      host.Write(handle, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  EXPECT_EQ(written.error, 0);
+  EXPECT_EQ(written.value, static_cast<std::int64_t>(bytes.size()));
+  EXPECT_EQ(host.Close(handle), 0);
+  EXPECT_EQ(ReadFile(dir / "f.bin"), bytes);
+
+  const HostOutcome opened = host.OpenForReading((dir / "f.bin").c_str());
+  ASSERT_EQ(opened.error, 0);
+  std::uint8_t buffer[128];
+  const HostOutcome read = host.Read(static_cast<HostHandle>(opened.value), buffer, sizeof buffer);
+  EXPECT_EQ(read.error, 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(read.value)), bytes);
+  const HostOutcome end = host.Read(static_cast<HostHandle>(opened.value), buffer, sizeof buffer);
+  EXPECT_EQ(end.value, 0);
+  EXPECT_EQ(end.error, 0);
+  EXPECT_EQ(host.Close(static_cast<HostHandle>(opened.value)), 0);
+
+  // Creating it again truncates it.
+  const HostOutcome again = host.CreateForWriting((dir / "f.bin").c_str());
+  ASSERT_EQ(again.error, 0);
+  EXPECT_EQ(ReadFile(dir / "f.bin"), "");
+  EXPECT_EQ(host.Close(static_cast<HostHandle>(again.value)), 0);
+  EXPECT_EQ(host.Remove((dir / "f.bin").c_str()), 0);
+  EXPECT_FALSE(FileExists(dir / "f.bin"));
+}
+
+// The kit's standard handles are the process's standard streams as the
+// system's table holds them at the moment of the call.
+TEST_F(WindowsHostTest, StandardHandlesFollowTheSystemsTable) {
+  SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+  const HANDLE file = ::CreateFileA((dir / "stdout.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &attributes,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const HANDLE saved = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  ::SetStdHandle(STD_OUTPUT_HANDLE, file);
+  const std::uint8_t bytes[] = {'o', 'k', '\r', '\n'};
+  const HostOutcome written = host.Write(StandardOutputHandle, bytes, sizeof bytes);
+  const bool device = host.IsCharacterDevice(StandardOutputHandle);
+  ::SetStdHandle(STD_OUTPUT_HANDLE, saved);
+  ::CloseHandle(file);
+  EXPECT_EQ(written.error, 0);
+  EXPECT_EQ(written.value, 4);
+  EXPECT_FALSE(device);
+  EXPECT_EQ(ReadFile(dir / "stdout.txt"), "ok\r\n");
+}
+
+TEST_F(WindowsHostTest, CharacterDevicesArriveAsSuch) {
+  const HostOutcome null = host.CreateForWriting("NUL");
+  ASSERT_EQ(null.error, 0);
+  EXPECT_TRUE(host.IsCharacterDevice(static_cast<HostHandle>(null.value)));
+  EXPECT_EQ(host.Close(static_cast<HostHandle>(null.value)), 0);
+
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  ASSERT_NE(::CreatePipe(&readEnd, &writeEnd, nullptr, 0), 0);
+  EXPECT_FALSE(host.IsCharacterDevice(reinterpret_cast<HostHandle>(writeEnd)));
+  const std::uint8_t byte = '7';
+  EXPECT_EQ(host.Write(reinterpret_cast<HostHandle>(writeEnd), &byte, 1).value, 1);
+  EXPECT_EQ(host.Close(reinterpret_cast<HostHandle>(writeEnd)), 0);
+  // A pipe whose writer has gone is at its end: no failure.
+  std::uint8_t buffer[128];
+  EXPECT_EQ(host.Read(reinterpret_cast<HostHandle>(readEnd), buffer, sizeof buffer).value, 1);
+  const HostOutcome end = host.Read(reinterpret_cast<HostHandle>(readEnd), buffer, sizeof buffer);
+  EXPECT_EQ(end.value, 0);
+  EXPECT_EQ(end.error, 0);
+  EXPECT_EQ(host.Close(reinterpret_cast<HostHandle>(readEnd)), 0);
+}
+
+TEST_F(WindowsHostTest, AWriteToAPipeWithoutReaderFails) {
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  ASSERT_NE(::CreatePipe(&readEnd, &writeEnd, nullptr, 0), 0);
+  ::CloseHandle(readEnd);
+  const std::uint8_t byte = '7';
+  const HostOutcome written = host.Write(reinterpret_cast<HostHandle>(writeEnd), &byte, 1);
+  EXPECT_NE(written.error, 0);
+  ::CloseHandle(writeEnd);
+}
+
+TEST_F(WindowsHostTest, TheCommandLineIsTheSystemsWholeText) {
+  ASSERT_NE(host.RawCommandLine(), nullptr);
+  EXPECT_STREQ(host.RawCommandLine(), ::GetCommandLineA());
+}
+
+}  // namespace
