@@ -85,7 +85,7 @@ class PlannedFileHost final : public Host {
 
   HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override {
     if (handle != handle_ || handle_ == -1) {
-      Fault("a read of handle %d, which is not open", handle);
+      Fault("a read of handle %lld, which is not open", static_cast<long long>(handle));
       return {0, 9};
     }
     if (capacity == 0 || capacity > ReaderModel::BufferSize) Fault("a read of %zu bytes", capacity);
@@ -107,7 +107,7 @@ class PlannedFileHost final : public Host {
   }
 
   std::uint16_t Close(HostHandle handle) override {
-    if (handle != handle_ || handle_ == -1) Fault("a close of handle %d, which is not open", handle);
+    if (handle != handle_ || handle_ == -1) Fault("a close of handle %lld, which is not open", static_cast<long long>(handle));
     handle_ = -1;
     return 0;
   }
