@@ -1,6 +1,8 @@
 #pragma once
 // How the system's failures become the kit's error codes. The codes are what
-// the test system sees as exit status, so they follow the old conventions:
+// the test system sees as exit status, so they follow the old conventions.
+// Declared here: the POSIX host's mapping of errno (the Windows host's is in
+// host_codes_windows.h):
 //   2   no such file
 //   3   a directory on the path does not exist
 //   4   too many open files
