@@ -44,13 +44,9 @@ class OperatingSystem final : public Host {
     // Others may go on reading, writing or deleting: the kit only reads.
     const HANDLE file = ::CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A directory is refused with access denied by the system itself, since
+    // it can be opened only with backup semantics.
     if (file == INVALID_HANDLE_VALUE) return {0, LastErrorCode()};
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (::GetFileInformationByHandle(file, &information) != 0 &&
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      ::CloseHandle(file);
-      return {0, CodeAccessDenied};
-    }
     return {reinterpret_cast<HostHandle>(file), 0};
   }
 

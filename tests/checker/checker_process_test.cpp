@@ -77,6 +77,8 @@ TEST(CheckerProcess, JudgesEachCase) {
       {"identical output", Bytes(ThreeHours), Bytes(Answer3), Bytes(Answer3), Accepted()},
       {"score copied, never parsed", Bytes(ThreeHours), Bytes(Answer3), Bytes(Answer3), Accepted("abc"), {"abc"}},
       {"score missing", Bytes(ThreeHours), Bytes(Answer3), Bytes(Answer3), Accepted(""), {}},
+      // No quoting: the quote is a byte of the score, and the blank splits.
+      {"quoted score", Bytes(ThreeHours), Bytes(Answer3), Bytes(Answer3), Accepted("\"10"), {"\"10", "x\""}},
       {"rejection scores 0 whatever the score", Bytes(ThreeHours), Bytes(Answer3),
        Bytes("1 0.9\r\n2 0.6\r\n3 1\r\n"), Rejected(WrongLoad), {"abc"}},
       {"third value on a line", Bytes(ThreeHours), Bytes(Answer3), Bytes("1 0.9 0\r\n2 0.5\r\n3 1\r\n"),

@@ -154,6 +154,51 @@ TEST_F(WindowsHostTest, StandardHandlesFollowTheSystemsTable) {
   EXPECT_EQ(ReadFile(dir / "stdout.txt"), "ok\r\n");
 }
 
+// What the kit opens, others may still read; what it reads, others may
+// still write and delete.
+TEST_F(WindowsHostTest, OpenFilesAreSharedWithOtherPrograms) {
+  const auto othersMay = [](const std::string& path, DWORD access) {
+    const HANDLE other = ::CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (other == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(other);
+    return true;
+  };
+  const HostOutcome written = host.CreateForWriting((dir / "result.txt").c_str());
+  ASSERT_EQ(written.error, 0);
+  EXPECT_TRUE(othersMay(dir / "result.txt", GENERIC_READ));
+  EXPECT_FALSE(othersMay(dir / "result.txt", GENERIC_WRITE)) << "no one else writes the kit's file";
+  EXPECT_EQ(host.Close(static_cast<HostHandle>(written.value)), 0);
+
+  WriteFile(dir / "in.txt", "1");
+  const HostOutcome read = host.OpenForReading((dir / "in.txt").c_str());
+  ASSERT_EQ(read.error, 0);
+  EXPECT_TRUE(othersMay(dir / "in.txt", GENERIC_READ | GENERIC_WRITE | DELETE));
+  EXPECT_EQ(host.Close(static_cast<HostHandle>(read.value)), 0);
+}
+
+// A pipe that takes fewer bytes than it is given: the count is the system's.
+TEST_F(WindowsHostTest, AWriteReportsTheBytesTheSystemTook) {
+  const std::string name = "\\\\.\\pipe\\kit-short-" + std::to_string(::GetCurrentProcessId());
+  const HANDLE server = ::CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 0,
+                                           64, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  const HANDLE client = ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(client, INVALID_HANDLE_VALUE);
+  DWORD mode = PIPE_READMODE_BYTE | PIPE_NOWAIT;
+  ::SetNamedPipeHandleState(client, &mode, nullptr, nullptr);
+  const std::string block(1 << 20, 'x');
+  const HostOutcome written = host.Write(reinterpret_cast<HostHandle>(client),
+                                         reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
+  DWORD waiting = 0;
+  ::PeekNamedPipe(server, nullptr, 0, nullptr, &waiting, nullptr);
+  ::CloseHandle(client);
+  ::CloseHandle(server);
+  if (waiting == block.size()) GTEST_SKIP() << "this host's pipe took the whole megabyte at once";
+  EXPECT_EQ(written.error, 0);
+  EXPECT_EQ(written.value, static_cast<std::int64_t>(waiting));
+}
+
 TEST_F(WindowsHostTest, CharacterDevicesArriveAsSuch) {
   const HostOutcome null = host.CreateForWriting("NUL");
   ASSERT_EQ(null.error, 0);
