@@ -14,8 +14,8 @@
 using HostHandle = std::intptr_t;
 
 // The process's standard streams on every host. A host whose own handles for
-// them are not these numbers translates them on each call; no handle that a
-// host gives for an opened file is ever one of them.
+// them are other values translates these numbers on each call, and never
+// gives an opened file one of them.
 inline constexpr HostHandle StandardInputHandle = 0;
 inline constexpr HostHandle StandardOutputHandle = 1;
 
@@ -54,10 +54,10 @@ class Host {
   // inherited handles have nothing to do.
   virtual void ReserveStandardHandles() {}
   // Leads the keyboard interrupt (Ctrl+C, and Ctrl+Break where the host has
-  // it) into `onInterrupt`, which the program's own code is stopped for, as
-  // under a signal; calls interrupted by it are restarted. A write to a
+  // it) into `onInterrupt`, with the program's own code stopped meanwhile as
+  // a signal stops it; calls interrupted by it are restarted, and when
+  // `onInterrupt` returns the program goes on where it was. A write to a
   // closed pipe fails with the system's code instead of killing the process.
-  // When `onInterrupt` returns, the program goes on where it was.
   virtual void PrepareSignals(void (*onInterrupt)(int)) = 0;
   // The process's command line as one text, program name included, on hosts
   // that hand it over that way; nullptr where the host gives only separate
