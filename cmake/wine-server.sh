@@ -7,11 +7,16 @@
 set -eu
 case "$1" in
   start)
+    # A server left by an earlier run of this prefix, persistent or still
+    # lingering, is ended first; the prefix belongs to this build alone.
+    "$WINESERVER" -k 2>/dev/null || true
     "$WINESERVER" -w
     "$WINESERVER" -p </dev/null >/dev/null 2>&1
     "$WINELOADER" wineboot </dev/null >/dev/null 2>&1
     ;;
   stop)
-    "$WINESERVER" -k
+    # No server left is as good as one stopped.
+    "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w
     ;;
 esac
