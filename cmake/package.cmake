@@ -20,13 +20,13 @@ set(CPACK_PACKAGE_NAME ${KIT_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Hourly-load kit maintainers <hourly-load-kit@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "judging kit of the hourly-load contest task")
-set(CPACK_PACKAGE_DESCRIPTION
-  "The checker judges a contestant's output against the jury's answer and "
-  "writes its verdict to $RESULT$.TXT; the generator writes the task's test. "
-  "Both keep the task's old text-file conventions byte for byte, and the "
-  "checker computes in 80-bit extended precision to the last bit. The "
+# The long description, wrapped as a Debian control file wants it.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "The checker judges a contestant's output against the jury's answer and\n"
+  "writes its verdict to $RESULT$.TXT, and the generator writes the task's\n"
+  "test. Both keep the task's old text-file conventions byte for byte, and\n"
+  "the checker computes in 80-bit extended precision to the last bit. The\n"
   "programs are statically linked.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KIT_DEBIAN_ARCHITECTURE})
