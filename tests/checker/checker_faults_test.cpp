@@ -169,6 +169,17 @@ TEST(CheckerFaults, ClosedStandardStreams) {
   run = RunProcess(command, options);
   EXPECT_EQ(run.exitStatus, 2);
   EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+
+  // Without arguments every name is empty, so all three files are standard
+  // input; a missing one must fail the first read as a closed one would
+  // (9, the system's code), not read as an empty file and reach a verdict.
+  std::vector<std::string> noArguments{"bash", "-c", "exec \"$@\" <&-", "bash"};
+  for (const std::string& word : ProgramCommand("checker")) noArguments.push_back(word);
+  run = RunProcess(noArguments, options);
+  EXPECT_EQ(run.exitStatus, 9);
+  EXPECT_EQ(CodeOf(run), "Runtime error 009");
+  EXPECT_EQ(run.output.size(), 33u);
+  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
 }
 
 TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {

@@ -68,6 +68,12 @@ TEST(GeneratorProcess, DevFullEndsInAFailureStatus) {
   EXPECT_EQ(run.exitStatus, 101);
 }
 
+TEST(GeneratorProcess, MissingStandardOutputFailsAsAClosedOneWould) {
+  std::vector<std::string> command{"bash", "-c", "exec \"$@\" >&-", "bash"};
+  command.insert(command.end(), Generator.begin(), Generator.end());
+  EXPECT_EQ(RunProcess(command).exitStatus, 9) << "the system's code for a handle that is not open for writing";
+}
+
 TEST(GeneratorProcess, ClosedPipeIsARunTimeErrorNotADeathBySignal) {
   std::vector<std::string> command{"bash", "-c", "\"$@\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}", "bash"};
   command.insert(command.end(), Generator.begin(), Generator.end());
