@@ -203,7 +203,9 @@ TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
     ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
-  ::usleep(300000);
+  const bool blocked = WaitUntilBlockedIn(child, "pipe_read");
+  if (!blocked) ::kill(child, SIGKILL);
+  ASSERT_TRUE(blocked) << "the checker never blocked reading the FIFO";
   ASSERT_EQ(::kill(child, SIGINT), 0);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -99,7 +99,7 @@ TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPr
     ::_exit(127);
   }
   ::close(pipeEnds[1]);
-  // Read a little, so that the generator blocks on a full pipe, then
+  // Read a little, wait until the generator blocks on the full pipe, then
   // interrupt it and take whatever it still writes.
   std::string received;
   char buffer[4096];
@@ -108,7 +108,9 @@ TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPr
     ASSERT_GT(n, 0);
     received.append(buffer, static_cast<std::size_t>(n));
   }
-  ::usleep(100000);
+  const bool blocked = WaitUntilBlockedIn(child, "pipe_write");
+  if (!blocked) ::kill(child, SIGKILL);
+  ASSERT_TRUE(blocked) << "the generator never blocked writing the full pipe";
   ASSERT_EQ(::kill(child, SIGINT), 0);
   for (;;) {
     const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
