@@ -51,6 +51,15 @@ TEST(HostCodes, SystemErrorsBecomeTheOldCodes) {
   }
 }
 
+TEST(Host, CreatingAnExistingFileTruncatesItAtOnce) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "old.txt", std::string(1000, 'o'));
+  const HostOutcome created = CurrentHost().CreateForWriting((dir / "old.txt").c_str());
+  ASSERT_EQ(created.error, 0);
+  EXPECT_EQ(ReadFile(dir / "old.txt"), "") << "before anything is written";
+  EXPECT_EQ(CurrentHost().Close(static_cast<HostHandle>(created.value)), 0);
+}
+
 TEST(Host, OnlyATerminalOrADeviceIsACharacterDevice) {
   Host& host = CurrentHost();
   TemporaryDirectory dir;
