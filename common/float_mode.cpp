@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "host_codes.h"
-#include "program_end.h"
 
 // The "memory" clobbers keep the compiler from moving loads, stores and calls
 // across a change of mode.
@@ -83,9 +82,8 @@ void InitFloatingPoint() {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-Extended SubtractOrStop(Extended minuend, Extended subtrahend, unsigned line, const char* file) {
-  const Extended difference = minuend - subtrahend;
-  if (std::isnan(difference)) RunTimeError(CodeInvalidOperation, PlaceInSource(file, line));
-  if (std::isinf(difference)) RunTimeError(CodeFloatingOverflow, PlaceInSource(file, line));
-  return difference;
+std::uint16_t FaultOfResult(Extended result) {
+  if (std::isnan(result)) return CodeInvalidOperation;
+  if (std::isinf(result)) return CodeFloatingOverflow;
+  return 0;
 }

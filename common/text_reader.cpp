@@ -23,6 +23,8 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 
 // Kept out of line so that the byte loops around it stay small.
 [[gnu::noinline]] bool TextReader::Refill() {
+  linesBefore_ += LineEndsIn(buffer_, end_, byteBefore_);
+  if (end_ != 0) byteBefore_ = buffer_[end_ - 1];
   position_ = 0;
   end_ = 0;
   const HostOutcome outcome = CurrentHost().Read(handle_, buffer_, BufferSize);
@@ -33,6 +35,19 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
   end_ = static_cast<std::size_t>(outcome.value);
   return end_ != 0;
 }
+
+std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const {
+  std::int64_t ends = 0;
+  for (std::size_t i = 0; i < count; ++i) ends += bytes[i] == CarriageReturn;
+  if (!lineFeedEndsLines_) return ends;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t previous = i == 0 ? before : bytes[i - 1];
+    ends += bytes[i] == LineFeed && previous != CarriageReturn;
+  }
+  return ends;
+}
+
+std::int64_t TextReader::LineNumber() const { return 1 + linesBefore_ + LineEndsIn(buffer_, position_, byteBefore_); }
 
 int TextReader::Peek() {
   if (position_ == end_ && !Refill()) return EndOfInput;
@@ -78,10 +93,10 @@ std::size_t TextReader::TakeToken(char* token, std::size_t limit) {
 
 std::int32_t TextReader::ReadInteger() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return 0;
-  char token[IntegerTokenLimit];
-  const std::size_t length = TakeToken(token, IntegerTokenLimit);
+  const std::size_t length = TakeToken(token_, IntegerTokenLimit);
+  tokenLength_ = length;
   if (length == 0) return 0;
-  const IntegerParse parse = ParseInteger({token, length});
+  const IntegerParse parse = ParseInteger({token_, length});
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
     return 0;
@@ -91,10 +106,10 @@ std::int32_t TextReader::ReadInteger() {
 
 Extended TextReader::ReadReal() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return 0.0L;
-  char token[RealTokenLimit];
-  const std::size_t length = TakeToken(token, RealTokenLimit);
+  const std::size_t length = TakeToken(token_, RealTokenLimit);
+  tokenLength_ = length;
   if (length == 0) return 0.0L;
-  const RealParse parse = ParseReal({token, length});
+  const RealParse parse = ParseReal({token_, length});
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
     return 0.0L;
@@ -102,18 +117,40 @@ Extended TextReader::ReadReal() {
   return parse.value;
 }
 
+std::string_view TextReader::SkimToken() {
+  if (!MayProceed(open_, CodeNotOpenForInput)) return {};
+  tokenLength_ = TakeToken(token_, RealTokenLimit);
+  return LastToken();
+}
+
 void TextReader::EndReadLine() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return;
   const auto endsTheLineOrInput = [](std::uint8_t byte) { return byte == CarriageReturn || byte == EndOfFileMark; };
-  if (SkipUntil(endsTheLineOrInput) != CarriageReturn) return;
+  // A lone LF stands for CR LF: both are consumed whole.
+  const auto endsTheLineAtLineFeedToo = [](std::uint8_t byte) {
+    return byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark;
+  };
+  const int stop = lineFeedEndsLines_ ? SkipUntil(endsTheLineAtLineFeedToo) : SkipUntil(endsTheLineOrInput);
+  if (stop == LineFeed) {
+    ++position_;
+    return;
+  }
+  if (stop != CarriageReturn) return;
   ++position_;
   if (Peek() == LineFeed) ++position_;
 }
 
+// Under the LF rule a seek stops in front of a lone LF as it would in front
+// of the CR that stands for it. An LF behind a CR is never met here: every
+// operation that consumes a CR also consumes the LF behind it.
 bool TextReader::SeekEndOfLine() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return true;
   const auto endsTheBlanks = [](std::uint8_t byte) { return IsTokenByteOrMark(byte) || byte == CarriageReturn; };
-  return !IsTokenByte(SkipUntil(endsTheBlanks));
+  const auto endsTheBlanksAtLineFeedToo = [](std::uint8_t byte) {
+    return IsTokenByteOrMark(byte) || byte == CarriageReturn || byte == LineFeed;
+  };
+  const int stop = lineFeedEndsLines_ ? SkipUntil(endsTheBlanksAtLineFeedToo) : SkipUntil(endsTheBlanks);
+  return !IsTokenByte(stop);
 }
 
 bool TextReader::SeekEndOfFile() {
@@ -125,6 +162,8 @@ void TextReader::Open() {
   if (open_) Close();
   position_ = 0;
   end_ = 0;
+  linesBefore_ = 0;
+  byteBefore_ = 0;
   open_ = true;
   if (name_.empty()) {
     handle_ = StandardInputHandle;
