@@ -48,37 +48,34 @@ Outcome Judgement::CheckHours() {
   output_.Open();
   if (auto failure = Checked(OutputOpened, FailedFile::Output)) return *failure;
 
-  Verdict verdict;
-  verdict.hourCount = hourCount_;
-  const auto rejected = [&](Rejection rejection) {
+  // The texts and values of a rejection are gathered only when one is made;
+  // the output's reader still holds the hour's token beside the load's.
+  const auto rejected = [&](Rejection rejection, std::int32_t hour, std::int64_t line) {
+    Verdict verdict;
     verdict.rejection = rejection;
-    verdict.outputLine = output_.LineNumber();
+    verdict.hour = hour;
+    verdict.hourCount = hourCount_;
+    verdict.outputLine = line;
+    verdict.contestantHour = TokenText(output_.PreviousToken());
+    verdict.contestantLoad = TokenText(output_.LastToken());
+    verdict.juryLoad = TokenText(answer_.LastToken());
     return verdict;
   };
 
   for (std::int32_t hour = 1; hour <= hourCount_; ++hour) {
-    verdict.hour = hour;
     (void)answer_.ReadReal();  // the jury's hour number is never compared
     const Extended juryLoad = answer_.ReadReal();
     answer_.EndReadLine();
     if (auto failure = Checked(AnswerLineRead, FailedFile::Answer, &answer_)) return *failure;
 
     const Extended contestantHour = output_.ReadReal();
-    // Kept before the load's read replaces the reader's token.
-    const TokenText contestantHourText(output_.LastToken());
     const Extended contestantLoad = output_.ReadReal();
     output_.EndRead();
     if (auto failure = Checked(OutputValuesRead, FailedFile::Output, &output_)) return *failure;
 
-    verdict.contestantHour = contestantHourText;
-    verdict.contestantLoad = TokenText(output_.LastToken());
-    verdict.juryLoad = TokenText(answer_.LastToken());
-    verdict.contestantLoadValue = contestantLoad;
-    verdict.juryLoadValue = juryLoad;
-
     const bool lineEnds = output_.SeekEndOfLine();
     if (auto failure = Checked(OutputLineEndSought, FailedFile::Output, &output_)) return *failure;
-    if (!lineEnds) return rejected(Rejection::ExtraDataOnLine);
+    if (!lineEnds) return rejected(Rejection::ExtraDataOnLine, hour, output_.LineNumber());
 
     // Both tests are decided here, while the read position is still on the
     // hour's line, and reported in their old order after its end is read.
@@ -86,25 +83,26 @@ Outcome Judgement::CheckHours() {
     const Extended difference = std::fabs(juryLoad - contestantLoad);
     const std::uint16_t fault = FaultOfResult(difference);
     const bool loadRight = fault == 0 && LoadTolerance >= difference;
-    verdict.difference = difference;
-    if (!hourRight || !loadRight) verdict.outputLine = output_.LineNumber();
+    const std::int64_t line = hourRight && loadRight ? 0 : output_.LineNumber();
 
     output_.EndReadLine();
     if (auto failure = Checked(OutputLineEnded, FailedFile::Output, &output_)) return *failure;
-    if (!hourRight) {
-      verdict.rejection = Rejection::WrongHourNumber;
-      return verdict;
-    }
-    if (fault != 0) return Failure{fault, LoadsSubtracted, FailedFile::Output, verdict.outputLine, {}};
+    if (!hourRight) return rejected(Rejection::WrongHourNumber, hour, line);
+    if (fault != 0) return Failure{fault, LoadsSubtracted, FailedFile::Output, line, {}};
     if (!loadRight) {
-      verdict.rejection = Rejection::WrongLoad;
+      Verdict verdict = rejected(Rejection::WrongLoad, hour, line);
+      verdict.contestantLoadValue = contestantLoad;
+      verdict.juryLoadValue = juryLoad;
+      verdict.difference = difference;
       return verdict;
     }
   }
 
   const bool onlyBlanksRemain = output_.SeekEndOfFile();
   if (auto failure = Checked(OutputEndSought, FailedFile::Output, &output_)) return *failure;
-  if (!onlyBlanksRemain) return rejected(Rejection::ExtraDataAfterLastHour);
+  if (!onlyBlanksRemain) {
+    return rejected(Rejection::ExtraDataAfterLastHour, hourCount_ > 0 ? hourCount_ : 0, output_.LineNumber());
+  }
 
   answer_.Close();
   if (auto failure = Checked(AnswerClosed, FailedFile::Answer)) return *failure;

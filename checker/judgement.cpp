@@ -29,9 +29,7 @@ std::string_view Judgement::ExtraText() {
   return text;
 }
 
-std::optional<Failure> Judgement::Checked(ErrorPlace place, FailedFile file, const TextReader* reader) {
-  if (IoErrorCode == 0) [[likely]]
-    return std::nullopt;
+Failure Judgement::FailureOf(ErrorPlace place, FailedFile file, const TextReader* reader) {
   Failure failure;
   failure.code = TakeIoErrorCode();
   failure.place = place;

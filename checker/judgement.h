@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "extended.h"
+#include "io_error.h"
 #include "outcome.h"
 #include "text_reader.h"
 
@@ -50,7 +51,12 @@ class Judgement {
   Outcome CheckHours();
   // Called after each statement: none when no code is pending, otherwise the
   // failure of that statement on `file`, its code taken.
-  static std::optional<Failure> Checked(ErrorPlace place, FailedFile file, const TextReader* reader = nullptr);
+  static std::optional<Failure> Checked(ErrorPlace place, FailedFile file, const TextReader* reader = nullptr) {
+    if (IoErrorCode == 0) [[likely]]
+      return std::nullopt;
+    return FailureOf(place, file, reader);
+  }
+  static Failure FailureOf(ErrorPlace place, FailedFile file, const TextReader* reader);
 
   TextReader input_;
   TextReader answer_;

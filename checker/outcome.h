@@ -41,7 +41,7 @@ struct Verdict {
   bool accepted = false;
   // The rest describes a rejection: where it happened and by how much.
   Rejection rejection = Rejection::ExtraDataOnLine;
-  std::int32_t hour = 0;       // the hour being judged; the last hour after it
+  std::int32_t hour = 0;       // the hour being judged; after the last hour, that hour (0 for none)
   std::int32_t hourCount = 0;  // the third integer of the input file
   std::int64_t outputLine = 0;  // the output's line where the judged values ended
   // The texts of the values as read; a value read at the end of its file is
@@ -49,9 +49,9 @@ struct Verdict {
   TokenText contestantHour;
   TokenText contestantLoad;
   TokenText juryLoad;
+  // With WrongLoad: the two loads and |jury's load - contestant's load|.
   Extended contestantLoadValue = 0;
   Extended juryLoadValue = 0;
-  // |jury's load - contestant's load|, with WrongLoad.
   Extended difference = 0;
 };
 

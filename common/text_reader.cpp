@@ -1,6 +1,7 @@
 #include "text_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host_codes.h"
 #include "io_error.h"
@@ -36,13 +37,45 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
   return end_ != 0;
 }
 
+namespace {
+
+constexpr std::uint64_t EveryByte = 0x0101010101010101u;
+constexpr std::uint64_t HighBits = 0x8080808080808080u;
+
+// The high bit of each byte of `word` that equals `byte`, the others 0.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {
+  const std::uint64_t x = word ^ (EveryByte * byte);
+  return ~(((x & ~HighBits) + ~HighBits) | x) & HighBits;
+}
+
+constexpr std::int64_t HighBitCount(std::uint64_t highBits) {
+  return static_cast<std::int64_t>(((highBits >> 7) * EveryByte) >> 56);
+}
+
+}  // namespace
+
+// A word at a time, since every refill passes the whole buffer once more.
 std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const {
   std::int64_t ends = 0;
-  for (std::size_t i = 0; i < count; ++i) ends += bytes[i] == CarriageReturn;
-  if (!lineFeedEndsLines_) return ends;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t previous = i == 0 ? before : bytes[i - 1];
-    ends += bytes[i] == LineFeed && previous != CarriageReturn;
+  std::size_t i = 0;
+  bool carriageReturnBefore = before == CarriageReturn;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    const std::uint64_t carriageReturns = BytesEqual(word, CarriageReturn);
+    ends += HighBitCount(carriageReturns);
+    if (lineFeedEndsLines_) {
+      // An LF whose byte in front (the lower byte, or the last one before
+      // the word) is no CR.
+      const std::uint64_t crInFront = (carriageReturns << 8) | (carriageReturnBefore ? 0x80u : 0u);
+      ends += HighBitCount(BytesEqual(word, LineFeed) & ~crInFront);
+    }
+    carriageReturnBefore = (carriageReturns >> 63) != 0;
+  }
+  for (; i < count; ++i) {
+    ends += bytes[i] == CarriageReturn;
+    if (lineFeedEndsLines_) ends += bytes[i] == LineFeed && !carriageReturnBefore;
+    carriageReturnBefore = bytes[i] == CarriageReturn;
   }
   return ends;
 }
@@ -93,10 +126,12 @@ std::size_t TextReader::TakeToken(char* token, std::size_t limit) {
 
 std::int32_t TextReader::ReadInteger() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return 0;
-  const std::size_t length = TakeToken(token_, IntegerTokenLimit);
-  tokenLength_ = length;
+  current_ ^= 1;
+  char* const token = tokens_[current_];
+  const std::size_t length = TakeToken(token, IntegerTokenLimit);
+  tokenLengths_[current_] = length;
   if (length == 0) return 0;
-  const IntegerParse parse = ParseInteger({token_, length});
+  const IntegerParse parse = ParseInteger({token, length});
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
     return 0;
@@ -106,10 +141,12 @@ std::int32_t TextReader::ReadInteger() {
 
 Extended TextReader::ReadReal() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return 0.0L;
-  const std::size_t length = TakeToken(token_, RealTokenLimit);
-  tokenLength_ = length;
+  current_ ^= 1;
+  char* const token = tokens_[current_];
+  const std::size_t length = TakeToken(token, RealTokenLimit);
+  tokenLengths_[current_] = length;
   if (length == 0) return 0.0L;
-  const RealParse parse = ParseReal({token_, length});
+  const RealParse parse = ParseReal({token, length});
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
     return 0.0L;
@@ -119,7 +156,8 @@ Extended TextReader::ReadReal() {
 
 std::string_view TextReader::SkimToken() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return {};
-  tokenLength_ = TakeToken(token_, RealTokenLimit);
+  current_ ^= 1;
+  tokenLengths_[current_] = TakeToken(tokens_[current_], RealTokenLimit);
   return LastToken();
 }
 

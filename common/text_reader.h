@@ -87,7 +87,10 @@ class TextReader {
   // as the file holds them; empty when it found none at the end of input. A
   // read that does nothing under a pending code leaves it alone, so after a
   // failed statement it holds the token that failed.
-  std::string_view LastToken() const { return {token_, tokenLength_}; }
+  std::string_view LastToken() const { return {tokens_[current_], tokenLengths_[current_]}; }
+  // The token of the read before that, kept alike: a caller that reads two
+  // values in one statement has both texts without copying either.
+  std::string_view PreviousToken() const { return {tokens_[current_ ^ 1], tokenLengths_[current_ ^ 1]}; }
   // Collects the next token as ReadReal does, without converting it, and
   // gives its bytes (at most 64). For telling what stands where a line or the
   // file should have ended; never part of a judgement.
@@ -131,6 +134,8 @@ class TextReader {
   // last of those bytes.
   std::int64_t linesBefore_ = 0;
   std::uint8_t byteBefore_ = 0;
-  char token_[RealTokenLimit] = {};
-  std::size_t tokenLength_ = 0;
+  // Two token stores, used in turn by the reads.
+  char tokens_[2][RealTokenLimit] = {};
+  std::size_t tokenLengths_[2] = {};
+  unsigned current_ = 0;
 };

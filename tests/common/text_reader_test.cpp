@@ -220,6 +220,38 @@ TEST_F(TextReaderTest, LineNumberAndTokenTexts) {
   }
 }
 
+// Line ends are counted a word at a time: on long runs of CR, LF and other
+// bytes in every mix, read to the end in refills of every size, the line
+// count is the plain count of each rule.
+TEST_F(TextReaderTest, LineCountOverWholeBuffersIsThePlainCount) {
+  std::uint32_t state = 7;
+  for (int round = 0; round < 40; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 700; ++i) {
+      state = state * 1103515245u + 12345u;
+      bytes += "\r\na \r\n"[(state >> 16) % 6];
+    }
+    std::int64_t carriageReturns = 0;
+    std::int64_t loneLineFeeds = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      carriageReturns += bytes[i] == '\r';
+      loneLineFeeds += bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r');
+    }
+    for (const std::size_t chunk : {std::size_t{7}, std::size_t{61}, std::size_t{128}}) {
+      for (const LineEndRule rule : {LineEndRule::CarriageReturn, LineEndRule::CarriageReturnOrLineFeed}) {
+        Start(bytes, chunk);
+        TextReader ruled("in", rule);
+        ruled.Open();
+        while (!ruled.SkimToken().empty()) {
+        }
+        const std::int64_t expected =
+            1 + carriageReturns + (rule == LineEndRule::CarriageReturnOrLineFeed ? loneLineFeeds : 0);
+        EXPECT_EQ(ruled.LineNumber(), expected) << "round " << round << ", reads of " << chunk;
+      }
+    }
+  }
+}
+
 TEST_F(TextReaderTest, EveryRefillAsksForAWholeBufferAndTakesTheFileOnce) {
   std::string bytes;
   for (int line = 0; line < 30; ++line) bytes += "123 0.912345\r\n";  // 420 bytes
