@@ -63,13 +63,14 @@ std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count
     std::uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);
     const std::uint64_t carriageReturns = BytesEqual(word, CarriageReturn);
-    ends += HighBitCount(carriageReturns);
+    std::uint64_t lineEnds = carriageReturns;
     if (lineFeedEndsLines_) {
       // An LF whose byte in front (the lower byte, or the last one before
-      // the word) is no CR.
+      // the word) is no CR; no byte is both, so one count takes them all.
       const std::uint64_t crInFront = (carriageReturns << 8) | (carriageReturnBefore ? 0x80u : 0u);
-      ends += HighBitCount(BytesEqual(word, LineFeed) & ~crInFront);
+      lineEnds |= BytesEqual(word, LineFeed) & ~crInFront;
     }
+    ends += HighBitCount(lineEnds);
     carriageReturnBefore = (carriageReturns >> 63) != 0;
   }
   for (; i < count; ++i) {
