@@ -229,6 +229,63 @@ TEST_F(JudgementTest, ReadFailurePartWayIsAFailureOfThatFile) {
   }
 }
 
+// A failure in each remaining statement: a read that fails while the step
+// past a line end looks for the LF behind its CR, and each close.
+TEST_F(JudgementTest, FailuresOfTheLineEndStepAndOfEachClose) {
+  // The first line's CR is the last byte of the first 128-byte block.
+  host.files["out"] = "1 0.5" + std::string(122, ' ') + "\r\n2 0.5\r\n3 0.5\r\n";
+  FailRead("out", 2, CodeDeviceFailure);
+  Outcome outcome = Judge();
+  ASSERT_FALSE(outcome.IsVerdict());
+  EXPECT_EQ(outcome.GetFailure().place, (ErrorPlace{0x12, 0x36}));
+  EXPECT_EQ(outcome.GetFailure().line, 2);
+
+  SetUp();
+  const struct {
+    HostHandle handle;
+    FailedFile file;
+    ErrorPlace place;
+  } closes[] = {{3, FailedFile::Input, {0x12, 0x1B}}, {4, FailedFile::Answer, {0x12, 0x43}},
+                {5, FailedFile::Output, {0x12, 0x45}}};
+  for (const auto& c : closes) {
+    SCOPED_TRACE(c.handle);
+    FakeHost fresh;
+    fresh.files = host.files;
+    fresh.inject = [&c](const HostCall& call) -> std::optional<HostOutcome> {
+      if (call.kind == HostCallKind::Close && call.handle == c.handle) return HostOutcome{0, CodeDeviceFailure};
+      return std::nullopt;
+    };
+    outcome = Judge();
+    ASSERT_FALSE(outcome.IsVerdict());
+    EXPECT_EQ(outcome.GetFailure().code, CodeDeviceFailure);
+    EXPECT_EQ(outcome.GetFailure().file, c.file);
+    EXPECT_EQ(outcome.GetFailure().place, c.place);
+  }
+}
+
+// The load test accepts a difference equal to the tolerance: 0.00100001 read
+// is the tolerance itself, and 0 minus it is exact.
+TEST_F(JudgementTest, ADifferenceOfExactlyTheToleranceIsAccepted) {
+  host.files["in"] = "1 0 2\r\n";
+  host.files["ans"] = "1 0\r\n2 0.00100001\r\n";
+  host.files["out"] = "1 0.00100001\r\n2 0\r\n";
+  EXPECT_TRUE(Judge().GetVerdict().accepted);
+  host.files["out"] = "1 0.001000010000000001\r\n2 0\r\n";
+  EXPECT_FALSE(Judge().GetVerdict().accepted);
+}
+
+// With no hours, extra data stands after hour 0.
+TEST_F(JudgementTest, ExtraDataWithoutHoursIsAfterHourZero) {
+  for (const char* input : {"1 0 0", "1 0 -5"}) {
+    host.files["in"] = input;
+    host.files["out"] = "\r\n1";
+    const Verdict verdict = Judge().GetVerdict();
+    EXPECT_EQ(verdict.rejection, Rejection::ExtraDataAfterLastHour) << input;
+    EXPECT_EQ(verdict.hour, 0) << input;
+    EXPECT_EQ(verdict.outputLine, 2) << input;
+  }
+}
+
 // Under the LF rule a judgement of any bytes is the old rule's judgement of
 // the same bytes with each lone LF made CR LF; the old rule reads LF-only
 // files as the legacy checker always has.
@@ -290,6 +347,26 @@ TEST_F(VerdictFileTest, FailedWriteOfTheResultFileIsAFailureOfThatFile) {
   EXPECT_EQ(outcome.GetFailure().file, FailedFile::Result);
   EXPECT_EQ(outcome.GetFailure().place, (ErrorPlace{0x11, 0x2A}));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "") << "created, but its lines never landed";
+}
+
+// Each line's own check: a score that fills the buffer in the first line
+// fails there, one that fills it with the second line's CR LF fails there.
+TEST_F(VerdictFileTest, AFailedWriteOutIsPlacedAtTheLineThatFilledTheBuffer) {
+  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Write && call.handle != StandardOutputHandle) return HostOutcome{0, CodeDiskFull};
+    return std::nullopt;
+  };
+  for (const auto& [length, place] : {std::pair{std::size_t{126}, ErrorPlace{0x11, 0x25}},
+                                      std::pair{std::size_t{125}, ErrorPlace{0x11, 0x28}}}) {
+    SCOPED_TRACE(length);
+    const std::string score(length, '9');
+    const char* argv[] = {"checker", "in", "ans", "out", score.c_str()};
+    SetCommandLine(5, argv);
+    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    const Outcome outcome = WriteVerdict(judgement.Run());
+    ASSERT_FALSE(outcome.IsVerdict());
+    EXPECT_EQ(outcome.GetFailure().place, place);
+  }
 }
 
 TEST_F(VerdictFileTest, AFailureIsNoVerdictAndWritesNothing) {

@@ -166,11 +166,11 @@ std::string WithCarriageReturns(const std::string& bytes) {
 // Scripts whose bytes have LF line ends of every kind: alone, behind a CR,
 // behind blanks, at a refill boundary, in front of 1Ah.
 const ScriptCase lineFeedCases[] = {
-    {"", "1 0.9\n2 0.8\n", "rrlnrrlnf", ""},
-    {"", "1 x y\n\t2\r\n3\n\n4", "ininini", ""},
-    {"", "1\r\n\n2 \n \n3\r\r\n4", "ilnilnlnilni", ""},
-    {"", "\n\n\n1\n\x1a\n2", "lnlnilnfi", ""},
-    {"", "1 2 \t\n3 4\n", "iilniilnf", ""},
+    {"", "1 0.9\n2 0.8\n", "rrlnLrrlnLf", ""},
+    {"", "1 x y\n\t2\r\n3\n\n4", "inLinLinLi", ""},
+    {"", "1\r\n\n2 \n \n3\r\r\n4", "ilnLilnLlnLilnLi", ""},
+    {"", "\n\n\n1\n\x1a\n2", "lnLlnLilnLfi", ""},
+    {"", "1 2 \t\n3 4\n", "iilnLiilnLf", ""},
 };
 
 // Under the LF rule every script reads its bytes as the old rule reads them

@@ -272,9 +272,13 @@ TEST(ProtocolsProcess, HelpVersionAndAWrongCommandLine) {
       EXPECT_EQ(run.standardError.rfind(std::string("usage: ") + p.program + " ", 0), 0u);
     }
   }
-  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"a", "b", "c", "d", "-xml"}).status, 3);
-  EXPECT_EQ(RunProgram(dir, "checker-ejudge", {"a", "b", "c", "d"}).status, 6);
-  EXPECT_EQ(RunProgram(dir, "checker-cms", {"a", "b", "c", "d"}).status, 1);
+  // Files that would be accepted, so that only the command line can fail.
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "a.txt", "1 0.5\n");
+  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "a.txt", "a.txt", "r.txt", "-xml"}).status, 3);
+  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "a.txt", "a.txt", "r.txt", "-appes"}).status, 0);
+  EXPECT_EQ(RunProgram(dir, "checker-ejudge", {"in.txt", "a.txt", "a.txt", "x"}).status, 6);
+  EXPECT_EQ(RunProgram(dir, "checker-cms", {"in.txt", "a.txt", "a.txt", "x"}).status, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fake_host.h"
 #include "float_mode.h"
 #include "judge_files.h"
+#include "protocol_io.h"
 #include "protocols.h"
 
 namespace {
@@ -89,6 +90,22 @@ TEST(Protocols, QuotedShowsEveryByteOutsidePrintableAsciiInHex) {
   EXPECT_EQ(Quoted("a b"), "`a b`");
   EXPECT_EQ(Quoted(std::string("\x00\x1f\x7f\x80\xff`\\", 7)), "`\\x00\\x1F\\x7F\\x80\\xFF\\x60\\x5C`");
   EXPECT_EQ(ShortestDecimal(LoadTolerance), "0.00100001");
+}
+
+// A report file that takes fewer bytes than it is given, or refuses them,
+// is not written, and the file is closed all the same.
+TEST(Protocols, AWholeFileIsWrittenOrItsFailureGiven) {
+  FakeHost host;
+  EXPECT_EQ(WriteWholeFile("report", "accepted\n"), 0);
+  EXPECT_EQ(host.files["report"], "accepted\n");
+  host.diskSpace = 3;
+  EXPECT_NE(WriteWholeFile("report", "accepted\n"), 0);
+  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Write) return HostOutcome{0, 28};
+    return std::nullopt;
+  };
+  EXPECT_EQ(WriteWholeFile("report", "accepted\n"), 28);
+  EXPECT_EQ(host.OpenHandleCount(), 0u);
 }
 
 }  // namespace
