@@ -81,9 +81,3 @@ void InitFloatingPoint() {
   SetX87ControlWord(FullPrecisionToNearestControlWord);
   std::feclearexcept(FE_ALL_EXCEPT);
 }
-
-std::uint16_t FaultOfResult(Extended result) {
-  if (std::isnan(result)) return CodeInvalidOperation;
-  if (std::isinf(result)) return CodeFloatingOverflow;
-  return 0;
-}

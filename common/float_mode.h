@@ -8,9 +8,11 @@
 // report it as a value at its own statement. A masked mode also lets the real
 // conversion run under the very mode it returns to.
 
+#include <cmath>
 #include <cstdint>
 
 #include "extended.h"
+#include "host_codes.h"
 
 // x87 control word: all six exceptions masked (bits 0-5 and the reserved bit
 // 6 set), precision control 11b (64-bit significand), rounding control 00b
@@ -47,4 +49,9 @@ void InitFloatingPoint();
 // and 0 for a finite value. The checker's one operation that can fail, the
 // subtraction of two loads, is tested with it, and the caller reports the
 // failure at its own statement.
-std::uint16_t FaultOfResult(Extended result);
+// Inline: it runs once an hour, in the judgement's loop.
+inline std::uint16_t FaultOfResult(Extended result) {
+  if (std::isnan(result)) return CodeInvalidOperation;
+  if (std::isinf(result)) return CodeFloatingOverflow;
+  return 0;
+}
