@@ -67,10 +67,12 @@ struct Failure {
   TokenText token;        // with code 106: the token that is no number
 };
 
+// Either a verdict or a failure; made implicitly from each, so that a step of
+// the judgement simply returns the one it reached.
 class Outcome {
  public:
-  Outcome(const Verdict& verdict) : value_(verdict) {}  // NOLINT: an outcome is either
-  Outcome(const Failure& failure) : value_(failure) {}  // NOLINT
+  Outcome(const Verdict& verdict) : value_(verdict) {}
+  Outcome(const Failure& failure) : value_(failure) {}
 
   bool IsVerdict() const { return std::holds_alternative<Verdict>(value_); }
   const Verdict& GetVerdict() const { return std::get<Verdict>(value_); }
