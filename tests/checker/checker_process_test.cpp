@@ -12,11 +12,9 @@
 
 #include "messages.h"
 #include "process.h"
+#include "programs.h"
 
 namespace {
-
-const std::string Checker = CHECKER_PATH;
-const std::string Generator = GENERATOR_PATH;
 
 // A file in one of the three roles: its bytes, or nothing at all, or a
 // directory of that name.
@@ -66,8 +64,8 @@ std::string RunCase(const Case& c, int& exitStatus, std::optional<std::string>& 
     if (fixture.kind == Fixture::Kind::Directory) ::mkdir((dir / name).c_str(), 0755);
     return dir / name;
   };
-  std::vector<std::string> command{Checker, place("input.txt", c.input), place("answer.txt", c.answer),
-                                   place("output.txt", c.output)};
+  std::vector<std::string> command = ProgramCommand(
+      "checker", {place("input.txt", c.input), place("answer.txt", c.answer), place("output.txt", c.output)});
   command.insert(command.end(), c.score.begin(), c.score.end());
   WriteFile(dir / "$RESULT$.TXT", "stale verdict\r\n");
   ProcessOptions options;
@@ -93,6 +91,12 @@ TEST(CheckerProcess, JudgesEachCase) {
        Bytes("7 0.9 x\r\n"), Rejected(ExtraInformationInLine)},
       {"hours numbered from 0", Bytes(ThreeHours), Bytes(Answer3), Bytes("0 0.9\r\n1 0.5\r\n2 1\r\n"),
        Rejected(HourNumberingError)},
+      // The hour must be the integer itself: 1 + 2^-62 and 1 - 2^-63 are the
+      // nearest 80-bit values of these texts, and neither is 1.
+      {"hour a bit above 1", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1.0000000000000000002 0.9\r\n"),
+       Rejected(HourNumberingError)},
+      {"hour a bit below 1", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("0.9999999999999999999 0.9\r\n"),
+       Rejected(HourNumberingError)},
       {"load too far", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.9011\r\n"), Rejected(WrongLoad)},
       {"load at 0.001 is within", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.901\r\n"), Accepted()},
       // The bits decide at the boundary: 0.90100001 - 0.9 is slightly above
@@ -100,8 +104,19 @@ TEST(CheckerProcess, JudgesEachCase) {
       {"0.9 against 0.90100001", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.90100001\r\n"),
        Rejected(WrongLoad)},
       {"1 against 1.00100001", Bytes(tolerance09), Bytes("1 1\r\n"), Bytes("1 1.00100001\r\n"), Accepted()},
+      // Against 0 the difference is the load read, so 0.00100001 differs by
+      // exactly the tolerance, which is within, on either side; the next
+      // 80-bit value up (2^-73 more) is not.
+      {"difference exactly the tolerance", Bytes(tolerance09), Bytes("1 0\r\n"), Bytes("1 0.00100001\r\n"),
+       Accepted()},
+      {"difference exactly the tolerance, the other way", Bytes(tolerance09), Bytes("1 0.00100001\r\n"),
+       Bytes("1 0\r\n"), Accepted()},
+      {"difference one bit above the tolerance", Bytes(tolerance09), Bytes("1 0\r\n"),
+       Bytes("1 0.0010000100000000000001\r\n"), Rejected(WrongLoad)},
       {"extra line after the last hour", Bytes(ThreeHours), Bytes(Answer3), Bytes(Answer3 + "4 0.5\r\n"),
        Rejected(ExtraInformationInOutput)},
+      {"extra data after blank lines after the last hour", Bytes(ThreeHours), Bytes(Answer3),
+       Bytes(Answer3 + "\r\n \t\r\n\r\n4 0.5\r\n"), Rejected(ExtraInformationInOutput)},
       {"missing line", Bytes(ThreeHours), Bytes(Answer3), Bytes("1 0.9\r\n2 0.5\r\n"), Rejected(HourNumberingError)},
       {"hour written 1.0 and 1e0", Bytes("1 0 2\r\n"), Bytes("1 0.9\r\n2 0.5\r\n"), Bytes("1.0 0.9\r\n2e0 0.5\r\n"),
        Accepted()},
@@ -169,7 +184,7 @@ TEST(CheckerProcess, MessagesAreTheirCodePage866Bytes) {
 // The generated test, with a 999-line answer written here, judged in full.
 TEST(CheckerProcess, JudgesTheGeneratedTestAtItsRealSize) {
   TemporaryDirectory dir;
-  ASSERT_EQ(RunProcess({Generator}, OutputTo(dir / "input.txt")).exitStatus, 0);
+  ASSERT_EQ(RunProcess(ProgramCommand("generator"), OutputTo(dir / "input.txt")).exitStatus, 0);
   std::string answer;
   std::string output;
   for (int hour = 1; hour <= 999; ++hour) {
@@ -184,9 +199,9 @@ TEST(CheckerProcess, JudgesTheGeneratedTestAtItsRealSize) {
   ProcessOptions options;
   options.workingDirectory = dir.path();
 
-  EXPECT_EQ(RunProcess({Checker, "input.txt", "answer.txt", "output.txt", "100"}, options).exitStatus, 0);
+  EXPECT_EQ(RunProcess(ProgramCommand("checker", {"input.txt", "answer.txt", "output.txt", "100"}), options).exitStatus, 0);
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), Verdict("100", ""));
-  EXPECT_EQ(RunProcess({Checker, "input.txt", "answer.txt", "wrong.txt", "100"}, options).exitStatus, 0);
+  EXPECT_EQ(RunProcess(ProgramCommand("checker", {"input.txt", "answer.txt", "wrong.txt", "100"}), options).exitStatus, 0);
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), Verdict("0", WrongLoad));
 }
 

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,13 +100,13 @@ TEST_F(TextWriterTest, ClosedWriterRefusesWritesButNotTheEmptyText) {
   writer.WriteString("");
   EXPECT_EQ(IoErrorCode, 0) << "the empty text tests nothing";
   writer.EndWriteLine();
-  EXPECT_EQ(IoErrorCode, CodeNotOpenForOutput);
+  EXPECT_EQ(IoErrorCode, 105);
   IoErrorCode = 0;
   writer.WriteInteger(5);
-  EXPECT_EQ(IoErrorCode, CodeNotOpenForOutput);
+  EXPECT_EQ(IoErrorCode, 105);
   IoErrorCode = 0;
   writer.Close();
-  EXPECT_EQ(IoErrorCode, CodeFileNotOpen);
+  EXPECT_EQ(IoErrorCode, 103);
   EXPECT_EQ(host.files.count("never.txt"), 0u);
 }
 
@@ -145,7 +146,7 @@ TEST_F(TextWriterTest, FailedWriteOutIsNeverRepeated) {
   TextWriter writer("full.txt");
   writer.Open();
   writer.WriteString(std::string(130, 'a'));
-  EXPECT_EQ(IoErrorCode, CodeDiskFull);
+  EXPECT_EQ(IoErrorCode, 101);
   EXPECT_EQ(writer.PendingCount(), 2u) << "the rest of the operation is still copied";
   const std::size_t writesAfterFailure = host.WriteSizes(3).size();
   writer.Close();
@@ -153,7 +154,7 @@ TEST_F(TextWriterTest, FailedWriteOutIsNeverRepeated) {
   EXPECT_EQ(host.WriteSizes(3).size(), writesAfterFailure + 1);
   EXPECT_EQ(host.WriteSizes(3).back(), 2u);
   EXPECT_EQ(host.files["full.txt"], std::string(100, 'a'));
-  EXPECT_EQ(IoErrorCode, CodeDiskFull);
+  EXPECT_EQ(IoErrorCode, 101);
 }
 
 TEST_F(TextWriterTest, SystemFailuresOfWriteAndCloseAreReported) {
@@ -230,6 +231,24 @@ TEST(TextWriterOnFiles, ReadOnlyFileIsDeniedToAnUnprivilegedUser) {
   EXPECT_EQ(WEXITSTATUS(status), 5);
   EXPECT_EQ(ReadFile(console).substr(0, 21), "Runtime error 005 at ");
   EXPECT_EQ(ReadFile(readOnly), std::string(1000, 'r')) << "a refused open must not truncate";
+}
+
+// A read-only file system refuses a writer as denied access, not with the
+// system's own number for it.
+TEST(TextWriterOnFiles, ReadOnlyFileSystemIsDeniedAccess) {
+  TemporaryDirectory dir;
+  const std::string mountPoint = dir / "read-only";
+  ASSERT_EQ(::mkdir(mountPoint.c_str(), 0777), 0);
+  if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_RDONLY, "size=16k") != 0) {
+    GTEST_SKIP() << "cannot mount a read-only tmpfs here (needs root and mount rights)";
+  }
+  IoErrorCode = 0;
+  TextWriter writer(mountPoint + "/result.txt");
+  writer.Open();
+  const bool opened = writer.IsOpen();
+  ::umount(mountPoint.c_str());
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(TakeIoErrorCode(), 5);
 }
 
 }  // namespace
