@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "host_codes.h"
-#include "program_end.h"
 
 // The "memory" clobbers keep the compiler from moving loads, stores and calls
 // across a change of mode.
@@ -81,11 +80,4 @@ void InitFloatingPoint() {
   std::fesetround(FE_TONEAREST);
   SetX87ControlWord(FullPrecisionToNearestControlWord);
   std::feclearexcept(FE_ALL_EXCEPT);
-}
-
-Extended SubtractOrStop(Extended minuend, Extended subtrahend, unsigned line, const char* file) {
-  const Extended difference = minuend - subtrahend;
-  if (std::isnan(difference)) RunTimeError(CodeInvalidOperation, PlaceInSource(file, line));
-  if (std::isinf(difference)) RunTimeError(CodeFloatingOverflow, PlaceInSource(file, line));
-  return difference;
 }

@@ -3,14 +3,16 @@
 // full 64-bit significand, to nearest with ties to even.
 //
 // Exceptions stay masked. The one operation of the checker's own that can
-// overflow, the subtraction of two loads, goes through SubtractOrStop, which
-// tests its result and ends the program with the run-time error a trap would
-// give, at the same statement. A masked mode also lets the real conversion
-// run under the very mode it returns to.
+// overflow, the subtraction of two loads, has its result tested by
+// FaultOfResult, which gives the code a trap would, so the judgement can
+// report it as a value at its own statement. A masked mode also lets the real
+// conversion run under the very mode it returns to.
 
+#include <cmath>
 #include <cstdint>
 
 #include "extended.h"
+#include "host_codes.h"
 
 // x87 control word: all six exceptions masked (bits 0-5 and the reserved bit
 // 6 set), precision control 11b (64-bit significand), rounding control 00b
@@ -41,10 +43,15 @@ class ConversionMode {
 // checker calls it once, before it reads anything.
 void InitFloatingPoint();
 
-// minuend - subtrahend, one rounded operation. For finite operands (every
-// value ParseReal gives is finite) an infinite difference means the
-// subtraction overflowed: the program ends with run-time error 205 at the
-// caller's statement. A NaN would be an invalid operation and ends it with
-// 207; it cannot come from finite operands.
-Extended SubtractOrStop(Extended minuend, Extended subtrahend, unsigned line = __builtin_LINE(),
-                        const char* file = __builtin_FILE());
+// The run-time error code that a trap would give for `result`, the result of
+// one operation on finite operands (every value ParseReal gives is finite):
+// 207 for a NaN (an invalid operation), 205 for an infinity (an overflow),
+// and 0 for a finite value. The checker's one operation that can fail, the
+// subtraction of two loads, is tested with it, and the caller reports the
+// failure at its own statement.
+// Inline: it runs once an hour, in the judgement's loop.
+inline std::uint16_t FaultOfResult(Extended result) {
+  if (std::isnan(result)) return CodeInvalidOperation;
+  if (std::isinf(result)) return CodeFloatingOverflow;
+  return 0;
+}

@@ -14,6 +14,7 @@ using HostHandle = int;
 
 inline constexpr HostHandle StandardInputHandle = 0;
 inline constexpr HostHandle StandardOutputHandle = 1;
+inline constexpr HostHandle StandardErrorHandle = 2;
 
 // Result of a call that gives a handle or a byte count: `error` is 0 on
 // success, and `value` then holds the handle or count.

@@ -52,7 +52,7 @@ TEST(CheckerFaults, ResultFileNameTakenByADirectory) {
   ASSERT_EQ(::mkdir((c.dir / "$RESULT$.TXT").c_str(), 0755), 0);
   const ProcessResult run = c.RunIn(c.dir.path());
   EXPECT_EQ(run.exitStatus, 5);
-  EXPECT_EQ(CodeOf(run), "Runtime error 005");
+  EXPECT_EQ(run.output, "Runtime error 005 at 0011:001D.\r\n");
 }
 
 TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
@@ -104,24 +104,46 @@ TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
 #define KIT_SANITIZED 1
 #endif
 
-TEST(CheckerFaults, OpenFileLimitGivesCode4) {
+// Runs the checker on `output` with all but `freeHandles` handles of a limit
+// of 64 taken before it starts.
+ProcessResult RunUnderHandleLimit(const Case& c, int freeHandles) {
+  const std::string lastTaken = std::to_string(63 - freeHandles);
+  std::vector<std::string> command{"bash", "-c",
+                                   "ulimit -n 64 && for fd in $(seq 3 " + lastTaken +
+                                       "); do eval \"exec $fd</dev/null\"; done && exec \"$@\"",
+                                   "bash"};
+  for (const std::string& word : c.Command()) command.push_back(word);
+  ProcessOptions options;
+  options.workingDirectory = c.dir.path();
+  return RunProcess(command, options);
+}
+
+TEST(CheckerFaults, OpenFileLimit) {
 #ifdef KIT_SANITIZED
   GTEST_SKIP() << "the sanitizer runtime opens files of its own and fails once the limit is reached";
 #endif
   Case c;
-  // Under a limit of 64 handles, all but one free handle are taken before
-  // the checker starts. The input file is closed before the answer is
-  // opened, so the answer takes the last handle and the output is refused.
-  std::vector<std::string> command{
-      "bash", "-c", "ulimit -n 64 && for fd in $(seq 3 62); do eval \"exec $fd</dev/null\"; done && exec \"$@\"",
-      "bash"};
-  for (const std::string& word : c.Command()) command.push_back(word);
-  ProcessOptions options;
-  options.workingDirectory = c.dir.path();
-  const ProcessResult run = RunProcess(command, options);
+  // One free handle: the input file is closed before the answer is opened,
+  // so the answer takes the last handle and the output is refused.
+  ProcessResult run = RunUnderHandleLimit(c, 1);
   EXPECT_EQ(run.exitStatus, 4);
-  EXPECT_EQ(CodeOf(run), "Runtime error 004");
+  EXPECT_EQ(run.output, "Runtime error 004 at 0012:0024.\r\n");
   EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+
+  // Two free handles: an acceptance closes the answer and the output before
+  // it creates the result file, a rejection writes its verdict with both
+  // still open, and so finds no handle for it.
+  run = RunUnderHandleLimit(c, 2);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), AcceptedVerdict);
+  WriteFile(c.dir / "out.txt", "1 0.9\r\n2 0.6\r\n");
+  run = RunUnderHandleLimit(c, 2);
+  EXPECT_EQ(run.exitStatus, 4);
+  EXPECT_EQ(run.output, "Runtime error 004 at 0011:001D.\r\n");
+  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+  run = RunUnderHandleLimit(c, 3);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), "0\r\n" + std::string(WrongLoad) + "\r\n");
 }
 
 TEST(CheckerFaults, FullDiskWhileWritingTheResultFile) {
@@ -147,7 +169,7 @@ TEST(CheckerFaults, FullDiskWhileWritingTheResultFile) {
   const std::string result = resultExists ? ReadFile(work + "/$RESULT$.TXT") : "";
   ::umount(work.c_str());
   EXPECT_EQ(run.exitStatus, 101);
-  EXPECT_EQ(CodeOf(run), "Runtime error 101");
+  EXPECT_EQ(run.output, "Runtime error 101 at 0011:002A.\r\n") << "the lines are written out at the close";
   EXPECT_NE(result, AcceptedVerdict) << "the verdict cannot have been written";
 }
 

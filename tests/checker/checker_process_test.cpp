@@ -29,14 +29,21 @@ const Fixture Directory{Fixture::Kind::Directory, {}};
 struct Expected {
   int exitStatus;
   std::optional<std::string> resultFile;  // nullopt: no result file
+  std::string standardOutput;             // the run-time error line, all 33 bytes
 };
 
 std::string Verdict(std::string_view score, std::string_view message) {
   return std::string(score) + "\r\n" + std::string(message) + "\r\n";
 }
-Expected Accepted(std::string_view score = "10") { return {0, Verdict(score, "")}; }
-Expected Rejected(std::string_view message) { return {0, Verdict("0", message)}; }
-Expected Failed(int code) { return {code, std::nullopt}; }
+Expected Accepted(std::string_view score = "10") { return {0, Verdict(score, ""), ""}; }
+Expected Rejected(std::string_view message) { return {0, Verdict("0", message), ""}; }
+// The place names the failing statement; test systems and their logs have
+// seen these lines for years, so each is pinned whole.
+Expected Failed(int code, const char* place) {
+  char line[40];
+  std::snprintf(line, sizeof line, "Runtime error %03d at %s.\r\n", code, place);
+  return {code, std::nullopt, line};
+}
 
 struct Case {
   const char* name;
@@ -129,22 +136,23 @@ TEST(CheckerProcess, JudgesEachCase) {
       {"70-character load", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1 0.9" + std::string(66, '0') + "\r\n"),
        Rejected(ExtraInformationInLine)},
       {"70-character load whose first 64 are no number", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"),
-       Bytes("1 0.9" + std::string(60, '0') + "e00000\r\n"), Failed(106)},
+       Bytes("1 0.9" + std::string(60, '0') + "e00000\r\n"), Failed(106, "0012:002F")},
       {"hour count 0, blank output", Bytes("1 0 0\r\n"), Bytes(""), Bytes(" \r\n\r\n\t"), Accepted()},
       {"hour count 0, any output", Bytes("1 0 0\r\n"), Bytes(""), Bytes("1 0.9\r\n"), Rejected(ExtraInformationInOutput)},
       {"negative hour count", Bytes("1 0 -5\r\n"), Bytes(Answer3), Bytes("\r\n"), Accepted()},
       {"word where a number belongs", Bytes(ThreeHours), Bytes(Answer3), Bytes("1 0.9\r\n2 half\r\n3 1\r\n"),
-       Failed(106)},
-      {"word in the input file", Bytes("1 x 3\r\n"), Bytes(Answer3), Bytes(Answer3), Failed(106)},
+       Failed(106, "0012:002F")},
+      {"word in the answer", Bytes(ThreeHours), Bytes("1 0.9\r\n2 x\r\n"), Bytes(Answer3), Failed(106, "0012:002A")},
+      {"word in the input file", Bytes("1 x 3\r\n"), Bytes(Answer3), Bytes(Answer3), Failed(106, "0012:0019")},
       {"loads 1e4932 against -1e4932 overflow", Bytes("1 0 1\r\n"), Bytes("1 1e4932\r\n"), Bytes("1 -1e4932\r\n"),
-       Failed(205)},
-      {"load too large to read", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1 1e4998\r\n"), Failed(106)},
-      {"input missing decides first", Missing, Missing, Missing, Failed(2)},
-      {"answer missing", Bytes(ThreeHours), Missing, Missing, Failed(2)},
-      {"output missing", Bytes(ThreeHours), Bytes(Answer3), Missing, Failed(2)},
-      {"input is a directory", Directory, Bytes(Answer3), Bytes(Answer3), Failed(5)},
-      {"answer is a directory", Bytes(ThreeHours), Directory, Bytes(Answer3), Failed(5)},
-      {"output is a directory", Bytes(ThreeHours), Bytes(Answer3), Directory, Failed(5)},
+       Failed(205, "0012:003A")},
+      {"load too large to read", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1 1e4998\r\n"), Failed(106, "0012:002F")},
+      {"input missing decides first", Missing, Missing, Missing, Failed(2, "0012:0014")},
+      {"answer missing", Bytes(ThreeHours), Missing, Missing, Failed(2, "0012:0021")},
+      {"output missing", Bytes(ThreeHours), Bytes(Answer3), Missing, Failed(2, "0012:0024")},
+      {"input is a directory", Directory, Bytes(Answer3), Bytes(Answer3), Failed(5, "0012:0014")},
+      {"answer is a directory", Bytes(ThreeHours), Directory, Bytes(Answer3), Failed(5, "0012:0021")},
+      {"output is a directory", Bytes(ThreeHours), Bytes(Answer3), Directory, Failed(5, "0012:0024")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,15 +161,7 @@ TEST(CheckerProcess, JudgesEachCase) {
     const std::string output = RunCase(c, exitStatus, resultFile);
     EXPECT_EQ(exitStatus, c.expected.exitStatus);
     EXPECT_EQ(resultFile, c.expected.resultFile);
-    if (c.expected.exitStatus == 0) {
-      EXPECT_EQ(output, "");
-    } else {
-      char code[4];
-      std::snprintf(code, sizeof code, "%03d", c.expected.exitStatus);
-      EXPECT_EQ(output.substr(0, 18), std::string("Runtime error ") + code + " ");
-      EXPECT_EQ(output.size(), 33u);
-      EXPECT_EQ(output.substr(31), "\r\n");
-    }
+    EXPECT_EQ(output, c.expected.standardOutput);
   }
 }
 

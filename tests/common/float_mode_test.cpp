@@ -61,57 +61,40 @@ TEST_F(FloatModeTest, LoadDifferencesAtTheToleranceBoundary) {
   const Extended tolerance = Read("0.00100001");
   ASSERT_EQ(Bits(tolerance), Bits(0x3FF5, 0x8312C47DC8D8A16C));
 
-  const Extended above = std::fabs(SubtractOrStop(Read("0.9"), Read("0.90100001")));
+  const Extended above = std::fabs(Read("0.9") - Read("0.90100001"));
   EXPECT_EQ(Bits(above), Bits(0x3FF5, 0x8312C47DC8D8A200));
   EXPECT_GT(above, tolerance);
 
-  const Extended below = std::fabs(SubtractOrStop(Read("1"), Read("1.00100001")));
+  const Extended below = std::fabs(Read("1") - Read("1.00100001"));
   EXPECT_EQ(Bits(below), Bits(0x3FF5, 0x8312C47DC8D8A000));
   EXPECT_LT(below, tolerance);
 
   EXPECT_EQ(std::fetestexcept(FE_INEXACT), 0);
 }
 
-TEST_F(FloatModeTest, DifferenceNearTheTopIsNoOverflow) {
-  InitFloatingPoint();
-  FakeHost fake;
-  const Extended difference = SubtractOrStop(Read("1e4932"), Read("-1e4931"));
-  EXPECT_TRUE(std::isfinite(difference));
-  EXPECT_EQ(fake.standardOutput, "");
-}
-
-struct StopCase {
+struct FaultCase {
   const char* what;
   Extended minuend;
   Extended subtrahend;
-  int status;
+  std::uint16_t code;
 };
 
-// The stop comes with the run-time error line of the caller's own statement:
-// the line number in its place is the line of the call.
-TEST_F(FloatModeTest, OverflowingDifferenceEndsTheProgram) {
+// The codes a trap would give for the result of one subtraction; the largest
+// finite difference is none.
+TEST_F(FloatModeTest, FaultOfASubtractionsResult) {
   InitFloatingPoint();
   const Extended infinity = std::numeric_limits<Extended>::infinity();
-  const StopCase cases[] = {
+  const FaultCase cases[] = {
+      {"1e4932 - (-1e4931)", Read("1e4932"), Read("-1e4931"), 0},
+      {"largest - (-0)", std::numeric_limits<Extended>::max(), 0, 0},
       {"1e4932 - (-1e4932)", Read("1e4932"), Read("-1e4932"), 205},
       {"-1e4932 - 1e4932", Read("-1e4932"), Read("1e4932"), 205},
       // Not from values read, but the invalid operation has its own code.
       {"infinity - infinity", infinity, infinity, 207},
   };
-  for (const StopCase& c : cases) {
-    FakeHost fake;
-    int status = -1;
-    unsigned callLine = 0;
-    try {
-      callLine = __LINE__ + 1;
-      (void)SubtractOrStop(c.minuend, c.subtrahend);
-    } catch (const ProgramExit& exit) {
-      status = exit.status;
-    }
-    EXPECT_EQ(status, c.status) << c.what;
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "Runtime error %03d at 0000:%04X.\r\n", c.status, callLine);
-    EXPECT_EQ(fake.standardOutput, expected) << c.what;
+  for (const FaultCase& c : cases) {
+    volatile Extended minuend = c.minuend;
+    EXPECT_EQ(FaultOfResult(minuend - c.subtrahend), c.code) << c.what;
   }
 }
 

@@ -31,6 +31,12 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
     } else {
       ::dup2(output[1], 1);
     }
+    if (options.standardErrorPath) {
+      const int file = ::open(options.standardErrorPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (file < 0) ::_exit(126);
+      ::dup2(file, 2);
+      ::close(file);
+    }
     ::close(input[0]);
     ::close(input[1]);
     ::close(output[0]);

@@ -12,6 +12,7 @@
 struct ProcessOptions {
   std::string workingDirectory;                  // empty: the test's own
   std::optional<std::string> standardOutputPath;  // a file instead of a captured pipe
+  std::optional<std::string> standardErrorPath;   // standard error to a file; else the test's own
   std::string standardInput;                      // fed through a pipe
   std::vector<std::string> environment;           // added to the test's own
 };
