@@ -1,9 +1,11 @@
 // The hour-by-hour comparison. The places of its statements are those that
 // the checker's run-time error lines have always named.
 
-#include <cmath>
-
-#include "float_mode.h"
+#include "arithmetic_fault.h"
+#include "extended_add.h"
+#include "extended_compare.h"
+#include "extended_from_integer.h"
+#include "extended_sign.h"
 #include "io_error.h"
 #include "judgement.h"
 
@@ -26,9 +28,8 @@ constexpr ErrorPlace OutputClosed = Unit.At(0x0045);
 
 }  // namespace
 
-// Exponent field 3FF5h, significand 8312C47DC8D8A16Ch, written as the hex
-// float of that significand so that no decimal rounding can creep in.
-const Extended LoadTolerance = 0x8312C47DC8D8A16Cp-73L;
+// Written as its bits, so that no decimal rounding can creep in.
+const Extended LoadTolerance = ExtendedFromBits(0x3FF5, 0x8312C47DC8D8A16C);
 
 std::optional<Failure> Judgement::ReadHourCount() {
   input_.Open();
@@ -79,10 +80,11 @@ Outcome Judgement::CheckHours() {
 
     // Both tests are decided here, while the read position is still on the
     // hour's line, and reported in their old order after its end is read.
-    const bool hourRight = contestantHour == static_cast<Extended>(hour);
-    const Extended difference = std::fabs(juryLoad - contestantLoad);
-    const std::uint16_t fault = FaultOfResult(difference);
-    const bool loadRight = fault == 0 && LoadTolerance >= difference;
+    const bool hourRight = IsEqual(contestantHour, ExtendedFromUnsigned(static_cast<std::uint64_t>(hour)));
+    const ExtendedResult subtraction = Subtract(juryLoad, contestantLoad);
+    const Extended difference = AbsoluteValue(subtraction.value);
+    const std::uint16_t fault = ArithmeticFault(subtraction);
+    const bool loadRight = fault == 0 && IsLessOrEqual(difference, LoadTolerance);
     const std::int64_t line = hourRight && loadRight ? 0 : output_.LineNumber();
 
     output_.EndReadLine();

@@ -1,14 +1,12 @@
 // The checker: judges one contestant's output for one test.
 //   checker <input> <answer> <output> <score>
 
-#include "float_mode.h"
 #include "frame.h"
 #include "judgement.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
   StartProgram(argc, argv);
-  InitFloatingPoint();
   StartFrame();
   // Alive until the process ends, so that a rejection's files are still open
   // while its verdict is written, as they always were.

@@ -50,9 +50,9 @@ struct Verdict {
   TokenText contestantLoad;
   TokenText juryLoad;
   // With WrongLoad: the two loads and |jury's load - contestant's load|.
-  Extended contestantLoadValue = 0;
-  Extended juryLoadValue = 0;
-  Extended difference = 0;
+  Extended contestantLoadValue{};
+  Extended juryLoadValue{};
+  Extended difference{};
 };
 
 // The file a failure came from; the result file only ever in the programs

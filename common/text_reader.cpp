@@ -141,16 +141,16 @@ std::int32_t TextReader::ReadInteger() {
 }
 
 Extended TextReader::ReadReal() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return 0.0L;
+  if (!MayProceed(open_, CodeNotOpenForInput)) return {};
   current_ ^= 1;
   char* const token = tokens_[current_];
   const std::size_t length = TakeToken(token, RealTokenLimit);
   tokenLengths_[current_] = length;
-  if (length == 0) return 0.0L;
+  if (length == 0) return {};
   const RealParse parse = ParseReal({token, length});
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
-    return 0.0L;
+    return {};
   }
   return parse.value;
 }

@@ -21,7 +21,6 @@
 
 #include "arguments.h"
 #include "fake_host.h"
-#include "float_mode.h"
 #include "frame.h"
 #include "fuzz_bytes.h"
 #include "fuzz_failure.h"
@@ -97,7 +96,6 @@ Outcome LegacyJudgement(const Files& files, std::size_t readLimit, bool& accepte
   host.readChunk = readLimit;
   const char* const arguments[] = {"checker", InputName, AnswerName, OutputName, "1"};
   SetCommandLine(5, arguments);
-  InitFloatingPoint();
   StartFrame();
   Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturn);
   const Outcome outcome = judgement.Run();
@@ -115,7 +113,6 @@ Outcome LineFeedJudgement(const Files& files, std::size_t readLimit) {
   FakeHost host;
   PutFiles(host, files);
   host.readChunk = readLimit;
-  InitFloatingPoint();
   Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturnOrLineFeed);
   return judgement.Run();
 }
@@ -143,7 +140,6 @@ void CheckProtocol(Protocol protocol, const Files& files, std::size_t readLimit,
     return std::nullopt;
   };
   int status = -1;
-  InitFloatingPoint();
   switch (protocol) {
     case Protocol::Testlib: {
       const std::string_view arguments[] = {InputName, OutputName, AnswerName, ReportName, "-appes"};
@@ -220,6 +216,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (protocol == Protocol::Clics && files.missing == 6) continue;  // its output is standard input
     CheckProtocol(protocol, files, chunk, legacyAccepted, ruling);
   }
-  InitFloatingPoint();
   return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "float_mode.h"
 #include "invocation.h"
 #include "program_end.h"
 #include "protocols.h"
@@ -10,7 +9,6 @@
 
 int main(int argc, char** argv) {
   StartProgram(argc, argv);
-  InitFloatingPoint();
   const int status = RunTestlibProtocol(ArgumentsOf(argc, argv));
   Stop(static_cast<std::uint16_t>(status));
 }

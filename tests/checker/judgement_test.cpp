@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "arguments.h"
+#include "extended_add.h"
 #include "extended_bits.h"
+#include "extended_compare.h"
+#include "extended_sign.h"
 #include "fake_host.h"
-#include "float_mode.h"
 #include "frame.h"
 #include "host_codes.h"
 #include "io_error.h"
@@ -22,7 +23,6 @@ namespace {
 class JudgementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitFloatingPoint();
     host.files["in"] = "1 0 3\r\n";
     std::string lines;
     // Long enough that each file takes several 128-byte reads.
@@ -142,8 +142,8 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
   }
   host.files["out"] = "1 0.9\r\n2 0.5\r\n3 0.2515\r\n";
   const Verdict verdict = Judge().GetVerdict();
-  EXPECT_EQ(Bits(verdict.difference), Bits(std::fabs(verdict.juryLoadValue - verdict.contestantLoadValue)));
-  EXPECT_GT(verdict.difference, LoadTolerance);
+  EXPECT_EQ(Bits(verdict.difference), Bits(AbsoluteValue(Subtract(verdict.juryLoadValue, verdict.contestantLoadValue).value)));
+  EXPECT_FALSE(IsLessOrEqual(verdict.difference, LoadTolerance));
 }
 
 TEST_F(JudgementTest, ExtraTextIsWhatStandsWhereTheLineOrFileShouldEnd) {

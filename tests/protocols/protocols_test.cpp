@@ -5,7 +5,6 @@
 
 #include "describe.h"
 #include "fake_host.h"
-#include "float_mode.h"
 #include "judge_files.h"
 #include "protocol_io.h"
 #include "protocols.h"
@@ -48,7 +47,6 @@ TEST(Protocols, RulingAndMessageOfEachOutcome) {
       {"no number in the input", "1 0 x", "", "", Ruling::JudgeFailure,
        "judge failure: the input file `in` on line 1: `x` is no valid number"},
   };
-  InitFloatingPoint();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FakeHost host;
@@ -64,7 +62,6 @@ TEST(Protocols, RulingAndMessageOfEachOutcome) {
 }
 
 TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
-  InitFloatingPoint();
   FakeHost host;
   host.files["in"] = "1 0 1";
   host.directories.insert("ans");
