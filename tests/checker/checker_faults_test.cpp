@@ -17,10 +17,10 @@
 
 #include "messages.h"
 #include "process.h"
+#include "programs.h"
 
 namespace {
 
-const std::string Checker = CHECKER_PATH;
 const std::string AcceptedVerdict = "10\r\n\r\n";
 
 // A directory holding a small accepted case: in.txt, ans.txt, out.txt.
@@ -33,7 +33,9 @@ struct Case {
   }
   std::vector<std::string> Command(const std::vector<std::string>& prefix = {}) const {
     std::vector<std::string> command = prefix;
-    command.insert(command.end(), {Checker, dir / "in.txt", dir / "ans.txt", dir / "out.txt", "10"});
+    const std::vector<std::string> checker =
+        ProgramCommand("checker", {dir / "in.txt", dir / "ans.txt", dir / "out.txt", "10"});
+    command.insert(command.end(), checker.begin(), checker.end());
     return command;
   }
   ProcessResult RunIn(const std::string& workingDirectory, const std::vector<std::string>& prefix = {}) const {
@@ -183,12 +185,7 @@ TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (::chdir(c.dir.path().c_str()) != 0) ::_exit(126);
-    const std::vector<std::string> command = c.Command();
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
+    ExecCommand(c.Command());
   }
   ::usleep(300000);
   ASSERT_EQ(::kill(child, SIGINT), 0);
@@ -212,7 +209,7 @@ TEST(CheckerFaults, LongAbsoluteNamesAreUsedWhole) {
   WriteFile(output, "1 0.9\r\n");
   ProcessOptions options;
   options.workingDirectory = dir.path();
-  const ProcessResult run = RunProcess({Checker, input, answer, output, "10"}, options);
+  const ProcessResult run = RunProcess(ProgramCommand("checker", {input, answer, output, "10"}), options);
   EXPECT_EQ(run.exitStatus, 0) << run.output;
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), AcceptedVerdict);
 }

@@ -12,11 +12,9 @@
 
 #include "messages.h"
 #include "process.h"
+#include "programs.h"
 
 namespace {
-
-const std::string Checker = CHECKER_PATH;
-const std::string Generator = GENERATOR_PATH;
 
 // A file in one of the three roles: its bytes, or nothing at all, or a
 // directory of that name.
@@ -59,8 +57,8 @@ std::string RunCase(const Case& c, int& exitStatus, std::optional<std::string>& 
     if (fixture.kind == Fixture::Kind::Directory) ::mkdir((dir / name).c_str(), 0755);
     return dir / name;
   };
-  std::vector<std::string> command{Checker, place("input.txt", c.input), place("answer.txt", c.answer),
-                                   place("output.txt", c.output)};
+  std::vector<std::string> command = ProgramCommand(
+      "checker", {place("input.txt", c.input), place("answer.txt", c.answer), place("output.txt", c.output)});
   command.insert(command.end(), c.score.begin(), c.score.end());
   WriteFile(dir / "$RESULT$.TXT", "stale verdict\r\n");
   ProcessOptions options;
@@ -169,7 +167,7 @@ TEST(CheckerProcess, MessagesAreTheirCodePage866Bytes) {
 // The generated test, with a 999-line answer written here, judged in full.
 TEST(CheckerProcess, JudgesTheGeneratedTestAtItsRealSize) {
   TemporaryDirectory dir;
-  ASSERT_EQ(RunProcess({Generator}, OutputTo(dir / "input.txt")).exitStatus, 0);
+  ASSERT_EQ(RunProcess(ProgramCommand("generator"), OutputTo(dir / "input.txt")).exitStatus, 0);
   std::string answer;
   std::string output;
   for (int hour = 1; hour <= 999; ++hour) {
@@ -184,9 +182,9 @@ TEST(CheckerProcess, JudgesTheGeneratedTestAtItsRealSize) {
   ProcessOptions options;
   options.workingDirectory = dir.path();
 
-  EXPECT_EQ(RunProcess({Checker, "input.txt", "answer.txt", "output.txt", "100"}, options).exitStatus, 0);
+  EXPECT_EQ(RunProcess(ProgramCommand("checker", {"input.txt", "answer.txt", "output.txt", "100"}), options).exitStatus, 0);
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), Verdict("100", ""));
-  EXPECT_EQ(RunProcess({Checker, "input.txt", "answer.txt", "wrong.txt", "100"}, options).exitStatus, 0);
+  EXPECT_EQ(RunProcess(ProgramCommand("checker", {"input.txt", "answer.txt", "wrong.txt", "100"}), options).exitStatus, 0);
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), Verdict("0", WrongLoad));
 }
 

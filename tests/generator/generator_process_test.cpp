@@ -12,17 +12,18 @@
 #include <string>
 
 #include "process.h"
+#include "programs.h"
 
 namespace {
 
-const std::string Generator = GENERATOR_PATH;
+const std::vector<std::string> Generator = ProgramCommand("generator");
 constexpr std::size_t TestSize = 4397428;
 
 // The whole test, made once by a normal run into a file.
 const std::string& FullTest() {
   static const std::string text = [] {
     TemporaryDirectory dir;
-    const ProcessResult run = RunProcess({Generator}, OutputTo(dir / "t.txt"));
+    const ProcessResult run = RunProcess(Generator, OutputTo(dir / "t.txt"));
     EXPECT_EQ(run.exitStatus, 0);
     return ReadFile(dir / "t.txt");
   }();
@@ -40,7 +41,7 @@ TEST(GeneratorProcess, WritesTheSameKnownTestToAFileAndThroughAPipe) {
   const ProcessResult hash = RunProcess({"sha256sum", dir / "t.txt"});
   EXPECT_EQ(hash.output.substr(0, 64), "e7032f940f10b55230f332e7489bd7816a0a254d7bccd8833feda373ab0b0c04");
 
-  const ProcessResult piped = RunProcess({Generator});
+  const ProcessResult piped = RunProcess(Generator);
   EXPECT_EQ(piped.exitStatus, 0);
   EXPECT_TRUE(piped.output == FullTest()) << "pipe output differs, " << piped.output.size() << " bytes";
 }
@@ -52,7 +53,7 @@ TEST(GeneratorProcess, FullDiskEndsWith101AndLeavesAnExactPrefix) {
   if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
     GTEST_SKIP() << "cannot mount a tiny tmpfs here (needs root and mount rights)";
   }
-  const ProcessResult run = RunProcess({Generator}, OutputTo(mountPoint + "/t.txt"));
+  const ProcessResult run = RunProcess(Generator, OutputTo(mountPoint + "/t.txt"));
   const std::string written = ReadFile(mountPoint + "/t.txt");
   ::umount(mountPoint.c_str());
   EXPECT_EQ(run.exitStatus, 101);
@@ -62,13 +63,14 @@ TEST(GeneratorProcess, FullDiskEndsWith101AndLeavesAnExactPrefix) {
 }
 
 TEST(GeneratorProcess, DevFullEndsInAFailureStatus) {
-  const ProcessResult run = RunProcess({Generator}, OutputTo("/dev/full"));
+  const ProcessResult run = RunProcess(Generator, OutputTo("/dev/full"));
   EXPECT_EQ(run.exitStatus, 101);
 }
 
 TEST(GeneratorProcess, ClosedPipeIsARunTimeErrorNotADeathBySignal) {
-  const ProcessResult run =
-      RunProcess({"bash", "-c", "\"$0\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}", Generator});
+  std::vector<std::string> command{"bash", "-c", "\"$@\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}", "bash"};
+  command.insert(command.end(), Generator.begin(), Generator.end());
+  const ProcessResult run = RunProcess(command);
   EXPECT_NE(run.exitStatus, 0);
   EXPECT_NE(run.exitStatus, 141) << "killed by SIGPIPE";
   EXPECT_EQ(run.exitStatus, 32) << "the system's code for a broken pipe";
@@ -83,8 +85,7 @@ TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPr
     ::dup2(pipeEnds[1], 1);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
-    ::execl(Generator.c_str(), Generator.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
+    ExecCommand(Generator);
   }
   ::close(pipeEnds[1]);
   // Read a little, so that the generator blocks on a full pipe, then
