@@ -185,7 +185,12 @@ TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (::chdir(c.dir.path().c_str()) != 0) ::_exit(126);
-    ExecCommand(c.Command());
+    const std::vector<std::string> command = c.Command();
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
   }
   ::usleep(300000);
   ASSERT_EQ(::kill(child, SIGINT), 0);

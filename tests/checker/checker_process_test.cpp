@@ -84,6 +84,12 @@ TEST(CheckerProcess, JudgesEachCase) {
        Bytes("7 0.9 x\r\n"), Rejected(ExtraInformationInLine)},
       {"hours numbered from 0", Bytes(ThreeHours), Bytes(Answer3), Bytes("0 0.9\r\n1 0.5\r\n2 1\r\n"),
        Rejected(HourNumberingError)},
+      // The hour must be the integer itself: 1 + 2^-62 and 1 - 2^-63 are the
+      // nearest 80-bit values of these texts, and neither is 1.
+      {"hour a bit above 1", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1.0000000000000000002 0.9\r\n"),
+       Rejected(HourNumberingError)},
+      {"hour a bit below 1", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("0.9999999999999999999 0.9\r\n"),
+       Rejected(HourNumberingError)},
       {"load too far", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.9011\r\n"), Rejected(WrongLoad)},
       {"load at 0.001 is within", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.901\r\n"), Accepted()},
       // The bits decide at the boundary: 0.90100001 - 0.9 is slightly above
@@ -91,8 +97,19 @@ TEST(CheckerProcess, JudgesEachCase) {
       {"0.9 against 0.90100001", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.90100001\r\n"),
        Rejected(WrongLoad)},
       {"1 against 1.00100001", Bytes(tolerance09), Bytes("1 1\r\n"), Bytes("1 1.00100001\r\n"), Accepted()},
+      // Against 0 the difference is the load read, so 0.00100001 differs by
+      // exactly the tolerance, which is within, on either side; the next
+      // 80-bit value up (2^-73 more) is not.
+      {"difference exactly the tolerance", Bytes(tolerance09), Bytes("1 0\r\n"), Bytes("1 0.00100001\r\n"),
+       Accepted()},
+      {"difference exactly the tolerance, the other way", Bytes(tolerance09), Bytes("1 0.00100001\r\n"),
+       Bytes("1 0\r\n"), Accepted()},
+      {"difference one bit above the tolerance", Bytes(tolerance09), Bytes("1 0\r\n"),
+       Bytes("1 0.0010000100000000000001\r\n"), Rejected(WrongLoad)},
       {"extra line after the last hour", Bytes(ThreeHours), Bytes(Answer3), Bytes(Answer3 + "4 0.5\r\n"),
        Rejected(ExtraInformationInOutput)},
+      {"extra data after blank lines after the last hour", Bytes(ThreeHours), Bytes(Answer3),
+       Bytes(Answer3 + "\r\n \t\r\n\r\n4 0.5\r\n"), Rejected(ExtraInformationInOutput)},
       {"missing line", Bytes(ThreeHours), Bytes(Answer3), Bytes("1 0.9\r\n2 0.5\r\n"), Rejected(HourNumberingError)},
       {"hour written 1.0 and 1e0", Bytes("1 0 2\r\n"), Bytes("1 0.9\r\n2 0.5\r\n"), Bytes("1.0 0.9\r\n2e0 0.5\r\n"),
        Accepted()},

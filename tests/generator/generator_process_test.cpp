@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "process.h"
 #include "programs.h"
@@ -85,7 +86,11 @@ TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPr
     ::dup2(pipeEnds[1], 1);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
-    ExecCommand(Generator);
+    std::vector<char*> argv;
+    for (const std::string& word : Generator) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
   }
   ::close(pipeEnds[1]);
   // Read a little, so that the generator blocks on a full pipe, then

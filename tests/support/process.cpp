@@ -39,7 +39,11 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
     ::close_range(3, ~0u, 0);
     if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0) ::_exit(126);
     for (const std::string& setting : options.environment) ::putenv(const_cast<char*>(setting.c_str()));
-    ExecCommand(command);
+    std::vector<char*> arguments;
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    ::execvp(arguments[0], arguments.data());
+    ::_exit(127);
   }
   ::close(input[0]);
   ::close(output[1]);
@@ -70,14 +74,6 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
     result.signal = WTERMSIG(status);
   }
   return result;
-}
-
-void ExecCommand(const std::vector<std::string>& command) {
-  std::vector<char*> arguments;
-  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-  arguments.push_back(nullptr);
-  ::execvp(arguments[0], arguments.data());
-  ::_exit(127);
 }
 
 TemporaryDirectory::TemporaryDirectory() {

@@ -27,10 +27,6 @@ struct ProcessResult {
 
 ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessOptions& options = {});
 
-// In a forked child: replaces the process with `command` (its first word
-// looked up on PATH like a shell would), or ends it with status 127.
-[[noreturn]] void ExecCommand(const std::vector<std::string>& command);
-
 // A fresh directory under /tmp, removed with everything in it at the end.
 class TemporaryDirectory {
  public:

@@ -1,39 +1,39 @@
 #include "programs.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
-// The emulator's words, separated by single blanks; empty for a native build.
+// Written by the build: {"name", "path of the program in this build"}, ...
+constexpr std::pair<std::string_view, std::string_view> BuiltPrograms[] = {
+#include "built_programs.inc"
+};
+
+// Blank-separated words that run a program of the target on this machine,
+// empty when the programs run natively.
 constexpr std::string_view Emulator = KIT_PROGRAM_EMULATOR;
 
-std::vector<std::string> EmulatorWords() {
-  std::vector<std::string> words;
-  std::size_t start = 0;
-  while (start < Emulator.size()) {
-    std::size_t end = Emulator.find(' ', start);
-    if (end == std::string_view::npos) end = Emulator.size();
-    if (end > start) words.emplace_back(Emulator.substr(start, end - start));
-    start = end + 1;
+std::string BuiltPath(std::string_view name) {
+  for (const auto& [program, path] : BuiltPrograms) {
+    if (program == name) return std::string(path);
   }
-  return words;
-}
-
-std::string BuiltProgram(std::string_view name) {
-  if (name == "checker") return KIT_CHECKER_PATH;
-  if (name == "generator") return KIT_GENERATOR_PATH;
-  throw std::invalid_argument("no program named " + std::string(name));
+  throw std::invalid_argument("not a program of this build: " + std::string(name));
 }
 
 }  // namespace
 
 std::vector<std::string> ProgramCommand(std::string_view name) {
-  std::string path = BuiltProgram(name);
+  std::vector<std::string> command;
+  std::istringstream words{std::string(Emulator)};
+  for (std::string word; words >> word;) command.push_back(word);
+  // The name must be known even when the path comes from outside.
+  std::string path = BuiltPath(name);
   if (const char* directory = std::getenv("KIT_PROGRAM_DIR"); directory != nullptr && *directory != '\0') {
     path = std::string(directory) + "/" + std::string(name);
   }
-  std::vector<std::string> command = EmulatorWords();
   command.push_back(std::move(path));
   return command;
 }
@@ -43,5 +43,3 @@ std::vector<std::string> ProgramCommand(std::string_view name, const std::vector
   command.insert(command.end(), arguments.begin(), arguments.end());
   return command;
 }
-
-bool ProgramsAreEmulated() { return !Emulator.empty(); }
