@@ -19,6 +19,8 @@
 #include <cstring>
 #include <string>
 
+#include "extended_add.h"
+#include "extended_to_double.h"
 #include "host.h"
 #include "io_error.h"
 #include "text_reader.h"
@@ -92,7 +94,7 @@ bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file) {
   reader.Open();
   IoCheck();
   std::int64_t hourSum = 0;
-  Extended loadSum = 0;
+  Extended loadSum{};
   for (std::int64_t line = 0; line < file.lines; ++line) {
     const Extended hour = reader.ReadReal();
     const Extended load = reader.ReadReal();
@@ -103,17 +105,17 @@ bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file) {
     reader.EndReadLine();
     IoCheck();
     if (!lineEnds) return false;
-    hourSum += static_cast<std::int64_t>(hour);
-    loadSum += load;
+    hourSum += static_cast<std::int64_t>(ExtendedToDouble(hour));
+    loadSum = Add(loadSum, load).value;
   }
   const bool atEnd = reader.SeekEndOfFile();
   IoCheck();
   reader.Close();
   IoCheck();
   const std::int64_t expectedHours = file.lines * (file.lines + 1) / 2;
-  const Extended expectedLoads = static_cast<Extended>(file.loadMillionths) / 1000000;
-  const Extended loadError = loadSum > expectedLoads ? loadSum - expectedLoads : expectedLoads - loadSum;
-  return atEnd && hourSum == expectedHours && loadError < 1e-3L;
+  const double expectedLoads = static_cast<double>(file.loadMillionths) / 1000000;
+  const double loadError = ExtendedToDouble(loadSum) - expectedLoads;
+  return atEnd && hourSum == expectedHours && loadError < 1e-3 && loadError > -1e-3;
 }
 
 void Report(benchmark::State& state, const CheckerFile& file, bool correct) {

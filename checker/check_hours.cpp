@@ -1,18 +1,18 @@
 #include "check_hours.h"
 
-#include <cmath>
-
-#include "float_mode.h"
+#include "extended_compare.h"
+#include "extended_from_integer.h"
+#include "extended_sign.h"
 #include "frame.h"
 #include "io_error.h"
 #include "messages.h"
+#include "subtract_or_stop.h"
 #include "text_reader.h"
 
 std::int32_t HourCount = 0;
 
-// Exponent field 3FF5h, significand 8312C47DC8D8A16Ch, written as the hex
-// float of that significand so that no decimal rounding can creep in.
-const Extended LoadTolerance = 0x8312C47DC8D8A16Cp-73L;
+// Written as its bits, so that no decimal rounding can creep in.
+const Extended LoadTolerance = ExtendedFromBits(0x3FF5, 0x8312C47DC8D8A16C);
 
 void ReadHourCount() {
   TextReader input(InputFileName);
@@ -53,10 +53,10 @@ void CheckHours() {
     output.EndReadLine();
     IoCheck();
 
-    if (contestantHour != static_cast<Extended>(hour)) WriteVerdict(HourNumberingError, false);
+    if (!IsEqual(contestantHour, ExtendedFromUnsigned(std::uint64_t(hour)))) WriteVerdict(HourNumberingError, false);
 
-    const Extended difference = std::fabs(SubtractOrStop(juryLoad, contestantLoad));
-    if (!(LoadTolerance >= difference)) WriteVerdict(WrongLoad, false);
+    const Extended difference = AbsoluteValue(SubtractOrStop(juryLoad, contestantLoad));
+    if (!IsLessOrEqual(difference, LoadTolerance)) WriteVerdict(WrongLoad, false);
   }
 
   const bool onlyBlanksRemain = output.SeekEndOfFile();

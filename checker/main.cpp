@@ -2,14 +2,12 @@
 //   checker <input> <answer> <output> <score>
 
 #include "check_hours.h"
-#include "float_mode.h"
 #include "frame.h"
 #include "program_end.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
   StartProgram(argc, argv);
-  InitFloatingPoint();
   StartFrame();
   ReadHourCount();
   CheckHours();

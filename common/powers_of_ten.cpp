@@ -1,5 +1,9 @@
 #include "powers_of_ten.h"
 
+#include "extended_divide.h"
+#include "extended_from_integer.h"
+#include "extended_multiply.h"
+
 namespace {
 
 constexpr std::int64_t LargestTablePower = 4096;
@@ -9,21 +13,21 @@ constexpr Extended TenToLargestTablePower = LargePowersOfTen[9];
 
 Extended ScaleByPowerOfTen(Extended value, std::int64_t power) {
   while (power > LargestTablePower) {
-    value = value * TenToLargestTablePower;
+    value = Multiply(value, TenToLargestTablePower).value;
     power -= LargestTablePower;
   }
   while (power < -LargestTablePower) {
-    value = value / TenToLargestTablePower;
+    value = Divide(value, TenToLargestTablePower).value;
     power += LargestTablePower;
   }
   if (power == 0) return value;
 
   // At most 4096, so its eighth has no bit above bit 9: the table suffices.
   const auto magnitude = static_cast<std::uint32_t>(power < 0 ? -power : power);
-  Extended factor = SmallPowersOfTen[magnitude % 8];
+  Extended factor = ExtendedFromUnsigned(static_cast<std::uint64_t>(SmallPowersOfTen[magnitude % 8]));
   std::uint32_t largeBits = magnitude / 8;
   for (int k = 0; largeBits != 0; ++k, largeBits >>= 1) {
-    if ((largeBits & 1) != 0) factor = factor * LargePowersOfTen[k];
+    if ((largeBits & 1) != 0) factor = Multiply(factor, LargePowersOfTen[k]).value;
   }
-  return power > 0 ? value * factor : value / factor;
+  return power > 0 ? Multiply(value, factor).value : Divide(value, factor).value;
 }

@@ -90,14 +90,14 @@ std::int32_t TextReader::ReadInteger() {
 }
 
 Extended TextReader::ReadReal() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return 0.0L;
+  if (!MayProceed(open_, CodeNotOpenForInput)) return {};
   char token[RealTokenLimit];
   const std::size_t length = TakeToken(token, RealTokenLimit);
-  if (length == 0) return 0.0L;
+  if (length == 0) return {};
   const RealParse parse = ParseReal({token, length});
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
-    return 0.0L;
+    return {};
   }
   return parse.value;
 }

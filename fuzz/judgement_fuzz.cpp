@@ -10,7 +10,8 @@
 //     and on standard output exactly one well-formed run-time error line
 //     naming that status.
 // Beyond that, the verdict or the failure is the one that the same judgement
-// reaches on the plain reader model of reader_model.h, with the hour count
+// reaches on the plain reader model of reader_model.h, computing with the x87
+// unit's own arithmetic, with the hour count
 // the checker read and the unit of the failing statement in the error line.
 //
 // Input: byte 0 the hour count (-2 to 40); byte 1 where the rest is split
@@ -18,7 +19,6 @@
 // or a directory (bits 0-2, mostly none) and the score argument (bits 3-4);
 // byte 3 the most bytes one read gives (0: no limit); the rest the two files.
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -27,14 +27,15 @@
 #include "arguments.h"
 #include "check_hours.h"
 #include "extended.h"
+#include "extended_sign.h"
 #include "fake_host.h"
-#include "float_mode.h"
 #include "frame.h"
 #include "fuzz_bytes.h"
 #include "fuzz_failure.h"
 #include "host_codes.h"
 #include "messages.h"
 #include "reader_model.h"
+#include "x87_reference.h"
 
 namespace {
 
@@ -103,10 +104,14 @@ Judgement ExpectedJudgement(std::string_view answer, std::string_view output, st
     if (code != 0) return Failure(code);
     if (!outputReader.SeekEndOfLine()) return Verdict("0", ExtraInformationInLine, setting);
     outputReader.EndReadLine();
-    if (contestantHour != hour) return Verdict("0", HourNumberingError, setting);
-    const Extended difference = juryLoad - contestantLoad;
-    if (std::isinf(difference)) return Failure(CodeFloatingOverflow);
-    if (std::fabs(difference) > Tolerance) return Verdict("0", WrongLoad, setting);
+    if (X87Compare(contestantHour, X87FromUnsigned(static_cast<std::uint64_t>(hour))) != ExtendedOrder::Equal) {
+      return Verdict("0", HourNumberingError, setting);
+    }
+    const ExtendedResult difference = X87Subtract(juryLoad, contestantLoad);
+    if (difference.overflowed) return Failure(CodeFloatingOverflow);
+    if (X87Compare(AbsoluteValue(difference.value), Tolerance) == ExtendedOrder::Greater) {
+      return Verdict("0", WrongLoad, setting);
+    }
   }
   if (!outputReader.SeekEndOfFile()) return Verdict("0", ExtraInformationInOutput, setting);
   return Verdict(score, "", setting);
@@ -157,7 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FileSetting setting = FileSettingFrom(settings);
   const char* const score = Scores[(settings >> 3) & 3];
 
-  InitFloatingPoint();
   const Judgement expected = ExpectedJudgement(answer, output, hourCount, setting, score);
 
   FakeHost host;
@@ -177,7 +181,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const char* const arguments[] = {"checker", InputName, AnswerName, OutputName, score};
   SetCommandLine(5, arguments);
-  InitFloatingPoint();
   HourCount = INT32_MIN;
   int status = -1;
   try {
@@ -187,7 +190,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }
-  InitFloatingPoint();
 
   const auto result = host.files.find(ResultName);
   const bool hasResult = result != host.files.end();

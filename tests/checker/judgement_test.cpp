@@ -8,7 +8,6 @@
 #include "arguments.h"
 #include "check_hours.h"
 #include "fake_host.h"
-#include "float_mode.h"
 #include "frame.h"
 #include "host_codes.h"
 
@@ -29,7 +28,6 @@ class JudgementTest : public ::testing::Test {
   int Judge() {
     const char* argv[] = {"checker", "in", "ans", "out", "10"};
     SetCommandLine(5, argv);
-    InitFloatingPoint();
     try {
       StartFrame();
       ReadHourCount();

@@ -15,6 +15,7 @@
 #include "host_codes.h"
 #include "io_error.h"
 #include "process.h"
+#include "extended_to_double.h"
 #include "text_reader.h"
 
 using namespace std::string_literals;
@@ -23,7 +24,7 @@ namespace {
 
 std::string Shortest(Extended value) {
   char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  const auto result = std::to_chars(text, text + sizeof text, ExtendedToDouble(value));
   return std::string(text, result.ptr);
 }
 
