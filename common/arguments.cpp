@@ -18,8 +18,6 @@ void SetCommandLine(int argumentCount, const char* const* arguments) {
   }
 }
 
-std::string_view CommandLine() { return commandLine; }
-
 std::string_view Argument(int n) {
   const std::string_view line = commandLine;
   std::size_t at = 0;

@@ -12,8 +12,5 @@
 // Builds the command line from the process arguments after the program's name.
 void SetCommandLine(int argumentCount, const char* const* arguments);
 
-// The command line as SetCommandLine built it.
-std::string_view CommandLine();
-
 // The n-th word (counting from 1), or the empty text when there are fewer.
 std::string_view Argument(int n);

@@ -103,8 +103,6 @@ Host* current = nullptr;
 
 }  // namespace
 
-Host& SystemHost() { return theOperatingSystem; }
-
 Host& CurrentHost() { return current != nullptr ? *current : theOperatingSystem; }
 
 Host* SetHost(Host* host) {

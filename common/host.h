@@ -58,13 +58,10 @@ class Host {
 };
 
 // The host the kit currently talks to; the operating system unless a test
-// installed another one.
+// installed another one. The operating system's Write and Exit are
+// async-signal-safe, so the keyboard interrupt may use them.
 Host& CurrentHost();
 
 // Installs `host` (nullptr restores the operating system) and returns the one
 // it replaced.
 Host* SetHost(Host* host);
-
-// The operating system itself. Its Write and Exit are async-signal-safe, so
-// the keyboard interrupt may use them.
-Host& SystemHost();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host.h"
+#include "host_codes.h"
 #include "text_writer.h"
 
 namespace {
@@ -84,6 +85,6 @@ void Stop(std::uint16_t exitCode) { EndSequence(exitCode, nullptr); }
 
 void RunTimeError(std::uint16_t code, ErrorPlace place) { EndSequence(code, &place); }
 
-void EndByInterrupt() { EndSequence(255, nullptr); }
+void EndByInterrupt() { EndSequence(CodeInterrupted, nullptr); }
 
 bool EndSequenceStarted() { return ending != 0; }

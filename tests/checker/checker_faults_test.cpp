@@ -169,37 +169,92 @@ TEST(CheckerFaults, ClosedStandardStreams) {
   run = RunProcess(command, options);
   EXPECT_EQ(run.exitStatus, 2);
   EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+
+  // Without arguments every name is empty, so all three files are standard
+  // input; a missing one must fail the first read as a closed one would
+  // (9, the system's code), not read as an empty file and reach a verdict.
+  std::vector<std::string> noArguments{"bash", "-c", "exec \"$@\" <&-", "bash"};
+  for (const std::string& word : ProgramCommand("checker")) noArguments.push_back(word);
+  run = RunProcess(noArguments, options);
+  EXPECT_EQ(run.exitStatus, 9);
+  EXPECT_EQ(CodeOf(run), "Runtime error 009");
+  EXPECT_EQ(run.output.size(), 33u);
+  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
 }
 
-TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
+// The checker of a Case started in its directory, with its output file a
+// FIFO whose writing end is held open and never written, so that the checker
+// blocks on its first read of the output for as long as the test likes.
+struct CheckerBlockedOnItsOutput {
   Case c;
-  const std::string fifo = c.dir / "out.txt";
-  ::unlink(fifo.c_str());
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  // Hold the writing end open without ever writing.
-  const int writer = ::open(fifo.c_str(), O_RDWR);
-  ASSERT_GE(writer, 0);
-  WriteFile(c.dir / "$RESULT$.TXT", "stale\r\n");
+  int writer = -1;
+  pid_t child = -1;
 
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::chdir(c.dir.path().c_str()) != 0) ::_exit(126);
+  explicit CheckerBlockedOnItsOutput(bool withoutStandardHandles = false) {
+    const std::string fifo = c.dir / "out.txt";
+    ::unlink(fifo.c_str());
+    if (::mkfifo(fifo.c_str(), 0644) != 0) return;
+    writer = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    if (writer < 0) return;
+    WriteFile(c.dir / "$RESULT$.TXT", "stale\r\n");
     const std::vector<std::string> command = c.Command();
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
+    child = ::fork();
+    if (child == 0) {
+      if (::chdir(c.dir.path().c_str()) != 0) ::_exit(126);
+      if (withoutStandardHandles) {
+        ::close(0);
+        ::close(1);
+        ::close(2);
+      }
+      ::execvp(argv[0], argv.data());
+      ::_exit(127);
+    }
   }
-  ::usleep(300000);
-  ASSERT_EQ(::kill(child, SIGINT), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ::close(writer);
+  ~CheckerBlockedOnItsOutput() {
+    if (child > 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+    }
+    if (writer >= 0) ::close(writer);
+  }
+  // Waits until the checker sits in the read of the FIFO.
+  bool Blocked() const { return child > 0 && WaitUntilBlockedIn(child, "pipe_read"); }
+  // Sends `signal` and waits for the end; the raw wait status.
+  int End(int signal) {
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    child = -1;
+    return status;
+  }
+};
+
+TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
+  CheckerBlockedOnItsOutput checker;
+  ASSERT_TRUE(checker.Blocked()) << "the checker never blocked reading the FIFO";
+  const int status = checker.End(SIGINT);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 255);
-  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+  EXPECT_FALSE(FileExists(checker.c.dir / "$RESULT$.TXT"));
+}
+
+TEST(CheckerFaults, FilesItOpensTakeNoStandardHandleNumber) {
+  if (ProgramCommand("checker").size() > 1) GTEST_SKIP() << "under an emulator the handles are the emulator's";
+  // Started without any standard handle, the checker has placeholders on
+  // 0 to 2 by the time it reads, and its files sit above them.
+  CheckerBlockedOnItsOutput checker(true);
+  ASSERT_TRUE(checker.Blocked()) << "the checker never blocked reading the FIFO";
+  const std::string handles = "/proc/" + std::to_string(checker.child) + "/fd/";
+  for (const char* handle : {"0", "1", "2"}) {
+    char target[4096] = {};
+    const ssize_t length = ::readlink((handles + handle).c_str(), target, sizeof target - 1);
+    EXPECT_EQ(std::string(target, length > 0 ? static_cast<std::size_t>(length) : 0u), "/dev/null")
+        << "handle " << handle;
+  }
+  checker.End(SIGKILL);
 }
 
 TEST(CheckerFaults, LongAbsoluteNamesAreUsedWhole) {

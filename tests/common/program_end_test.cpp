@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "fake_host.h"
 #include "host_codes.h"
 #include "io_error.h"
 #include "program_end.h"
+#include "startup.h"
 #include "text_writer.h"
 
 namespace {
@@ -68,6 +71,26 @@ TEST(EndSequence, InterruptEndsWith255AndNoLine) {
   StandardOutput().WriteString("partial");
   EXPECT_EQ(StatusOf([] { EndByInterrupt(); }), 255);
   EXPECT_EQ(host.standardOutput, "partial");
+}
+
+TEST(EndSequence, AnInterruptWhileEndingLeavesTheEndToFinish) {
+  FakeHost host;
+  const char* const arguments[] = {"program"};
+  StartProgram(1, arguments);
+  ASSERT_NE(host.interruptHandler, nullptr);
+  StandardOutput().WriteString("partial");
+  bool interrupted = false;
+  // The interrupt arrives while the end sequence writes out standard output.
+  host.inject = [&](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Write && !interrupted) {
+      interrupted = true;
+      host.interruptHandler(SIGINT);
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(StatusOf([] { RunTimeError(101, {0x0001, 0x0013}); }), 101);
+  EXPECT_TRUE(interrupted);
+  EXPECT_EQ(host.standardOutput, "partialRuntime error 101 at 0001:0013.\r\n");
 }
 
 TEST(EndSequence, AnotherOpenWriterLosesItsPendingBytes) {

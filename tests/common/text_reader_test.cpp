@@ -159,7 +159,7 @@ TEST_F(TextReaderTest, EveryRefillAsksForAWholeBufferAndTakesTheFileOnce) {
   const auto reads = host.CallsOf(HostCallKind::Read);
   // 128, 128, 128, 36, and the read that found the end.
   ASSERT_EQ(reads.size(), 5u);
-  for (const HostCall& call : reads) EXPECT_EQ(call.count, TextReader::BufferSize);
+  for (const HostCall& call : reads) EXPECT_EQ(call.count, 128u);
 }
 
 TEST_F(TextReaderTest, LooksNoFurtherThanOneByteBeyondWhatItConsumes) {
@@ -272,7 +272,7 @@ TEST_F(TextReaderTest, AClosedReaderRefusesToReadOrClose) {
   closed.EndRead();
   EXPECT_EQ(IoErrorCode, 0) << "EndRead tests nothing";
   closed.Close();
-  EXPECT_EQ(IoErrorCode, CodeFileNotOpen);
+  EXPECT_EQ(IoErrorCode, 103);
   EXPECT_TRUE(host.calls.empty());
 }
 
@@ -318,7 +318,7 @@ TEST_F(TextReaderTest, CloseReleasesTheFileEvenWhenTheSystemFails) {
   EXPECT_EQ(TakeIoErrorCode(), CodeDeviceFailure);
   EXPECT_FALSE(reader.IsOpen());
   reader.Close();
-  EXPECT_EQ(IoErrorCode, CodeFileNotOpen);
+  EXPECT_EQ(IoErrorCode, 103);
 }
 
 TEST_F(TextReaderTest, AFileThatGotHandleZeroIsStillClosed) {
@@ -398,9 +398,10 @@ TEST_F(TextReaderOnFilesTest, ReadsARealFile) {
 
 TEST_F(TextReaderOnFilesTest, RefusalsGiveTheirCodes) {
   ::mkdir((directory / "sub").c_str(), 0755);
-  EXPECT_EQ(RefusalCode(directory / "missing.txt"), CodeNoSuchFile);
-  EXPECT_EQ(RefusalCode(directory / "nowhere/in.txt"), CodeNoSuchDirectory);
-  EXPECT_EQ(RefusalCode(directory / "sub"), CodeAccessDenied);
+  EXPECT_EQ(RefusalCode(directory / "missing.txt"), 2);
+  EXPECT_EQ(RefusalCode("/kit-no-such-file-under-the-root"), 2);
+  EXPECT_EQ(RefusalCode(directory / "nowhere/in.txt"), 3);
+  EXPECT_EQ(RefusalCode(directory / "sub"), 5);
 }
 
 TEST_F(TextReaderOnFilesTest, AnUnreadableFileIsDeniedToAnUnprivilegedUser) {
@@ -416,7 +417,7 @@ TEST_F(TextReaderOnFilesTest, AnUnreadableFileIsDeniedToAnUnprivilegedUser) {
         reader.Open();
         ::_exit(reader.IsOpen() ? 98 : IoErrorCode);
       },
-      ::testing::ExitedWithCode(CodeAccessDenied), "");
+      ::testing::ExitedWithCode(5), "");
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ TEST(GeneratorProcess, DevFullEndsInAFailureStatus) {
   EXPECT_EQ(run.exitStatus, 101);
 }
 
+TEST(GeneratorProcess, MissingStandardOutputFailsAsAClosedOneWould) {
+  std::vector<std::string> command{"bash", "-c", "exec \"$@\" >&-", "bash"};
+  command.insert(command.end(), Generator.begin(), Generator.end());
+  EXPECT_EQ(RunProcess(command).exitStatus, 9) << "the system's code for a handle that is not open for writing";
+}
+
 TEST(GeneratorProcess, ClosedPipeIsARunTimeErrorNotADeathBySignal) {
   std::vector<std::string> command{"bash", "-c", "\"$@\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}", "bash"};
   command.insert(command.end(), Generator.begin(), Generator.end());
@@ -93,7 +99,7 @@ TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPr
     ::_exit(127);
   }
   ::close(pipeEnds[1]);
-  // Read a little, so that the generator blocks on a full pipe, then
+  // Read a little, wait until the generator blocks on the full pipe, then
   // interrupt it and take whatever it still writes.
   std::string received;
   char buffer[4096];
@@ -102,7 +108,9 @@ TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPr
     ASSERT_GT(n, 0);
     received.append(buffer, static_cast<std::size_t>(n));
   }
-  ::usleep(100000);
+  const bool blocked = WaitUntilBlockedIn(child, "pipe_write");
+  if (!blocked) ::kill(child, SIGKILL);
+  ASSERT_TRUE(blocked) << "the generator never blocked writing the full pipe";
   ASSERT_EQ(::kill(child, SIGINT), 0);
   for (;;) {
     const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);

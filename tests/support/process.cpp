@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -74,6 +75,23 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
     result.signal = WTERMSIG(status);
   }
   return result;
+}
+
+bool WaitUntilBlockedIn(pid_t pid, std::string_view kernelFunction, std::chrono::milliseconds timeout) {
+  const std::string process = "/proc/" + std::to_string(pid);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    // The state is the first field after the command's name in parentheses;
+    // a zombie will never block again.
+    const std::string stat = ReadFile(process + "/stat");
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size() || stat[nameEnd + 2] == 'Z') return false;
+    if (stat[nameEnd + 2] == 'S' && ReadFile(process + "/wchan").find(kernelFunction) != std::string::npos) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
 }
 
 TemporaryDirectory::TemporaryDirectory() {

@@ -7,9 +7,9 @@
 #include <vector>
 
 // The words that run the program `name` (checker, generator, ...): the
-// emulator's words, if this build has one, then the program's path. Append
-// the program's arguments to it. Throws when `name` is not a program of this
-// build.
+// emulator's words, if this build has one, then the program's path, which is
+// the program's file in $KIT_PROGRAM_DIR when that is set and the program of
+// this build otherwise. Throws when `name` is not a program of this build.
 std::vector<std::string> ProgramCommand(std::string_view name);
 
 // ProgramCommand(name) followed by `arguments`.
