@@ -289,7 +289,8 @@ TEST(CheckerFaults, HugeBlankInputsAreJudged) {
   // One line of 32 MB: the hour, 32 MB of blanks, the load.
   WriteFile(c.dir / "in.txt", "1 0 1\r\n");
   WriteFile(c.dir / "ans.txt", "1 0.9\r\n");
-  WriteFile(c.dir / "out.txt", "1" + std::string(32u << 20, ' ') + "0.9\r\n");
+  // Built by append: g++ 12 at -O3 warns falsely (-Wrestrict) on "1" + std::string.
+  WriteFile(c.dir / "out.txt", std::string("1").append(32u << 20, ' ').append("0.9\r\n"));
   run = c.RunIn(c.dir.path());
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), AcceptedVerdict);
