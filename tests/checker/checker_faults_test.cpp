@@ -242,7 +242,6 @@ TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
 }
 
 TEST(CheckerFaults, FilesItOpensTakeNoStandardHandleNumber) {
-  if (ProgramCommand("checker").size() > 1) GTEST_SKIP() << "under an emulator the handles are the emulator's";
   // Started without any standard handle, the checker has placeholders on
   // 0 to 2 by the time it reads, and its files sit above them.
   CheckerBlockedOnItsOutput checker(true);
