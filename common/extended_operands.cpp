@@ -10,16 +10,6 @@ bool IsNaN(OperandKind kind) { return kind == OperandKind::QuietNaN || kind == O
 
 }  // namespace
 
-OperandKind KindOf(Extended value) {
-  const std::int32_t exponent = BiasedExponent(value);
-  const bool integerBit = (value.significand & ExtendedIntegerBit) != 0;
-  if (exponent == 0) return value.significand == 0 ? OperandKind::Zero : OperandKind::Finite;
-  if (!integerBit) return OperandKind::Unsupported;
-  if (exponent != ExtendedMaximumExponent) return OperandKind::Finite;
-  if (value.significand == ExtendedIntegerBit) return OperandKind::Infinity;
-  return (value.significand & QuietBit) != 0 ? OperandKind::QuietNaN : OperandKind::SignalingNaN;
-}
-
 ExtendedResult InvalidResult() {
   ExtendedResult result{DefaultNaN};
   result.invalid = true;

@@ -20,7 +20,22 @@ enum class OperandKind {
   Unsupported,
 };
 
-OperandKind KindOf(Extended value);
+constexpr OperandKind KindOf(Extended value) {
+  const std::int32_t exponent = BiasedExponent(value);
+  if (exponent == 0) return value.significand == 0 ? OperandKind::Zero : OperandKind::Finite;
+  if ((value.significand & ExtendedIntegerBit) == 0) return OperandKind::Unsupported;
+  if (exponent != ExtendedMaximumExponent) return OperandKind::Finite;
+  if (value.significand == ExtendedIntegerBit) return OperandKind::Infinity;
+  constexpr std::uint64_t QuietBit = 0x4000000000000000;
+  return (value.significand & QuietBit) != 0 ? OperandKind::QuietNaN : OperandKind::SignalingNaN;
+}
+
+// True for a normal value: the operations' common case, which needs no
+// sorting out.
+constexpr bool IsNormal(Extended value) {
+  const std::int32_t exponent = BiasedExponent(value);
+  return exponent != 0 && exponent != ExtendedMaximumExponent && (value.significand & ExtendedIntegerBit) != 0;
+}
 
 constexpr bool IsNaNOrUnsupported(OperandKind kind) {
   return kind == OperandKind::QuietNaN || kind == OperandKind::SignalingNaN || kind == OperandKind::Unsupported;

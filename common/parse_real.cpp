@@ -23,6 +23,48 @@ struct Conversion {
   Extended value;   // the value of the steps; infinite if one overflowed
 };
 
+// The value of the mantissa's digits, V = V * 10 + d a digit.
+class Mantissa {
+ public:
+  // Takes the digits from `at` on and gives the place of the first byte that
+  // is none.
+  std::size_t TakeDigits(std::string_view text, std::size_t at) {
+    for (; at < text.size(); ++at) {
+      const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[at])) - '0';
+      if (digit > 9) break;
+      // Below this bound ten times the integer plus a digit stays below 2^64.
+      constexpr std::uint64_t SafelyExact = 0xFFFFFFFFFFFFFFFF / 10;
+      if (!rounding_ && exact_ < SafelyExact) {
+        exact_ = exact_ * 10 + digit;
+      } else {
+        TakeDigitSlowly(digit);
+      }
+    }
+    return at;
+  }
+
+  Extended Value() const { return rounding_ ? value_ : ExtendedFromUnsigned(exact_); }
+
+ private:
+  void TakeDigitSlowly(unsigned digit) {
+    if (!rounding_) {
+      std::uint64_t next;
+      if (!__builtin_mul_overflow(exact_, 10u, &next) && !__builtin_add_overflow(next, digit, &next)) {
+        exact_ = next;
+        return;
+      }
+      value_ = ExtendedFromUnsigned(exact_);
+      rounding_ = true;
+    }
+    value_ = Multiply(value_, Ten).value;
+    value_ = Add(value_, ExtendedFromUnsigned(digit)).value;
+  }
+
+  std::uint64_t exact_ = 0;
+  bool rounding_ = false;
+  Extended value_{};
+};
+
 // The steps of the conversion, each one rounded 80-bit operation.
 Conversion Convert(std::string_view text) {
   constexpr Conversion Malformed{false, {}};
@@ -38,39 +80,18 @@ Conversion Convert(std::string_view text) {
   // every 80-bit step V = V * 10, V = V + d is exact, so a 64-bit integer
   // gives the very same value at a fraction of the cost; from the first digit
   // that would pass 2^64 on, the steps are rounded and are taken one by one.
-  std::uint64_t exactDigits = 0;
-  bool rounding = false;
-  Extended value{};
-  bool mantissaSeen = false;
-  bool pointSeen = false;
+  Mantissa mantissa;
+  const std::size_t integerStart = at;
+  at = mantissa.TakeDigits(text, at);
+  bool mantissaSeen = at != integerStart;
   std::int64_t fractionDigits = 0;
-  for (; at < text.size(); ++at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    if (c >= '0' && c <= '9') {
-      const auto digit = static_cast<unsigned>(c - '0');
-      if (!rounding) {
-        std::uint64_t next;
-        if (!__builtin_mul_overflow(exactDigits, 10u, &next) && !__builtin_add_overflow(next, digit, &next)) {
-          exactDigits = next;
-        } else {
-          value = ExtendedFromUnsigned(exactDigits);
-          rounding = true;
-        }
-      }
-      if (rounding) {
-        value = Multiply(value, Ten).value;
-        value = Add(value, ExtendedFromUnsigned(digit)).value;
-      }
-      if (pointSeen) ++fractionDigits;
-      mantissaSeen = true;
-    } else if (c == '.' && !pointSeen) {
-      pointSeen = true;
-      mantissaSeen = true;
-    } else {
-      break;
-    }
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t fractionStart = ++at;
+    at = mantissa.TakeDigits(text, at);
+    fractionDigits = static_cast<std::int64_t>(at - fractionStart);
+    mantissaSeen = true;
   }
-  if (!rounding) value = ExtendedFromUnsigned(exactDigits);
+  Extended value = mantissa.Value();
   if (!mantissaSeen) return Malformed;
 
   std::int32_t exponent = 0;
