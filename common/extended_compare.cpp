@@ -29,9 +29,10 @@ ExtendedOrder Compare(Extended a, Extended b) {
   const OperandKind bKind = KindOf(b);
   if (IsNaNOrUnsupported(aKind) || IsNaNOrUnsupported(bKind)) return ExtendedOrder::Unordered;
   if (aKind == OperandKind::Zero && bKind == OperandKind::Zero) return ExtendedOrder::Equal;
-  const bool aNegative = IsNegative(a) && aKind != OperandKind::Zero;
-  const bool bNegative = IsNegative(b) && bKind != OperandKind::Zero;
-  if (aNegative != bNegative) return aNegative ? ExtendedOrder::Less : ExtendedOrder::Greater;
+  // Once two zeros are equal, the signs order everything else: a zero
+  // against a value of the other sign falls on the side that sign says.
+  const bool aNegative = IsNegative(a);
+  if (aNegative != IsNegative(b)) return aNegative ? ExtendedOrder::Less : ExtendedOrder::Greater;
   const ExtendedOrder magnitudes = CompareMagnitudes(a, b);
   return aNegative ? Reversed(magnitudes) : magnitudes;
 }

@@ -29,8 +29,9 @@ std::uint64_t RoundedMagnitude(std::int32_t doubleExponent, std::uint64_t signif
   const unsigned __int128 half = static_cast<unsigned __int128>(1) << (dropped - 1);
   const bool roundsUp = lost > half || (lost == half && (kept & 1) != 0);
   const std::uint64_t place = doubleExponent >= 1 ? static_cast<std::uint64_t>(doubleExponent - 1) << 52 : 0;
-  const std::uint64_t bits = place + kept + (roundsUp ? 1 : 0);
-  return bits >= DoubleInfinity ? DoubleInfinity : bits;
+  // At most the largest exponent's place plus a 53-bit significand rounded
+  // up to 2^53: infinity's bits exactly.
+  return place + kept + (roundsUp ? 1 : 0);
 }
 
 }  // namespace

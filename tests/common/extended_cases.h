@@ -125,6 +125,10 @@ inline constexpr ArithmeticCase ArithmeticCases[] = {
      SmallestDenormal},
     {"smallest denormal * 0.25 is zero", Mul, SmallestDenormal, X(0x3FFD, 0x8000000000000000), Zero},
     {"three denormal units * 0.5: tie up to even", Mul, X(0x0000, 0x3), Half, X(0x0000, 0x2)},
+    // Distance 64 in the denormal shift: all of the significand goes below
+    // the last place, and only the jammed rest tells above half from a tie.
+    {"just over half the smallest denormal rounds up", Mul, X(0x0001, 0xFFFFFFFFFFFFFFFF),
+     X(0x3FBE, 0x8000000000000001), SmallestDenormal},
     {"denormal * denormal is zero", Mul, SmallestDenormal, SmallestDenormal, Zero},
     {"denormal * 2^64 is normal", Mul, SmallestDenormal, X(0x403F, 0x8000000000000000),
      X(0x0002, 0x8000000000000000)},
