@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -230,6 +231,24 @@ TEST(TextWriterOnFiles, ReadOnlyFileIsDeniedToAnUnprivilegedUser) {
   EXPECT_EQ(WEXITSTATUS(status), 5);
   EXPECT_EQ(ReadFile(console).substr(0, 21), "Runtime error 005 at ");
   EXPECT_EQ(ReadFile(readOnly), std::string(1000, 'r')) << "a refused open must not truncate";
+}
+
+// A read-only file system refuses a writer as denied access, not with the
+// system's own number for it.
+TEST(TextWriterOnFiles, ReadOnlyFileSystemIsDeniedAccess) {
+  TemporaryDirectory dir;
+  const std::string mountPoint = dir / "read-only";
+  ASSERT_EQ(::mkdir(mountPoint.c_str(), 0777), 0);
+  if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_RDONLY, "size=16k") != 0) {
+    GTEST_SKIP() << "cannot mount a read-only tmpfs here (needs root and mount rights)";
+  }
+  IoErrorCode = 0;
+  TextWriter writer(mountPoint + "/result.txt");
+  writer.Open();
+  const bool opened = writer.IsOpen();
+  ::umount(mountPoint.c_str());
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(TakeIoErrorCode(), 5);
 }
 
 }  // namespace
