@@ -264,7 +264,6 @@ TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
 }
 
 TEST(CheckerFaults, FilesItOpensTakeNoStandardHandleNumber) {
-  if (ProgramCommand("checker").size() > 1) GTEST_SKIP() << "under an emulator the handles are the emulator's";
   // Started without any standard handle, the checker has placeholders on
   // 0 to 2 by the time it reads, and its files sit above them.
   CheckerBlockedOnItsOutput checker(true);
@@ -311,7 +310,8 @@ TEST(CheckerFaults, HugeBlankInputsAreJudged) {
   // One line of 32 MB: the hour, 32 MB of blanks, the load.
   WriteFile(c.dir / "in.txt", "1 0 1\r\n");
   WriteFile(c.dir / "ans.txt", "1 0.9\r\n");
-  WriteFile(c.dir / "out.txt", "1" + std::string(32u << 20, ' ') + "0.9\r\n");
+  // Built by append: g++ 12 at -O3 warns falsely (-Wrestrict) on "1" + std::string.
+  WriteFile(c.dir / "out.txt", std::string("1").append(32u << 20, ' ').append("0.9\r\n"));
   run = c.RunIn(c.dir.path());
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), AcceptedVerdict);
