@@ -8,7 +8,9 @@
 // ScanOnly makes the same pass with seeks alone, no token collected or
 // converted: the scanning by itself. FromPageCache reads a real file in /tmp
 // through the operating system, one read call per 128 bytes, as the checker
-// does.
+// does. FromMemory and ScanOnly run under each line-end rule: argument 0 the
+// old rule, 1 the rule under which an LF alone also ends a line, on the same
+// CR LF file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +21,8 @@
 #include <cstring>
 #include <string>
 
+#include "extended_add.h"
+#include "extended_to_double.h"
 #include "host.h"
 #include "io_error.h"
 #include "text_reader.h"
@@ -87,12 +91,13 @@ class MemoryHost final : public Host {
 
 // One pass in the checker's pattern; false when the values read are not the
 // file's.
-bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file) {
-  TextReader reader(name);
+bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file,
+                          LineEndRule rule = LineEndRule::CarriageReturn) {
+  TextReader reader(name, rule);
   reader.Open();
   IoCheck();
   std::int64_t hourSum = 0;
-  Extended loadSum = 0;
+  Extended loadSum{};
   for (std::int64_t line = 0; line < file.lines; ++line) {
     const Extended hour = reader.ReadReal();
     const Extended load = reader.ReadReal();
@@ -103,17 +108,21 @@ bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file) {
     reader.EndReadLine();
     IoCheck();
     if (!lineEnds) return false;
-    hourSum += static_cast<std::int64_t>(hour);
-    loadSum += load;
+    hourSum += static_cast<std::int64_t>(ExtendedToDouble(hour));
+    loadSum = Add(loadSum, load).value;
   }
   const bool atEnd = reader.SeekEndOfFile();
   IoCheck();
   reader.Close();
   IoCheck();
   const std::int64_t expectedHours = file.lines * (file.lines + 1) / 2;
-  const Extended expectedLoads = static_cast<Extended>(file.loadMillionths) / 1000000;
-  const Extended loadError = loadSum > expectedLoads ? loadSum - expectedLoads : expectedLoads - loadSum;
-  return atEnd && hourSum == expectedHours && loadError < 1e-3L;
+  const double expectedLoads = static_cast<double>(file.loadMillionths) / 1000000;
+  const double loadError = ExtendedToDouble(loadSum) - expectedLoads;
+  return atEnd && hourSum == expectedHours && loadError < 1e-3 && loadError > -1e-3;
+}
+
+LineEndRule RuleOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? LineEndRule::CarriageReturn : LineEndRule::CarriageReturnOrLineFeed;
 }
 
 void Report(benchmark::State& state, const CheckerFile& file, bool correct) {
@@ -132,11 +141,12 @@ void FromMemory(benchmark::State& state) {
   Host* const previous = SetHost(&host);
   IoErrorCode = 0;
   bool correct = true;
-  for (auto _ : state) correct = ReadAsTheCheckerDoes("out.txt", file) && correct;
+  const LineEndRule rule = RuleOf(state);
+  for (auto _ : state) correct = ReadAsTheCheckerDoes("out.txt", file, rule) && correct;
   SetHost(previous);
   Report(state, file, correct);
 }
-BENCHMARK(FromMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(FromMemory)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 // The same pass with the tokens skipped by the seeks: what remains is the
 // byte loops, the refills and the line ends.
@@ -146,8 +156,9 @@ void ScanOnly(benchmark::State& state) {
   Host* const previous = SetHost(&host);
   IoErrorCode = 0;
   std::int64_t lines = 0;
+  const LineEndRule rule = RuleOf(state);
   for (auto _ : state) {
-    TextReader reader("out.txt");
+    TextReader reader("out.txt", rule);
     reader.Open();
     lines = 0;
     while (!reader.SeekEndOfFile()) {
@@ -159,7 +170,7 @@ void ScanOnly(benchmark::State& state) {
   SetHost(previous);
   Report(state, file, IoErrorCode == 0 && lines == file.lines);
 }
-BENCHMARK(ScanOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanOnly)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 void FromPageCache(benchmark::State& state) {
   const CheckerFile& file = TheFile();

@@ -2,16 +2,20 @@
 // prints, per case, the median wall time and the peak memory of both.
 //
 //   side_by_side [--rounds N] CASE...
-//   CASE:  --case NAME [--cwd DIR] [--stdout FILE] [--same FILE]
-//          --program PATH ARG... --floor PATH ARG...
+//   CASE:  --case NAME [--cwd DIR] [--stdin FILE] [--stdout FILE] [--same FILE]
+//          [--program-status N] --program PATH ARG... --floor PATH ARG...
 //
-// --stdout sends the process's standard output to FILE, created afresh for
-// every run (standard output is otherwise /dev/null). --same names a file
+// --stdin gives both sides FILE (relative to --cwd) as standard input
+// (otherwise /dev/null). --stdout sends the process's standard output to
+// FILE, created afresh for every run (standard output is otherwise
+// /dev/null); standard error always goes to /dev/null. --program-status is the status the program must end with, for
+// programs whose protocol gives a verdict as status (default 0). --same names a file
 // (relative to --cwd) that every run must leave with the same bytes as the
 // program's first run, so the two sides are known to do the same work.
 // Each round runs both sides once, the order swapped every round so that a
 // drift of the machine falls on both alike; one untimed run of each side
-// comes first. A run that exits with a status other than 0 ends the runner.
+// comes first. A run that exits with any other status than its side's ends
+// the runner.
 //
 // This is a measuring tool beside the kit, not part of it: it makes its
 // process calls directly.
@@ -36,7 +40,9 @@ namespace {
 struct Case {
   std::string name;
   std::string workingDirectory;
+  std::string standardInputPath;
   std::string standardOutputPath;
+  int programStatus = 0;
   std::string sameFile;
   std::vector<std::string> program;
   std::vector<std::string> floor;
@@ -57,8 +63,8 @@ std::string referencePath;
 }
 
 bool IsOption(std::string_view word) {
-  return word == "--case" || word == "--cwd" || word == "--stdout" || word == "--same" ||
-         word == "--program" || word == "--floor" || word == "--rounds";
+  return word == "--case" || word == "--cwd" || word == "--stdin" || word == "--stdout" || word == "--same" ||
+         word == "--program-status" || word == "--program" || word == "--floor" || word == "--rounds";
 }
 
 struct Plan {
@@ -88,13 +94,17 @@ Plan ParseCommandLine(int argc, char** argv) {
       continue;
     }
     if (option == "--case") {
-      plan.cases.push_back(Case{value(option), {}, {}, {}, {}, {}});
+      plan.cases.push_back(Case{value(option), {}, {}, {}, 0, {}, {}, {}});
       continue;
     }
     if (plan.cases.empty()) Fail(option + " before any --case");
     Case& current = plan.cases.back();
     if (option == "--cwd") {
       current.workingDirectory = value(option);
+    } else if (option == "--stdin") {
+      current.standardInputPath = value(option);
+    } else if (option == "--program-status") {
+      current.programStatus = std::atoi(value(option).c_str());
     } else if (option == "--stdout") {
       current.standardOutputPath = value(option);
     } else if (option == "--same") {
@@ -127,6 +137,14 @@ double Now() {
   const int output = open(outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (output < 0 || dup2(output, STDOUT_FILENO) < 0) _exit(126);
   if (output != STDOUT_FILENO) close(output);
+  const char* inputPath = c.standardInputPath.empty() ? "/dev/null" : c.standardInputPath.c_str();
+  const int input = open(inputPath, O_RDONLY);
+  if (input < 0 || dup2(input, STDIN_FILENO) < 0) _exit(126);
+  if (input != STDIN_FILENO) close(input);
+  // Messages of the protocol programs are not part of the measurement.
+  const int errors = open("/dev/null", O_WRONLY);
+  if (errors < 0 || dup2(errors, STDERR_FILENO) < 0) _exit(126);
+  if (errors != STDERR_FILENO) close(errors);
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
@@ -134,7 +152,7 @@ double Now() {
   _exit(127);
 }
 
-Run RunOnce(const Case& c, const std::vector<std::string>& command) {
+Run RunOnce(const Case& c, const std::vector<std::string>& command, int expectedStatus) {
   const double start = Now();
   const pid_t child = fork();
   if (child < 0) Fail(std::string("fork: ") + std::strerror(errno));
@@ -147,7 +165,7 @@ Run RunOnce(const Case& c, const std::vector<std::string>& command) {
   } while (waited < 0 && errno == EINTR);
   const double end = Now();
   if (waited < 0) Fail(std::string("wait4: ") + std::strerror(errno));
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedStatus) {
     const int shown = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     Fail("case '" + c.name + "': " + command[0] + " ended with status " + std::to_string(shown));
   }
@@ -262,9 +280,9 @@ void PrintHeader(int nameWidth) {
 
 void Measure(const Case& c, int rounds, int nameWidth) {
   ReferenceCopy reference(c);
-  RunOnce(c, c.program);
+  RunOnce(c, c.program, c.programStatus);
   reference.Take();
-  RunOnce(c, c.floor);
+  RunOnce(c, c.floor, 0);
   reference.Check("floor");
 
   std::vector<double> programTimes, floorTimes;
@@ -272,7 +290,7 @@ void Measure(const Case& c, int rounds, int nameWidth) {
   for (int round = 0; round < rounds; ++round) {
     for (int turn = 0; turn < 2; ++turn) {
       const bool programTurn = (round + turn) % 2 == 0;
-      const Run run = RunOnce(c, programTurn ? c.program : c.floor);
+      const Run run = RunOnce(c, programTurn ? c.program : c.floor, programTurn ? c.programStatus : 0);
       reference.Check(programTurn ? "program" : "floor");
       (programTurn ? programTimes : floorTimes).push_back(run.milliseconds);
       (programTurn ? programPeaks : floorPeaks).push_back(run.peakKilobytes);

@@ -1,71 +1,117 @@
-#include "check_hours.h"
+// The hour-by-hour comparison. The places of its statements are those that
+// the checker's run-time error lines have always named.
 
-#include <cmath>
-
-#include "float_mode.h"
-#include "frame.h"
+#include "arithmetic_fault.h"
+#include "extended_add.h"
+#include "extended_compare.h"
+#include "extended_from_integer.h"
+#include "extended_sign.h"
 #include "io_error.h"
-#include "messages.h"
-#include "text_reader.h"
+#include "judgement.h"
 
-std::int32_t HourCount = 0;
+namespace {
 
-// Exponent field 3FF5h, significand 8312C47DC8D8A16Ch, written as the hex
-// float of that significand so that no decimal rounding can creep in.
-const Extended LoadTolerance = 0x8312C47DC8D8A16Cp-73L;
+constexpr SourceUnit Unit{0x0012};
+constexpr ErrorPlace InputOpened = Unit.At(0x0014);
+constexpr ErrorPlace HourCountRead = Unit.At(0x0019);
+constexpr ErrorPlace InputClosed = Unit.At(0x001B);
+constexpr ErrorPlace AnswerOpened = Unit.At(0x0021);
+constexpr ErrorPlace OutputOpened = Unit.At(0x0024);
+constexpr ErrorPlace AnswerLineRead = Unit.At(0x002A);
+constexpr ErrorPlace OutputValuesRead = Unit.At(0x002F);
+constexpr ErrorPlace OutputLineEndSought = Unit.At(0x0032);
+constexpr ErrorPlace OutputLineEnded = Unit.At(0x0036);
+constexpr ErrorPlace LoadsSubtracted = Unit.At(0x003A);
+constexpr ErrorPlace OutputEndSought = Unit.At(0x003F);
+constexpr ErrorPlace AnswerClosed = Unit.At(0x0043);
+constexpr ErrorPlace OutputClosed = Unit.At(0x0045);
 
-void ReadHourCount() {
-  TextReader input(InputFileName);
-  input.Open();
-  IoCheck();
-  (void)input.ReadInteger();
-  (void)input.ReadInteger();
-  HourCount = input.ReadInteger();
-  input.EndReadLine();
-  IoCheck();
-  input.Close();
-  IoCheck();
+}  // namespace
+
+// Written as its bits, so that no decimal rounding can creep in.
+const Extended LoadTolerance = ExtendedFromBits(0x3FF5, 0x8312C47DC8D8A16C);
+
+std::optional<Failure> Judgement::ReadHourCount() {
+  input_.Open();
+  if (auto failure = Checked(InputOpened, FailedFile::Input)) return failure;
+  (void)input_.ReadInteger();
+  (void)input_.ReadInteger();
+  hourCount_ = input_.ReadInteger();
+  input_.EndReadLine();
+  if (auto failure = Checked(HourCountRead, FailedFile::Input, &input_)) return failure;
+  input_.Close();
+  return Checked(InputClosed, FailedFile::Input);
 }
 
-void CheckHours() {
-  TextReader answer(AnswerFileName);
-  answer.Open();
-  IoCheck();
-  TextReader output(OutputFileName);
-  output.Open();
-  IoCheck();
+Outcome Judgement::CheckHours() {
+  answer_.Open();
+  if (auto failure = Checked(AnswerOpened, FailedFile::Answer)) return *failure;
+  output_.Open();
+  if (auto failure = Checked(OutputOpened, FailedFile::Output)) return *failure;
 
-  for (std::int32_t hour = 1; hour <= HourCount; ++hour) {
-    (void)answer.ReadReal();  // the jury's hour number is never compared
-    const Extended juryLoad = answer.ReadReal();
-    answer.EndReadLine();
-    IoCheck();
+  // The texts and values of a rejection are gathered only when one is made;
+  // the output's reader still holds the hour's token beside the load's.
+  const auto rejected = [&](Rejection rejection, std::int32_t hour, std::int64_t line) {
+    Verdict verdict;
+    verdict.rejection = rejection;
+    verdict.hour = hour;
+    verdict.hourCount = hourCount_;
+    verdict.outputLine = line;
+    verdict.contestantHour = TokenText(output_.PreviousToken());
+    verdict.contestantLoad = TokenText(output_.LastToken());
+    verdict.juryLoad = TokenText(answer_.LastToken());
+    return verdict;
+  };
 
-    const Extended contestantHour = output.ReadReal();
-    const Extended contestantLoad = output.ReadReal();
-    output.EndRead();
-    IoCheck();
+  for (std::int32_t hour = 1; hour <= hourCount_; ++hour) {
+    (void)answer_.ReadReal();  // the jury's hour number is never compared
+    const Extended juryLoad = answer_.ReadReal();
+    answer_.EndReadLine();
+    if (auto failure = Checked(AnswerLineRead, FailedFile::Answer, &answer_)) return *failure;
 
-    const bool lineEnds = output.SeekEndOfLine();
-    IoCheck();
-    if (!lineEnds) WriteVerdict(ExtraInformationInLine, false);
+    const Extended contestantHour = output_.ReadReal();
+    const Extended contestantLoad = output_.ReadReal();
+    output_.EndRead();
+    if (auto failure = Checked(OutputValuesRead, FailedFile::Output, &output_)) return *failure;
 
-    output.EndReadLine();
-    IoCheck();
+    const bool lineEnds = output_.SeekEndOfLine();
+    if (auto failure = Checked(OutputLineEndSought, FailedFile::Output, &output_)) return *failure;
+    if (!lineEnds) return rejected(Rejection::ExtraDataOnLine, hour, output_.LineNumber());
 
-    if (contestantHour != static_cast<Extended>(hour)) WriteVerdict(HourNumberingError, false);
+    // Both tests are decided here, while the read position is still on the
+    // hour's line, and reported in their old order after its end is read.
+    const bool hourRight = IsEqual(contestantHour, ExtendedFromUnsigned(static_cast<std::uint64_t>(hour)));
+    const ExtendedResult subtraction = Subtract(juryLoad, contestantLoad);
+    const Extended difference = AbsoluteValue(subtraction.value);
+    const std::uint16_t fault = ArithmeticFault(subtraction);
+    const bool loadRight = fault == 0 && IsLessOrEqual(difference, LoadTolerance);
+    const std::int64_t line = hourRight && loadRight ? 0 : output_.LineNumber();
 
-    const Extended difference = std::fabs(SubtractOrStop(juryLoad, contestantLoad));
-    if (!(LoadTolerance >= difference)) WriteVerdict(WrongLoad, false);
+    output_.EndReadLine();
+    if (auto failure = Checked(OutputLineEnded, FailedFile::Output, &output_)) return *failure;
+    if (!hourRight) return rejected(Rejection::WrongHourNumber, hour, line);
+    if (fault != 0) return Failure{fault, LoadsSubtracted, FailedFile::Output, line, {}};
+    if (!loadRight) {
+      Verdict verdict = rejected(Rejection::WrongLoad, hour, line);
+      verdict.contestantLoadValue = contestantLoad;
+      verdict.juryLoadValue = juryLoad;
+      verdict.difference = difference;
+      return verdict;
+    }
   }
 
-  const bool onlyBlanksRemain = output.SeekEndOfFile();
-  IoCheck();
-  if (!onlyBlanksRemain) WriteVerdict(ExtraInformationInOutput, false);
+  const bool onlyBlanksRemain = output_.SeekEndOfFile();
+  if (auto failure = Checked(OutputEndSought, FailedFile::Output, &output_)) return *failure;
+  if (!onlyBlanksRemain) {
+    return rejected(Rejection::ExtraDataAfterLastHour, hourCount_ > 0 ? hourCount_ : 0, output_.LineNumber());
+  }
 
-  answer.Close();
-  IoCheck();
-  output.Close();
-  IoCheck();
-  WriteVerdict({}, true);
+  answer_.Close();
+  if (auto failure = Checked(AnswerClosed, FailedFile::Answer)) return *failure;
+  output_.Close();
+  if (auto failure = Checked(OutputClosed, FailedFile::Output)) return *failure;
+  Verdict accepted;
+  accepted.accepted = true;
+  accepted.hourCount = hourCount_;
+  return accepted;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "outcome.h"
+
 extern std::string InputFileName;
 extern std::string AnswerFileName;
 extern std::string OutputFileName;
@@ -18,6 +20,11 @@ extern std::string OutputFileName;
 // file; a missing or undeletable one is no failure.
 void StartFrame();
 
-// Writes the result file and stops the checker with exit status 0; a failure
-// while writing ends it with a run-time error instead.
-[[noreturn]] void WriteVerdict(std::string_view Message, bool Accepted);
+// For a verdict: writes the result file and gives the verdict back, or the
+// failure that writing it met (the file then exists, empty or incomplete, or
+// not at all when it could not be created). A failure is given back as it is.
+Outcome WriteVerdict(const Outcome& outcome);
+
+// Ends the checker: exit status 0 after a verdict, the run-time error of a
+// failure otherwise. Files still open stay open until the process is gone.
+[[noreturn]] void EndChecker(const Outcome& outcome);

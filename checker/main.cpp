@@ -1,16 +1,15 @@
 // The checker: judges one contestant's output for one test.
 //   checker <input> <answer> <output> <score>
 
-#include "check_hours.h"
-#include "float_mode.h"
 #include "frame.h"
-#include "program_end.h"
+#include "judgement.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
   StartProgram(argc, argv);
-  InitFloatingPoint();
   StartFrame();
-  ReadHourCount();
-  CheckHours();
+  // Alive until the process ends, so that a rejection's files are still open
+  // while its verdict is written, as they always were.
+  Judgement judgement(InputFileName, AnswerFileName, OutputFileName, LineEndRule::CarriageReturn);
+  EndChecker(WriteVerdict(judgement.Run()));
 }

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "outcome.h"
+
 // "Лишняя информация в строке": something follows the two values of a line.
 inline constexpr std::string_view ExtraInformationInLine =
     "\x8b\xa8\xe8\xad\xef\xef\x20\xa8\xad\xe4\xae\xe0\xac\xa0\xe6\xa8\xef\x20\xa2\x20\xe1\xe2\xe0\xae\xaa\xa5";
@@ -20,3 +22,14 @@ inline constexpr std::string_view WrongLoad = "\x8d\xa5\xa2\xa5\xe0\xad\xa0\xef\
 inline constexpr std::string_view ExtraInformationInOutput =
     "\x8b\xa8\xe8\xad\xef\xef\x20\xa8\xad\xe4\xae\xe0\xac\xa0\xe6\xa8\xef\x20\xa2\x20\xa2\xeb\xe5\xae\xa4\xad\xae\xac"
     "\x20\xe4\xa0\xa9\xab\xa5";
+
+// The message of a rejection.
+constexpr std::string_view MessageOf(Rejection rejection) {
+  switch (rejection) {
+    case Rejection::ExtraDataOnLine: return ExtraInformationInLine;
+    case Rejection::WrongHourNumber: return HourNumberingError;
+    case Rejection::WrongLoad: return WrongLoad;
+    case Rejection::ExtraDataAfterLastHour: return ExtraInformationInOutput;
+  }
+  return {};
+}

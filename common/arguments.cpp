@@ -33,8 +33,6 @@ std::string_view TextAfterProgramName(std::string_view wholeCommandLine) {
   return wholeCommandLine.substr(at);
 }
 
-std::string_view CommandLine() { return commandLine; }
-
 std::string_view Argument(int n) {
   const std::string_view line = commandLine;
   std::size_t at = 0;

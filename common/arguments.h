@@ -23,8 +23,5 @@ void SetCommandLine(std::string_view wholeCommandLine);
 // blanks; what follows is kept byte for byte, its leading blank included.
 std::string_view TextAfterProgramName(std::string_view wholeCommandLine);
 
-// The command line as SetCommandLine built it.
-std::string_view CommandLine();
-
 // The n-th word (counting from 1), or the empty text when there are fewer.
 std::string_view Argument(int n);

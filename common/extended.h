@@ -1,66 +1,51 @@
 #pragma once
-// The checker's 80-bit extended real, held as the x87 double-extended format:
-// a 16-bit field of sign bit and 15-bit exponent biased by 16383, and a 64-bit
-// significand with an explicit integer bit. Verdicts depend on the last bit of
-// these values, so a build where long double is anything else must fail.
+// The checker's 80-bit extended real: the double-extended format held as its
+// own fields, a 16-bit field of sign bit and 15-bit exponent biased by 16383,
+// and a 64-bit significand whose top bit is the explicit integer bit. Plain
+// integers, so a value is the same bits on every processor, compiler and
+// byte order; the arithmetic on it lives in the extended_*.h operations,
+// which alone know how the format rounds.
 
 #include <cstdint>
-#include <cstring>
-#include <limits>
 
-using Extended = long double;
+struct Extended {
+  std::uint16_t exponentField;  // sign bit 15, biased exponent bits 0-14
+  std::uint64_t significand;    // bit 63 is the integer bit
+};
 
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the checker needs the x87 80-bit format: a 64-bit significand");
-static_assert(std::numeric_limits<Extended>::max_exponent == 16384 &&
-                  std::numeric_limits<Extended>::min_exponent == -16381,
-              "the checker needs the x87 80-bit format: a 15-bit exponent");
-
-inline constexpr std::uint16_t ExtendedExponentBias = 16383;
+inline constexpr std::int32_t ExtendedExponentBias = 16383;
+// The biased exponent of infinities and NaNs.
+inline constexpr std::int32_t ExtendedMaximumExponent = 0x7FFF;
+inline constexpr std::uint16_t ExtendedSignBit = 0x8000;
+inline constexpr std::uint64_t ExtendedIntegerBit = 0x8000000000000000;
 
 // The value of the given exponent field (sign bit included) and significand,
-// for any pattern, denormals included.
-inline Extended ExtendedFromBits(std::uint16_t exponentField, std::uint64_t significand) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &significand, sizeof significand);
-  std::memcpy(bytes + sizeof significand, &exponentField, sizeof exponentField);
+// for any pattern, denormals and the encodings no operation produces included.
+constexpr Extended ExtendedFromBits(std::uint16_t exponentField, std::uint64_t significand) {
+  return {exponentField, significand};
+}
+
+constexpr std::uint16_t ExponentField(Extended value) { return value.exponentField; }
+constexpr std::uint64_t Significand(Extended value) { return value.significand; }
+
+constexpr bool IsNegative(Extended value) { return (value.exponentField & ExtendedSignBit) != 0; }
+constexpr std::int32_t BiasedExponent(Extended value) { return value.exponentField & ExtendedMaximumExponent; }
+
+// True for both infinities and every NaN: the values with the top exponent.
+constexpr bool IsInfiniteOrNaN(Extended value) { return BiasedExponent(value) == ExtendedMaximumExponent; }
+
+// What a rounded operation gives: its value, and the exceptions that the
+// checker's arithmetic must act on. The value is the IEEE result in every
+// case, so a caller that only wants the value may ignore the flags.
+struct ExtendedResult {
   Extended value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-inline std::uint16_t ExponentField(Extended value) {
-  std::uint16_t field;
-  std::memcpy(&field, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof field);
-  return field;
-}
-
-inline std::uint64_t Significand(Extended value) {
-  std::uint64_t significand;
-  std::memcpy(&significand, &value, sizeof significand);
-  return significand;
-}
-
-// The normal value of the given exponent field (sign bit included) and
-// significand, as a constant expression, so that constant tables can be
-// written in the bits that define them. Every step is exact: the significand
-// fits the 64-bit significand, and the scale is a power of two built by
-// squaring, which stops before it could leave the exponent range.
-constexpr Extended NormalExtended(std::uint16_t exponentField, std::uint64_t significand) {
-  const int biasedExponent = exponentField & 0x7FFF;
-  if ((significand >> 63) == 0 || biasedExponent == 0 || biasedExponent == 0x7FFF) {
-    throw "NormalExtended needs a normal value: integer bit set, exponent neither 0 nor 7FFFh";
-  }
-  // The significand's integer bit has weight 2^0 in the format and 2^63 as
-  // an integer.
-  const int power = biasedExponent - ExtendedExponentBias - 63;
-  Extended base = power < 0 ? 0.5L : 2.0L;
-  unsigned remaining = static_cast<unsigned>(power < 0 ? -power : power);
-  Extended magnitude = static_cast<Extended>(significand);
-  while (remaining != 0) {
-    if ((remaining & 1) != 0) magnitude *= base;
-    remaining >>= 1;
-    if (remaining != 0) base *= base;
-  }
-  return (exponentField & 0x8000) != 0 ? -magnitude : magnitude;
-}
+  // The exact result was finite and beyond the largest finite value; the
+  // value is the infinity of its sign.
+  bool overflowed = false;
+  // No result exists (infinity minus infinity, zero times infinity, zero by
+  // zero, infinity by infinity, a signalling NaN or an encoding the format
+  // does not support); the value is a NaN.
+  bool invalid = false;
+  // A finite nonzero dividend by zero; the value is the infinity of its sign.
+  bool dividedByZero = false;
+};

@@ -18,6 +18,7 @@ using HostHandle = std::intptr_t;
 // gives an opened file one of them.
 inline constexpr HostHandle StandardInputHandle = 0;
 inline constexpr HostHandle StandardOutputHandle = 1;
+inline constexpr HostHandle StandardErrorHandle = 2;
 
 // Result of a call that gives a handle or a byte count: `error` is 0 on
 // success, and `value` then holds the handle or count.
@@ -68,13 +69,14 @@ class Host {
 };
 
 // The host the kit currently talks to; the operating system unless a test
-// installed another one.
+// installed another one. The operating system's Write and Exit are
+// async-signal-safe, so the keyboard interrupt may use them.
 Host& CurrentHost();
 
 // Installs `host` (nullptr restores the operating system) and returns the one
 // it replaced.
 Host* SetHost(Host* host);
 
-// The operating system itself. Its Write and Exit are async-signal-safe, so
-// the keyboard interrupt may use them.
+// The operating system's own host, defined by the one host file that the
+// build picks; CurrentHost falls back to it.
 Host& SystemHost();

@@ -17,6 +17,7 @@ namespace {
 HANDLE SystemHandle(HostHandle handle) {
   if (handle == StandardInputHandle) return ::GetStdHandle(STD_INPUT_HANDLE);
   if (handle == StandardOutputHandle) return ::GetStdHandle(STD_OUTPUT_HANDLE);
+  if (handle == StandardErrorHandle) return ::GetStdHandle(STD_ERROR_HANDLE);
   return reinterpret_cast<HANDLE>(handle);
 }
 

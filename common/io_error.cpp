@@ -6,10 +6,10 @@ std::uint16_t IoErrorCode = 0;
 
 void SetIoError(std::uint16_t code) { IoErrorCode = code; }
 
-void IoCheck(unsigned line, const char* file) {
+void IoCheck(ErrorPlace place) {
   if (IoErrorCode == 0) [[likely]]
     return;
-  RunTimeError(IoErrorCode, PlaceInSource(file, line));
+  RunTimeError(IoErrorCode, place);
 }
 
 std::uint16_t TakeIoErrorCode() {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "error_place.h"
+
 extern std::uint16_t IoErrorCode;
 
 // Records `code` as the pending error.
@@ -26,8 +28,8 @@ inline bool MayProceed(bool isOpen, std::uint16_t codeWhenClosed) {
 }
 
 // Returns when no code is pending; otherwise ends the program with the
-// run-time error of that code, placed at the caller's statement.
-void IoCheck(unsigned line = __builtin_LINE(), const char* file = __builtin_FILE());
+// run-time error of that code at `place`, the statement just ended.
+void IoCheck(ErrorPlace place = PlaceWithoutUnit());
 
 // Gives the pending code and clears it: the one way to tolerate a failure.
 std::uint16_t TakeIoErrorCode();

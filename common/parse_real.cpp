@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-#include "float_mode.h"
+#include "extended_add.h"
+#include "extended_from_integer.h"
+#include "extended_multiply.h"
+#include "extended_sign.h"
 #include "parse_integer.h"
 #include "powers_of_ten.h"
 
@@ -13,17 +16,58 @@ namespace {
 // refused even where its value would be zero.
 constexpr std::int32_t ExponentLimit = 4999;
 
+constexpr Extended Ten = ExtendedFromUnsigned(10);
+
 struct Conversion {
   bool wellFormed;  // the text has the real form and an exponent in range
   Extended value;   // the value of the steps; infinite if one overflowed
 };
 
-// The steps of the conversion, to be run under the full-precision,
-// round-to-nearest mode with every exception masked. Kept out of line so
-// that none of its arithmetic can be moved to either side of the change of
-// mode around the call.
-[[gnu::noinline]] Conversion Convert(std::string_view text) {
-  constexpr Conversion Malformed{false, 0};
+// The value of the mantissa's digits, V = V * 10 + d a digit.
+class Mantissa {
+ public:
+  // Takes the digits from `at` on and gives the place of the first byte that
+  // is none.
+  std::size_t TakeDigits(std::string_view text, std::size_t at) {
+    for (; at < text.size(); ++at) {
+      const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[at])) - '0';
+      if (digit > 9) break;
+      // Below this bound ten times the integer plus a digit stays below 2^64.
+      constexpr std::uint64_t SafelyExact = 0xFFFFFFFFFFFFFFFF / 10;
+      if (!rounding_ && exact_ < SafelyExact) {
+        exact_ = exact_ * 10 + digit;
+      } else {
+        TakeDigitSlowly(digit);
+      }
+    }
+    return at;
+  }
+
+  Extended Value() const { return rounding_ ? value_ : ExtendedFromUnsigned(exact_); }
+
+ private:
+  void TakeDigitSlowly(unsigned digit) {
+    if (!rounding_) {
+      std::uint64_t next;
+      if (!__builtin_mul_overflow(exact_, 10u, &next) && !__builtin_add_overflow(next, digit, &next)) {
+        exact_ = next;
+        return;
+      }
+      value_ = ExtendedFromUnsigned(exact_);
+      rounding_ = true;
+    }
+    value_ = Multiply(value_, Ten).value;
+    value_ = Add(value_, ExtendedFromUnsigned(digit)).value;
+  }
+
+  std::uint64_t exact_ = 0;
+  bool rounding_ = false;
+  Extended value_{};
+};
+
+// The steps of the conversion, each one rounded 80-bit operation.
+Conversion Convert(std::string_view text) {
+  constexpr Conversion Malformed{false, {}};
   std::size_t at = 0;
   bool negative = false;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -36,39 +80,18 @@ struct Conversion {
   // every 80-bit step V = V * 10, V = V + d is exact, so a 64-bit integer
   // gives the very same value at a fraction of the cost; from the first digit
   // that would pass 2^64 on, the steps are rounded and are taken one by one.
-  std::uint64_t exactDigits = 0;
-  bool rounding = false;
-  Extended value = 0;
-  bool mantissaSeen = false;
-  bool pointSeen = false;
+  Mantissa mantissa;
+  const std::size_t integerStart = at;
+  at = mantissa.TakeDigits(text, at);
+  bool mantissaSeen = at != integerStart;
   std::int64_t fractionDigits = 0;
-  for (; at < text.size(); ++at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    if (c >= '0' && c <= '9') {
-      const auto digit = static_cast<unsigned>(c - '0');
-      if (!rounding) {
-        std::uint64_t next;
-        if (!__builtin_mul_overflow(exactDigits, 10u, &next) && !__builtin_add_overflow(next, digit, &next)) {
-          exactDigits = next;
-        } else {
-          value = static_cast<Extended>(exactDigits);
-          rounding = true;
-        }
-      }
-      if (rounding) {
-        value = value * 10;
-        value = value + static_cast<Extended>(digit);
-      }
-      if (pointSeen) ++fractionDigits;
-      mantissaSeen = true;
-    } else if (c == '.' && !pointSeen) {
-      pointSeen = true;
-      mantissaSeen = true;
-    } else {
-      break;
-    }
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t fractionStart = ++at;
+    at = mantissa.TakeDigits(text, at);
+    fractionDigits = static_cast<std::int64_t>(at - fractionStart);
+    mantissaSeen = true;
   }
-  if (!rounding) value = static_cast<Extended>(exactDigits);
+  Extended value = mantissa.Value();
   if (!mantissaSeen) return Malformed;
 
   std::int32_t exponent = 0;
@@ -80,29 +103,18 @@ struct Conversion {
   }
 
   value = ScaleByPowerOfTen(value, exponent - fractionDigits);
-  return {true, negative ? -value : value};
+  return {true, negative ? Negate(value) : value};
 }
 
 }  // namespace
 
 RealParse ParseReal(std::string_view text) {
-  Conversion conversion;
-  {
-    const ConversionMode mode;
-    conversion = Convert(text);
-  }
-
-  // With exceptions masked an overflow rounds to an infinity, and no step
-  // leaves an infinity again: each later step multiplies or divides it by a
-  // finite power of ten, or adds a digit to it. Every other operand is finite
-  // and every divisor a power of ten, so no step can be an invalid operation
-  // either. An infinite result is therefore exactly "some step overflowed",
-  // and testing it, unlike reading the flags, cannot be reordered against the
-  // arithmetic by the compiler. It is told by the exponent field, not by a
-  // floating-point comparison: the caller's flags are back by now, and
-  // comparing a denormal result would raise the denormal-operand flag in them.
-  constexpr std::uint16_t InfiniteExponent = 0x7FFF;
-  const bool overflowed = (ExponentField(conversion.value) & InfiniteExponent) == InfiniteExponent;
-  if (!conversion.wellFormed || overflowed) return {false, 0};
+  const Conversion conversion = Convert(text);
+  // An overflow rounds to an infinity, and no step leaves an infinity again:
+  // each later step multiplies or divides it by a finite power of ten, or
+  // adds a digit to it. Every other operand is finite and every divisor a
+  // power of ten, so no step can be an invalid operation either. An infinite
+  // result is therefore exactly "some step overflowed".
+  if (!conversion.wellFormed || IsInfiniteOrNaN(conversion.value)) return {false, {}};
   return {true, conversion.value};
 }

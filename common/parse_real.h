@@ -1,8 +1,7 @@
 #pragma once
 // The real syntax of the text files and its conversion to the 80-bit extended
 // value, step by step, each step one rounded 80-bit operation. Pure: no I/O,
-// no error code; returns with the caller's floating-point mode and flags as
-// they were.
+// no error code, no state.
 
 #include <string_view>
 

@@ -15,25 +15,26 @@ inline constexpr std::int32_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 10
 // exact. Written as their bits, since these bits are what the conversion is
 // defined by.
 inline constexpr Extended LargePowersOfTen[10] = {
-    NormalExtended(0x4019, 0xBEBC200000000000),  // 10^8
-    NormalExtended(0x4034, 0x8E1BC9BF04000000),  // 10^16
-    NormalExtended(0x4069, 0x9DC5ADA82B70B59E),  // 10^32
-    NormalExtended(0x40D3, 0xC2781F49FFCFA6D5),  // 10^64
-    NormalExtended(0x41A8, 0x93BA47C980E98CE0),  // 10^128
-    NormalExtended(0x4351, 0xAA7EEBFB9DF9DE8E),  // 10^256
-    NormalExtended(0x46A3, 0xE319A0AEA60E91C7),  // 10^512
-    NormalExtended(0x4D48, 0xC976758681750C17),  // 10^1024
-    NormalExtended(0x5A92, 0x9E8B3B5DC53D5DE5),  // 10^2048
-    NormalExtended(0x7525, 0xC46052028A20979B),  // 10^4096
+    ExtendedFromBits(0x4019, 0xBEBC200000000000),  // 10^8
+    ExtendedFromBits(0x4034, 0x8E1BC9BF04000000),  // 10^16
+    ExtendedFromBits(0x4069, 0x9DC5ADA82B70B59E),  // 10^32
+    ExtendedFromBits(0x40D3, 0xC2781F49FFCFA6D5),  // 10^64
+    ExtendedFromBits(0x41A8, 0x93BA47C980E98CE0),  // 10^128
+    ExtendedFromBits(0x4351, 0xAA7EEBFB9DF9DE8E),  // 10^256
+    ExtendedFromBits(0x46A3, 0xE319A0AEA60E91C7),  // 10^512
+    ExtendedFromBits(0x4D48, 0xC976758681750C17),  // 10^1024
+    ExtendedFromBits(0x5A92, 0x9E8B3B5DC53D5DE5),  // 10^2048
+    ExtendedFromBits(0x7525, 0xC46052028A20979B),  // 10^4096
 };
 
-// value * 10^power, in these steps, each one 80-bit operation rounded under
-// the mode in force:
+// value * 10^power, in these steps, each one 80-bit operation rounded to
+// nearest, ties to even, to the full 64-bit significand:
 //   1. beyond +-4096, one multiplication or division by 10^4096;
 //   2. P = SmallPowersOfTen[|power| mod 8], then times LargePowersOfTen[k]
 //      for each set bit k of |power| div 8, in rising k;
 //   3. value times P, or value divided by P for a negative power.
 // Step 1 is needed at most once for the texts the reader hands over (up to
 // 64 bytes); longer texts can push the power further down, and then it is
-// repeated until the power lies within +-4096.
+// repeated until the power lies within +-4096. A step that overflows gives an
+// infinity, which every later step keeps.
 Extended ScaleByPowerOfTen(Extended value, std::int64_t power);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host.h"
+#include "host_codes.h"
 #include "text_writer.h"
 
 namespace {
@@ -12,28 +13,6 @@ namespace {
 // Set when the end sequence begins; the keyboard interrupt leaves a program
 // that is already ending alone.
 volatile std::sig_atomic_t ending = 0;
-
-// The unit numbers of the error place: one per source file that makes I/O
-// statements, fixed so that a run-time error line names the same place in
-// every build. Matched against the end of the file's path.
-struct UnitEntry {
-  const char* pathSuffix;
-  std::uint16_t unit;
-};
-constexpr UnitEntry Units[] = {
-    {"generator/write_test.cpp", 0x0001},
-    {"generator/generate_hour.cpp", 0x0002},
-    {"checker/main.cpp", 0x0010},
-    {"checker/frame.cpp", 0x0011},
-    {"checker/check_hours.cpp", 0x0012},
-};
-
-bool EndsWith(const char* text, const char* suffix) {
-  const std::size_t textLength = std::strlen(text);
-  const std::size_t suffixLength = std::strlen(suffix);
-  return textLength >= suffixLength &&
-         std::memcmp(text + textLength - suffixLength, suffix, suffixLength) == 0;
-}
 
 void PutHex4(char* at, std::uint16_t value) {
   constexpr char HexDigits[] = "0123456789ABCDEF";
@@ -62,14 +41,6 @@ void PutHex4(char* at, std::uint16_t value) {
 
 }  // namespace
 
-ErrorPlace PlaceInSource(const char* file, unsigned line) {
-  std::uint16_t unit = 0;
-  for (const UnitEntry& entry : Units) {
-    if (file != nullptr && EndsWith(file, entry.pathSuffix)) unit = entry.unit;
-  }
-  return {unit, static_cast<std::uint16_t>(line)};
-}
-
 void FormatRunTimeErrorLine(std::uint16_t code, ErrorPlace place, char (&line)[RunTimeErrorLineLength]) {
   std::memcpy(line, "Runtime error 000 at 0000:0000.\r\n", RunTimeErrorLineLength);
   const unsigned low = code & 0xFFu;
@@ -84,6 +55,6 @@ void Stop(std::uint16_t exitCode) { EndSequence(exitCode, nullptr); }
 
 void RunTimeError(std::uint16_t code, ErrorPlace place) { EndSequence(code, &place); }
 
-void EndByInterrupt() { EndSequence(255, nullptr); }
+void EndByInterrupt() { EndSequence(CodeInterrupted, nullptr); }
 
 bool EndSequenceStarted() { return ending != 0; }

@@ -8,15 +8,7 @@
 
 #include <cstdint>
 
-// Where a run-time error was detected: the program unit (a fixed number per
-// source file, see PlaceInSource) and the source line of the statement.
-struct ErrorPlace {
-  std::uint16_t unit;
-  std::uint16_t line;
-};
-
-// The place of a statement in `file` (as __builtin_FILE gives it) at `line`.
-ErrorPlace PlaceInSource(const char* file, unsigned line);
+#include "error_place.h"
 
 [[noreturn]] void Stop(std::uint16_t exitCode);
 [[noreturn]] void RunTimeError(std::uint16_t code, ErrorPlace place);

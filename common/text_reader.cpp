@@ -1,6 +1,7 @@
 #include "text_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host_codes.h"
 #include "io_error.h"
@@ -23,6 +24,8 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 
 // Kept out of line so that the byte loops around it stay small.
 [[gnu::noinline]] bool TextReader::Refill() {
+  linesBefore_ += LineEndsIn(buffer_, end_, byteBefore_);
+  if (end_ != 0) byteBefore_ = buffer_[end_ - 1];
   position_ = 0;
   end_ = 0;
   const HostOutcome outcome = CurrentHost().Read(handle_, buffer_, BufferSize);
@@ -33,6 +36,52 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
   end_ = static_cast<std::size_t>(outcome.value);
   return end_ != 0;
 }
+
+namespace {
+
+constexpr std::uint64_t EveryByte = 0x0101010101010101u;
+constexpr std::uint64_t HighBits = 0x8080808080808080u;
+
+// The high bit of each byte of `word` that equals `byte`, the others 0.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {
+  const std::uint64_t x = word ^ (EveryByte * byte);
+  return ~(((x & ~HighBits) + ~HighBits) | x) & HighBits;
+}
+
+constexpr std::int64_t HighBitCount(std::uint64_t highBits) {
+  return static_cast<std::int64_t>(((highBits >> 7) * EveryByte) >> 56);
+}
+
+}  // namespace
+
+// A word at a time, since every refill passes the whole buffer once more.
+std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const {
+  std::int64_t ends = 0;
+  std::size_t i = 0;
+  bool carriageReturnBefore = before == CarriageReturn;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    const std::uint64_t carriageReturns = BytesEqual(word, CarriageReturn);
+    std::uint64_t lineEnds = carriageReturns;
+    if (lineFeedEndsLines_) {
+      // An LF whose byte in front (the lower byte, or the last one before
+      // the word) is no CR; no byte is both, so one count takes them all.
+      const std::uint64_t crInFront = (carriageReturns << 8) | (carriageReturnBefore ? 0x80u : 0u);
+      lineEnds |= BytesEqual(word, LineFeed) & ~crInFront;
+    }
+    ends += HighBitCount(lineEnds);
+    carriageReturnBefore = (carriageReturns >> 63) != 0;
+  }
+  for (; i < count; ++i) {
+    ends += bytes[i] == CarriageReturn;
+    if (lineFeedEndsLines_) ends += bytes[i] == LineFeed && !carriageReturnBefore;
+    carriageReturnBefore = bytes[i] == CarriageReturn;
+  }
+  return ends;
+}
+
+std::int64_t TextReader::LineNumber() const { return 1 + linesBefore_ + LineEndsIn(buffer_, position_, byteBefore_); }
 
 int TextReader::Peek() {
   if (position_ == end_ && !Refill()) return EndOfInput;
@@ -78,8 +127,10 @@ std::size_t TextReader::TakeToken(char* token, std::size_t limit) {
 
 std::int32_t TextReader::ReadInteger() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return 0;
-  char token[IntegerTokenLimit];
+  current_ ^= 1;
+  char* const token = tokens_[current_];
   const std::size_t length = TakeToken(token, IntegerTokenLimit);
+  tokenLengths_[current_] = length;
   if (length == 0) return 0;
   const IntegerParse parse = ParseInteger({token, length});
   if (!parse.valid) {
@@ -90,30 +141,55 @@ std::int32_t TextReader::ReadInteger() {
 }
 
 Extended TextReader::ReadReal() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return 0.0L;
-  char token[RealTokenLimit];
+  if (!MayProceed(open_, CodeNotOpenForInput)) return {};
+  current_ ^= 1;
+  char* const token = tokens_[current_];
   const std::size_t length = TakeToken(token, RealTokenLimit);
-  if (length == 0) return 0.0L;
+  tokenLengths_[current_] = length;
+  if (length == 0) return {};
   const RealParse parse = ParseReal({token, length});
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
-    return 0.0L;
+    return {};
   }
   return parse.value;
+}
+
+std::string_view TextReader::SkimToken() {
+  if (!MayProceed(open_, CodeNotOpenForInput)) return {};
+  current_ ^= 1;
+  tokenLengths_[current_] = TakeToken(tokens_[current_], RealTokenLimit);
+  return LastToken();
 }
 
 void TextReader::EndReadLine() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return;
   const auto endsTheLineOrInput = [](std::uint8_t byte) { return byte == CarriageReturn || byte == EndOfFileMark; };
-  if (SkipUntil(endsTheLineOrInput) != CarriageReturn) return;
+  // A lone LF stands for CR LF: both are consumed whole.
+  const auto endsTheLineAtLineFeedToo = [](std::uint8_t byte) {
+    return byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark;
+  };
+  const int stop = lineFeedEndsLines_ ? SkipUntil(endsTheLineAtLineFeedToo) : SkipUntil(endsTheLineOrInput);
+  if (stop == LineFeed) {
+    ++position_;
+    return;
+  }
+  if (stop != CarriageReturn) return;
   ++position_;
   if (Peek() == LineFeed) ++position_;
 }
 
+// Under the LF rule a seek stops in front of a lone LF as it would in front
+// of the CR that stands for it. An LF behind a CR is never met here: every
+// operation that consumes a CR also consumes the LF behind it.
 bool TextReader::SeekEndOfLine() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return true;
   const auto endsTheBlanks = [](std::uint8_t byte) { return IsTokenByteOrMark(byte) || byte == CarriageReturn; };
-  return !IsTokenByte(SkipUntil(endsTheBlanks));
+  const auto endsTheBlanksAtLineFeedToo = [](std::uint8_t byte) {
+    return IsTokenByteOrMark(byte) || byte == CarriageReturn || byte == LineFeed;
+  };
+  const int stop = lineFeedEndsLines_ ? SkipUntil(endsTheBlanksAtLineFeedToo) : SkipUntil(endsTheBlanks);
+  return !IsTokenByte(stop);
 }
 
 bool TextReader::SeekEndOfFile() {
@@ -125,6 +201,8 @@ void TextReader::Open() {
   if (open_) Close();
   position_ = 0;
   end_ = 0;
+  linesBefore_ = 0;
+  byteBefore_ = 0;
   open_ = true;
   if (name_.empty()) {
     handle_ = StandardInputHandle;

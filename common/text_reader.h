@@ -13,6 +13,12 @@
 // input for the operation that met it. No operation examines more than one
 // byte beyond the last byte it consumes.
 //
+// Which byte ends a line is the reader's rule, chosen when it is made. Under
+// the old rule an LF alone ends no line. Under the rule for files written on
+// systems whose lines end in LF, a reader reads any bytes exactly as the old
+// rule reads the same bytes with every LF that no CR precedes turned into
+// CR LF: everything else (blanks, 1Ah, tokens) is the same.
+//
 // Every reading operation does nothing while IoErrorCode holds a code (the
 // number reads then give 0, the seeks true); on a closed reader it sets 104.
 // Failures are left there for the caller's IoCheck. Reading allocates
@@ -26,6 +32,13 @@
 #include "extended.h"
 #include "host.h"
 
+enum class LineEndRule : bool {
+  // CR, with one LF directly behind it; an LF alone is a blank like any other.
+  CarriageReturn,
+  // As above, and an LF that no CR precedes ends a line by itself.
+  CarriageReturnOrLineFeed,
+};
+
 class TextReader {
  public:
   static constexpr std::size_t BufferSize = 128;
@@ -34,7 +47,8 @@ class TextReader {
 
   // Binds the reader to `name`, whole up to any NUL byte; the empty name
   // stands for standard input. Touches no file.
-  explicit constexpr TextReader(std::string_view name) : name_(name.substr(0, name.find('\0'))) {}
+  explicit constexpr TextReader(std::string_view name, LineEndRule rule = LineEndRule::CarriageReturn)
+      : name_(name.substr(0, name.find('\0'))), lineFeedEndsLines_(rule == LineEndRule::CarriageReturnOrLineFeed) {}
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
@@ -67,6 +81,23 @@ class TextReader {
   void Close();
 
   bool IsOpen() const { return open_; }
+  const std::string& Name() const { return name_; }
+
+  // The bytes of the token that the last ReadInteger or ReadReal collected,
+  // as the file holds them; empty when it found none at the end of input. A
+  // read that does nothing under a pending code leaves it alone, so after a
+  // failed statement it holds the token that failed.
+  std::string_view LastToken() const { return {tokens_[current_], tokenLengths_[current_]}; }
+  // The token of the read before that, kept alike: a caller that reads two
+  // values in one statement has both texts without copying either.
+  std::string_view PreviousToken() const { return {tokens_[current_ ^ 1], tokenLengths_[current_ ^ 1]}; }
+  // Collects the next token as ReadReal does, without converting it, and
+  // gives its bytes (at most 64). For telling what stands where a line or the
+  // file should have ended; never part of a judgement.
+  std::string_view SkimToken();
+  // The line of the read position, counting from 1: one more than the line
+  // ends consumed since Open, under the reader's rule.
+  std::int64_t LineNumber() const;
 
  private:
   // What the byte-examining helpers give at the end of input: a source that
@@ -87,12 +118,24 @@ class TextReader {
   // bytes. False at the end of input, also after a failed read, whose code is
   // then pending.
   bool Refill();
+  // The line ends among `count` bytes at `bytes`, `before` being the byte in
+  // front of them.
+  std::int64_t LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const;
 
   std::string name_;
+  bool lineFeedEndsLines_;
   bool open_ = false;
   HostHandle handle_ = -1;
   // The bytes from position_ to end_ have been read and not yet consumed.
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   std::uint8_t buffer_[BufferSize] = {};
+  // Line ends in the bytes consumed before the buffer's first byte, and the
+  // last of those bytes.
+  std::int64_t linesBefore_ = 0;
+  std::uint8_t byteBefore_ = 0;
+  // Two token stores, used in turn by the reads.
+  char tokens_[2][RealTokenLimit] = {};
+  std::size_t tokenLengths_[2] = {};
+  unsigned current_ = 0;
 };

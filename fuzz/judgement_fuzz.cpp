@@ -1,6 +1,6 @@
 // The checker's whole judgement in memory: the frame's start-up over a stale
-// result file, ReadHourCount and CheckHours on the fake host, for any answer
-// and output, caught where the program would end.
+// result file, the judgement, its verdict file and the checker's end on the
+// fake host, for any answer and output, caught where the program would end.
 //
 // Whatever the files hold, the run ends in exactly one of two ways:
 //   - status 0, standard output empty, and a result file of exactly two CR LF
@@ -10,31 +10,32 @@
 //     and on standard output exactly one well-formed run-time error line
 //     naming that status.
 // Beyond that, the verdict or the failure is the one that the same judgement
-// reaches on the plain reader model of reader_model.h, with the hour count
-// the checker read and the unit of the failing statement in the error line.
+// reaches on the plain reader model of reader_model.h, computing with the x87
+// unit's own arithmetic, with the hour count the judgement read and the unit
+// of the failing statement in the error line.
 //
 // Input: byte 0 the hour count (-2 to 40); byte 1 where the rest is split
 // into answer and output, as a fraction of it; byte 2 which file is missing
 // or a directory (bits 0-2, mostly none) and the score argument (bits 3-4);
 // byte 3 the most bytes one read gives (0: no limit); the rest the two files.
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "arguments.h"
-#include "check_hours.h"
 #include "extended.h"
+#include "extended_sign.h"
 #include "fake_host.h"
-#include "float_mode.h"
 #include "frame.h"
+#include "judgement.h"
 #include "fuzz_bytes.h"
 #include "fuzz_failure.h"
 #include "host_codes.h"
 #include "messages.h"
 #include "reader_model.h"
+#include "x87_reference.h"
 
 namespace {
 
@@ -66,30 +67,30 @@ FileSetting FileSettingFrom(std::uint8_t bits) {
 
 constexpr const char* Scores[] = {"10", "", "abc", "100"};
 
-struct Judgement {
+struct Expected {
   int status;
   std::string resultFile;  // with status 0
   int unit;                // of the error place, with any other status
 };
 
-Judgement Verdict(std::string_view score, std::string_view message, FileSetting setting) {
+Expected ExpectVerdict(std::string_view score, std::string_view message, FileSetting setting) {
   // A directory of the result file's name survives the deletion, and then
   // the verdict cannot be written.
   if (setting == FileSetting::ResultIsDirectory) return {CodeAccessDenied, {}, FrameUnit};
   return {0, std::string(score) + "\r\n" + std::string(message) + "\r\n", 0};
 }
-Judgement Failure(int code) { return {code, {}, CheckHoursUnit}; }
+Expected ExpectFailure(int code) { return {code, {}, CheckHoursUnit}; }
 
 // The judgement worked out on the models of the readers, statement by
 // statement as the checker makes them.
-Judgement ExpectedJudgement(std::string_view answer, std::string_view output, std::int32_t hourCount,
+Expected ExpectedJudgement(std::string_view answer, std::string_view output, std::int32_t hourCount,
                             FileSetting setting, std::string_view score) {
-  if (setting == FileSetting::InputMissing) return Failure(CodeNoSuchFile);
+  if (setting == FileSetting::InputMissing) return ExpectFailure(CodeNoSuchFile);
   std::uint16_t code = 0;
   ReaderModel answerReader(answer, code);
   answerReader.Open(setting != FileSetting::AnswerMissing);
-  if (code != 0) return Failure(code);
-  if (setting == FileSetting::OutputIsDirectory) return Failure(CodeAccessDenied);
+  if (code != 0) return ExpectFailure(code);
+  if (setting == FileSetting::OutputIsDirectory) return ExpectFailure(CodeAccessDenied);
   ReaderModel outputReader(output, code);
   outputReader.Open(true);
 
@@ -97,19 +98,23 @@ Judgement ExpectedJudgement(std::string_view answer, std::string_view output, st
     (void)answerReader.ReadReal();
     const Extended juryLoad = answerReader.ReadReal();
     answerReader.EndReadLine();
-    if (code != 0) return Failure(code);
+    if (code != 0) return ExpectFailure(code);
     const Extended contestantHour = outputReader.ReadReal();
     const Extended contestantLoad = outputReader.ReadReal();
-    if (code != 0) return Failure(code);
-    if (!outputReader.SeekEndOfLine()) return Verdict("0", ExtraInformationInLine, setting);
+    if (code != 0) return ExpectFailure(code);
+    if (!outputReader.SeekEndOfLine()) return ExpectVerdict("0", ExtraInformationInLine, setting);
     outputReader.EndReadLine();
-    if (contestantHour != hour) return Verdict("0", HourNumberingError, setting);
-    const Extended difference = juryLoad - contestantLoad;
-    if (std::isinf(difference)) return Failure(CodeFloatingOverflow);
-    if (std::fabs(difference) > Tolerance) return Verdict("0", WrongLoad, setting);
+    if (X87Compare(contestantHour, X87FromUnsigned(static_cast<std::uint64_t>(hour))) != ExtendedOrder::Equal) {
+      return ExpectVerdict("0", HourNumberingError, setting);
+    }
+    const ExtendedResult difference = X87Subtract(juryLoad, contestantLoad);
+    if (difference.overflowed) return ExpectFailure(CodeFloatingOverflow);
+    if (X87Compare(AbsoluteValue(difference.value), Tolerance) == ExtendedOrder::Greater) {
+      return ExpectVerdict("0", WrongLoad, setting);
+    }
   }
-  if (!outputReader.SeekEndOfFile()) return Verdict("0", ExtraInformationInOutput, setting);
-  return Verdict(score, "", setting);
+  if (!outputReader.SeekEndOfFile()) return ExpectVerdict("0", ExtraInformationInOutput, setting);
+  return ExpectVerdict(score, "", setting);
 }
 
 bool IsUpperHex(std::string_view text) {
@@ -157,8 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FileSetting setting = FileSettingFrom(settings);
   const char* const score = Scores[(settings >> 3) & 3];
 
-  InitFloatingPoint();
-  const Judgement expected = ExpectedJudgement(answer, output, hourCount, setting, score);
+  const Expected expected = ExpectedJudgement(answer, output, hourCount, setting, score);
 
   FakeHost host;
   if (setting != FileSetting::InputMissing) host.files[InputName] = "1 0 " + std::to_string(hourCount) + "\r\n";
@@ -177,17 +181,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const char* const arguments[] = {"checker", InputName, AnswerName, OutputName, score};
   SetCommandLine(5, arguments);
-  InitFloatingPoint();
-  HourCount = INT32_MIN;
   int status = -1;
-  try {
-    StartFrame();
-    ReadHourCount();
-    CheckHours();
-  } catch (const ProgramExit& exit) {
-    status = exit.status;
+  std::int32_t hourCountRead = INT32_MIN;
+  StartFrame();
+  {
+    Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturn);
+    const Outcome outcome = WriteVerdict(judgement.Run());
+    if (outcome.IsVerdict()) hourCountRead = outcome.GetVerdict().hourCount;
+    try {
+      EndChecker(outcome);
+    } catch (const ProgramExit& exit) {
+      status = exit.status;
+    }
   }
-  InitFloatingPoint();
 
   const auto result = host.files.find(ResultName);
   const bool hasResult = result != host.files.end();
@@ -206,8 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Printable(standardOutput).c_str());
   }
 
-  if (setting != FileSetting::InputMissing) {
-    Require(HourCount == hourCount, "HourCount is %d after reading \"1 0 %d\"", HourCount, hourCount);
+  if (status == 0) {
+    Require(hourCountRead == hourCount, "the hour count is %d after reading \"1 0 %d\"", hourCountRead, hourCount);
   }
   Require(status == expected.status, "the checker ends with status %d, the model with %d", status, expected.status);
   if (status == 0) {

@@ -3,10 +3,11 @@
 // The conversion is a fixed chain of rounded 80-bit steps, so it is not
 // correctly rounded in general and a formatted value need not read back to
 // the same bits. What must hold instead:
-//   - the result depends on the text alone: the same bits under the checker's
-//     mode and under any other caller's mode (precision, rounding, raised
-//     flags), and that caller's mode and flags are exactly as they were after
-//     the call;
+//   - the same validity and bits as the same steps taken by the x87 unit;
+//   - the result depends on the text alone: the same bits under the default
+//     mode of the processor's floating-point units and under any other
+//     (precision, rounding, raised flags), and that mode and its flags are
+//     exactly as they were after the call;
 //   - a valid result is never an infinity or a NaN, carries the text's sign,
 //     and is zero exactly when the digits are (or the value underflows);
 //   - validity follows the syntax, read independently here, and the magnitude:
@@ -34,11 +35,11 @@
 #include <string_view>
 
 #include "extended.h"
-#include "float_mode.h"
 #include "fuzz_bytes.h"
 #include "fuzz_failure.h"
 #include "parse_real.h"
 #include "reference_integer.h"
+#include "x87_reference.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ void EnterFloatState(const FloatState& state) {
   asm volatile("fldenv %0" : : "m"(environment) : "memory");
   _mm_setcsr(state.sseControlAndFlags);
 }
+
+// The units' mode at program start: 64-bit precision, to nearest, every
+// exception masked, no flag raised.
+constexpr FloatState DefaultState{0x037F, 0, 0x1F80};
 
 // Another caller's mode, from the fuzz byte: every exception still masked
 // (an unmasked one would trap in the harness itself), but any precision, any
@@ -155,12 +160,22 @@ void RequireIndependentOfCallersMode(std::string_view text, std::uint8_t setting
   const FloatState before = CurrentFloatState();
   const RealParse parse = ParseReal(text);
   const FloatState after = CurrentFloatState();
-  InitFloatingPoint();
+  EnterFloatState(DefaultState);
   Require(before == callers, "the harness did not reach the caller's mode it set");
   RequireSameState(text, before, after, "another caller's mode");
   Require(parse.valid == reference.valid && (!parse.valid || BitsOf(parse.value) == BitsOf(reference.value)),
-          "ParseReal(\"%s\") under caller's mode %02X differs from its result under the checker's mode",
+          "ParseReal(\"%s\") under caller's mode %02X differs from its result under the default mode",
           Printable(text).c_str(), setting);
+}
+
+void RequireSameAsTheUnit(std::string_view text, const RealParse& parse) {
+  const RealParse unit = X87ParseReal(text);
+  const Bits got = BitsOf(parse.value);
+  const Bits expected = BitsOf(unit.value);
+  Require(parse.valid == unit.valid && (!parse.valid || got == expected),
+          "ParseReal(\"%s\") gives %d %04X %016" PRIX64 ", the x87 steps %d %04X %016" PRIX64,
+          Printable(text).c_str(), parse.valid, got.exponentField, got.significand, unit.valid,
+          expected.exponentField, expected.significand);
 }
 
 void RequireConsistentWithForm(std::string_view text, const RealParse& parse) {
@@ -181,7 +196,7 @@ void RequireConsistentWithForm(std::string_view text, const RealParse& parse) {
   if (decimalExponent >= 4933) Require(!parse.valid, "ParseReal(\"%s\") is valid, beyond 10^4933", shown.c_str());
   if (!parse.valid) return;
 
-  const Extended value = parse.value;
+  const long double value = Native(parse.value);
   Require(std::isfinite(value), "ParseReal(\"%s\") gives an infinity or a NaN", shown.c_str());
   Require(std::signbit(value) == form->negative, "ParseReal(\"%s\") has the wrong sign", shown.c_str());
   // The smallest denormal is about 3.6e-4951; half of it rounds to zero.
@@ -192,8 +207,8 @@ void RequireConsistentWithForm(std::string_view text, const RealParse& parse) {
     // At most 64 digit steps, eleven scaling steps and ten table entries,
     // each off by at most half a unit of 2^-64: far below 2^-54.
     const std::string plain = (form->negative ? "-" : "") + form->significantDigits + "e" + std::to_string(form->power);
-    const Extended nearest = std::strtold(plain.c_str(), nullptr);
-    const Extended error = std::fabs(value - nearest);
+    const long double nearest = std::strtold(plain.c_str(), nullptr);
+    const long double error = std::fabs(value - nearest);
     Require(error <= std::ldexp(std::fabs(nearest), -54),
             "ParseReal(\"%s\") gives %.21Lg, too far from %.21Lg", shown.c_str(), value, nearest);
   }
@@ -237,7 +252,7 @@ std::string SimpleToken(FuzzBytes& bytes) {
 
 void RequireNearestOnSimpleClass(const std::string& token) {
   const RealParse parse = ParseReal(token);
-  const Extended nearest = std::strtold(token.c_str(), nullptr);
+  const Extended nearest = FromNative(std::strtold(token.c_str(), nullptr));
   Require(parse.valid, "ParseReal(\"%s\") is invalid", token.c_str());
   const Bits got = BitsOf(parse.value);
   const Bits expected = BitsOf(nearest);
@@ -253,12 +268,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text = bytes.Rest();
   if (text.size() > TokenLimit) text = text.substr(0, TokenLimit);
 
-  InitFloatingPoint();
+  EnterFloatState(DefaultState);
   if (!text.empty()) {
     const FloatState before = CurrentFloatState();
     const RealParse parse = ParseReal(text);
     const FloatState after = CurrentFloatState();
-    RequireSameState(text, before, after, "the checker's mode");
+    RequireSameState(text, before, after, "the default mode");
+    RequireSameAsTheUnit(text, parse);
     RequireIndependentOfCallersMode(text, setting, parse);
     RequireConsistentWithForm(text, parse);
   }

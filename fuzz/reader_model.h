@@ -73,12 +73,12 @@ class ReaderModel {
   }
 
   Extended ReadReal() {
-    if (!BeginOperation()) return 0.0L;
+    if (!BeginOperation()) return {};
     const std::string token = TakeToken(64);
-    if (token.empty()) return 0.0L;
+    if (token.empty()) return {};
     const RealParse parse = ParseReal(token);
     if (!parse.valid) code_ = CodeInvalidNumber;
-    return parse.valid ? parse.value : 0.0L;
+    return parse.valid ? parse.value : Extended{};
   }
 
   void EndReadLine() {

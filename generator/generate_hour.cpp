@@ -7,6 +7,11 @@
 #include "random.h"
 #include "text_writer.h"
 
+namespace {
+constexpr SourceUnit Unit{0x0002};
+constexpr ErrorPlace EventLineWritten = Unit.At(0x001F);
+}  // namespace
+
 void GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
   std::int16_t seconds[SecondsPerHour];
   for (std::int16_t i = 0; i < SecondsPerHour; ++i) seconds[i] = i;
@@ -28,6 +33,6 @@ void GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
     out.WriteInteger(BaseSecond + seconds[i]);
     out.WriteString(" 1 1");
     out.EndWriteLine();
-    IoCheck();
+    IoCheck(EventLineWritten);
   }
 }

@@ -7,6 +7,9 @@
 #include "text_writer.h"
 
 namespace {
+constexpr SourceUnit Unit{0x0001};
+constexpr ErrorPlace HeaderWritten = Unit.At(0x0013);
+
 constexpr std::int32_t FirstHour = 900;
 constexpr std::int32_t LastHour = 998;
 constexpr std::int32_t RemovalBase = 1000;
@@ -16,7 +19,7 @@ void WriteGeneratedTest() {
   // The checker keeps the third number, 999, as its hour count.
   StandardOutput().WriteString("1 0 999");
   StandardOutput().EndWriteLine();
-  IoCheck();
+  IoCheck(HeaderWritten);
   for (std::int32_t hour = FirstHour; hour <= LastHour; ++hour) {
     GenerateHour(hour * SecondsPerHour, static_cast<std::int16_t>(RemovalBase - hour));
   }

@@ -17,10 +17,11 @@
 
 #include "messages.h"
 #include "process.h"
+#include "process_posix.h"
+#include "programs.h"
 
 namespace {
 
-const std::string Checker = CHECKER_PATH;
 const std::string AcceptedVerdict = "10\r\n\r\n";
 
 // A directory holding a small accepted case: in.txt, ans.txt, out.txt.
@@ -33,7 +34,9 @@ struct Case {
   }
   std::vector<std::string> Command(const std::vector<std::string>& prefix = {}) const {
     std::vector<std::string> command = prefix;
-    command.insert(command.end(), {Checker, dir / "in.txt", dir / "ans.txt", dir / "out.txt", "10"});
+    const std::vector<std::string> checker =
+        ProgramCommand("checker", {dir / "in.txt", dir / "ans.txt", dir / "out.txt", "10"});
+    command.insert(command.end(), checker.begin(), checker.end());
     return command;
   }
   ProcessResult RunIn(const std::string& workingDirectory, const std::vector<std::string>& prefix = {}) const {
@@ -50,7 +53,7 @@ TEST(CheckerFaults, ResultFileNameTakenByADirectory) {
   ASSERT_EQ(::mkdir((c.dir / "$RESULT$.TXT").c_str(), 0755), 0);
   const ProcessResult run = c.RunIn(c.dir.path());
   EXPECT_EQ(run.exitStatus, 5);
-  EXPECT_EQ(CodeOf(run), "Runtime error 005");
+  EXPECT_EQ(run.output, "Runtime error 005 at 0011:001D.\r\n");
 }
 
 TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
@@ -102,24 +105,46 @@ TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
 #define KIT_SANITIZED 1
 #endif
 
-TEST(CheckerFaults, OpenFileLimitGivesCode4) {
+// Runs the checker on `output` with all but `freeHandles` handles of a limit
+// of 64 taken before it starts.
+ProcessResult RunUnderHandleLimit(const Case& c, int freeHandles) {
+  const std::string lastTaken = std::to_string(63 - freeHandles);
+  std::vector<std::string> command{"bash", "-c",
+                                   "ulimit -n 64 && for fd in $(seq 3 " + lastTaken +
+                                       "); do eval \"exec $fd</dev/null\"; done && exec \"$@\"",
+                                   "bash"};
+  for (const std::string& word : c.Command()) command.push_back(word);
+  ProcessOptions options;
+  options.workingDirectory = c.dir.path();
+  return RunProcess(command, options);
+}
+
+TEST(CheckerFaults, OpenFileLimit) {
 #ifdef KIT_SANITIZED
   GTEST_SKIP() << "the sanitizer runtime opens files of its own and fails once the limit is reached";
 #endif
   Case c;
-  // Under a limit of 64 handles, all but one free handle are taken before
-  // the checker starts. The input file is closed before the answer is
-  // opened, so the answer takes the last handle and the output is refused.
-  std::vector<std::string> command{
-      "bash", "-c", "ulimit -n 64 && for fd in $(seq 3 62); do eval \"exec $fd</dev/null\"; done && exec \"$@\"",
-      "bash"};
-  for (const std::string& word : c.Command()) command.push_back(word);
-  ProcessOptions options;
-  options.workingDirectory = c.dir.path();
-  const ProcessResult run = RunProcess(command, options);
+  // One free handle: the input file is closed before the answer is opened,
+  // so the answer takes the last handle and the output is refused.
+  ProcessResult run = RunUnderHandleLimit(c, 1);
   EXPECT_EQ(run.exitStatus, 4);
-  EXPECT_EQ(CodeOf(run), "Runtime error 004");
+  EXPECT_EQ(run.output, "Runtime error 004 at 0012:0024.\r\n");
   EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+
+  // Two free handles: an acceptance closes the answer and the output before
+  // it creates the result file, a rejection writes its verdict with both
+  // still open, and so finds no handle for it.
+  run = RunUnderHandleLimit(c, 2);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), AcceptedVerdict);
+  WriteFile(c.dir / "out.txt", "1 0.9\r\n2 0.6\r\n");
+  run = RunUnderHandleLimit(c, 2);
+  EXPECT_EQ(run.exitStatus, 4);
+  EXPECT_EQ(run.output, "Runtime error 004 at 0011:001D.\r\n");
+  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+  run = RunUnderHandleLimit(c, 3);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), "0\r\n" + std::string(WrongLoad) + "\r\n");
 }
 
 TEST(CheckerFaults, FullDiskWhileWritingTheResultFile) {
@@ -145,7 +170,7 @@ TEST(CheckerFaults, FullDiskWhileWritingTheResultFile) {
   const std::string result = resultExists ? ReadFile(work + "/$RESULT$.TXT") : "";
   ::umount(work.c_str());
   EXPECT_EQ(run.exitStatus, 101);
-  EXPECT_EQ(CodeOf(run), "Runtime error 101");
+  EXPECT_EQ(run.output, "Runtime error 101 at 0011:002A.\r\n") << "the lines are written out at the close";
   EXPECT_NE(result, AcceptedVerdict) << "the verdict cannot have been written";
 }
 
@@ -167,37 +192,91 @@ TEST(CheckerFaults, ClosedStandardStreams) {
   run = RunProcess(command, options);
   EXPECT_EQ(run.exitStatus, 2);
   EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+
+  // Without arguments every name is empty, so all three files are standard
+  // input; a missing one must fail the first read as a closed one would
+  // (9, the system's code), not read as an empty file and reach a verdict.
+  std::vector<std::string> noArguments{"bash", "-c", "exec \"$@\" <&-", "bash"};
+  for (const std::string& word : ProgramCommand("checker")) noArguments.push_back(word);
+  run = RunProcess(noArguments, options);
+  EXPECT_EQ(run.exitStatus, 9);
+  EXPECT_EQ(CodeOf(run), "Runtime error 009");
+  EXPECT_EQ(run.output.size(), 33u);
+  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
 }
 
-TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
+// The checker of a Case started in its directory, with its output file a
+// FIFO whose writing end is held open and never written, so that the checker
+// blocks on its first read of the output for as long as the test likes.
+struct CheckerBlockedOnItsOutput {
   Case c;
-  const std::string fifo = c.dir / "out.txt";
-  ::unlink(fifo.c_str());
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  // Hold the writing end open without ever writing.
-  const int writer = ::open(fifo.c_str(), O_RDWR);
-  ASSERT_GE(writer, 0);
-  WriteFile(c.dir / "$RESULT$.TXT", "stale\r\n");
+  int writer = -1;
+  pid_t child = -1;
 
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::chdir(c.dir.path().c_str()) != 0) ::_exit(126);
+  explicit CheckerBlockedOnItsOutput(bool withoutStandardHandles = false) {
+    const std::string fifo = c.dir / "out.txt";
+    ::unlink(fifo.c_str());
+    if (::mkfifo(fifo.c_str(), 0644) != 0) return;
+    writer = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    if (writer < 0) return;
+    WriteFile(c.dir / "$RESULT$.TXT", "stale\r\n");
     const std::vector<std::string> command = c.Command();
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
+    child = ::fork();
+    if (child == 0) {
+      if (::chdir(c.dir.path().c_str()) != 0) ::_exit(126);
+      if (withoutStandardHandles) {
+        ::close(0);
+        ::close(1);
+        ::close(2);
+      }
+      ::execvp(argv[0], argv.data());
+      ::_exit(127);
+    }
   }
-  ::usleep(300000);
-  ASSERT_EQ(::kill(child, SIGINT), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ::close(writer);
+  ~CheckerBlockedOnItsOutput() {
+    if (child > 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+    }
+    if (writer >= 0) ::close(writer);
+  }
+  // Waits until the checker sits in the read of the FIFO.
+  bool Blocked() const { return child > 0 && WaitUntilBlockedIn(child, "pipe_read"); }
+  // Sends `signal` and waits for the end; the raw wait status.
+  int End(int signal) {
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    child = -1;
+    return status;
+  }
+};
+
+TEST(CheckerFaults, InterruptWhileWaitingOnAPipeThatNeverDelivers) {
+  CheckerBlockedOnItsOutput checker;
+  ASSERT_TRUE(checker.Blocked()) << "the checker never blocked reading the FIFO";
+  const int status = checker.End(SIGINT);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 255);
-  EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+  EXPECT_FALSE(FileExists(checker.c.dir / "$RESULT$.TXT"));
+}
+
+TEST(CheckerFaults, FilesItOpensTakeNoStandardHandleNumber) {
+  // Started without any standard handle, the checker has placeholders on
+  // 0 to 2 by the time it reads, and its files sit above them.
+  CheckerBlockedOnItsOutput checker(true);
+  ASSERT_TRUE(checker.Blocked()) << "the checker never blocked reading the FIFO";
+  const std::string handles = "/proc/" + std::to_string(checker.child) + "/fd/";
+  for (const char* handle : {"0", "1", "2"}) {
+    char target[4096] = {};
+    const ssize_t length = ::readlink((handles + handle).c_str(), target, sizeof target - 1);
+    EXPECT_EQ(std::string(target, length > 0 ? static_cast<std::size_t>(length) : 0u), "/dev/null")
+        << "handle " << handle;
+  }
+  checker.End(SIGKILL);
 }
 
 TEST(CheckerFaults, LongAbsoluteNamesAreUsedWhole) {
@@ -212,7 +291,7 @@ TEST(CheckerFaults, LongAbsoluteNamesAreUsedWhole) {
   WriteFile(output, "1 0.9\r\n");
   ProcessOptions options;
   options.workingDirectory = dir.path();
-  const ProcessResult run = RunProcess({Checker, input, answer, output, "10"}, options);
+  const ProcessResult run = RunProcess(ProgramCommand("checker", {input, answer, output, "10"}), options);
   EXPECT_EQ(run.exitStatus, 0) << run.output;
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), AcceptedVerdict);
 }
@@ -232,7 +311,8 @@ TEST(CheckerFaults, HugeBlankInputsAreJudged) {
   // One line of 32 MB: the hour, 32 MB of blanks, the load.
   WriteFile(c.dir / "in.txt", "1 0 1\r\n");
   WriteFile(c.dir / "ans.txt", "1 0.9\r\n");
-  WriteFile(c.dir / "out.txt", "1" + std::string(32u << 20, ' ') + "0.9\r\n");
+  // Built by append: g++ 12 at -O3 warns falsely (-Wrestrict) on "1" + std::string.
+  WriteFile(c.dir / "out.txt", std::string("1").append(32u << 20, ' ').append("0.9\r\n"));
   run = c.RunIn(c.dir.path());
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), AcceptedVerdict);

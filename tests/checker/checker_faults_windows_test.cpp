@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "process.h"
+#include "programs.h"
 
 namespace {
 
-const std::string Checker = CHECKER_PATH;
 const std::string AcceptedVerdict = "10\r\n\r\n";
 const char* const Roles[] = {"in.txt", "ans.txt", "out.txt"};
 
@@ -30,7 +30,7 @@ struct Case {
   ProcessResult Run(const std::vector<std::string>& names = {"in.txt", "ans.txt", "out.txt"}) const {
     ProcessOptions options;
     options.workingDirectory = dir.path();
-    std::vector<std::string> command{Checker};
+    std::vector<std::string> command = ProgramCommand("checker");
     for (const std::string& name : names) command.push_back(dir / name);
     command.push_back("10");
     return RunProcess(command, options);

@@ -11,11 +11,9 @@
 
 #include "messages.h"
 #include "process.h"
+#include "programs.h"
 
 namespace {
-
-const std::string Checker = CHECKER_PATH;
-const std::string Generator = GENERATOR_PATH;
 
 // A file in one of the three roles: its bytes, or nothing at all, or a
 // directory of that name.
@@ -30,14 +28,21 @@ const Fixture Directory{Fixture::Kind::Directory, {}};
 struct Expected {
   int exitStatus;
   std::optional<std::string> resultFile;  // nullopt: no result file
+  std::string standardOutput;             // the run-time error line, all 33 bytes
 };
 
 std::string Verdict(std::string_view score, std::string_view message) {
   return std::string(score) + "\r\n" + std::string(message) + "\r\n";
 }
-Expected Accepted(std::string_view score = "10") { return {0, Verdict(score, "")}; }
-Expected Rejected(std::string_view message) { return {0, Verdict("0", message)}; }
-Expected Failed(int code) { return {code, std::nullopt}; }
+Expected Accepted(std::string_view score = "10") { return {0, Verdict(score, ""), ""}; }
+Expected Rejected(std::string_view message) { return {0, Verdict("0", message), ""}; }
+// The place names the failing statement; test systems and their logs have
+// seen these lines for years, so each is pinned whole.
+Expected Failed(int code, const char* place) {
+  char line[40];
+  std::snprintf(line, sizeof line, "Runtime error %03d at %s.\r\n", code, place);
+  return {code, std::nullopt, line};
+}
 
 struct Case {
   const char* name;
@@ -58,8 +63,8 @@ std::string RunCase(const Case& c, int& exitStatus, std::optional<std::string>& 
     if (fixture.kind == Fixture::Kind::Directory) std::filesystem::create_directory(dir / name);
     return dir / name;
   };
-  std::vector<std::string> command{Checker, place("input.txt", c.input), place("answer.txt", c.answer),
-                                   place("output.txt", c.output)};
+  std::vector<std::string> command = ProgramCommand(
+      "checker", {place("input.txt", c.input), place("answer.txt", c.answer), place("output.txt", c.output)});
   command.insert(command.end(), c.score.begin(), c.score.end());
   WriteFile(dir / "$RESULT$.TXT", "stale verdict\r\n");
   ProcessOptions options;
@@ -87,6 +92,12 @@ TEST(CheckerProcess, JudgesEachCase) {
        Bytes("7 0.9 x\r\n"), Rejected(ExtraInformationInLine)},
       {"hours numbered from 0", Bytes(ThreeHours), Bytes(Answer3), Bytes("0 0.9\r\n1 0.5\r\n2 1\r\n"),
        Rejected(HourNumberingError)},
+      // The hour must be the integer itself: 1 + 2^-62 and 1 - 2^-63 are the
+      // nearest 80-bit values of these texts, and neither is 1.
+      {"hour a bit above 1", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1.0000000000000000002 0.9\r\n"),
+       Rejected(HourNumberingError)},
+      {"hour a bit below 1", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("0.9999999999999999999 0.9\r\n"),
+       Rejected(HourNumberingError)},
       {"load too far", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.9011\r\n"), Rejected(WrongLoad)},
       {"load at 0.001 is within", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.901\r\n"), Accepted()},
       // The bits decide at the boundary: 0.90100001 - 0.9 is slightly above
@@ -94,8 +105,19 @@ TEST(CheckerProcess, JudgesEachCase) {
       {"0.9 against 0.90100001", Bytes(tolerance09), Bytes("1 0.9\r\n"), Bytes("1 0.90100001\r\n"),
        Rejected(WrongLoad)},
       {"1 against 1.00100001", Bytes(tolerance09), Bytes("1 1\r\n"), Bytes("1 1.00100001\r\n"), Accepted()},
+      // Against 0 the difference is the load read, so 0.00100001 differs by
+      // exactly the tolerance, which is within, on either side; the next
+      // 80-bit value up (2^-73 more) is not.
+      {"difference exactly the tolerance", Bytes(tolerance09), Bytes("1 0\r\n"), Bytes("1 0.00100001\r\n"),
+       Accepted()},
+      {"difference exactly the tolerance, the other way", Bytes(tolerance09), Bytes("1 0.00100001\r\n"),
+       Bytes("1 0\r\n"), Accepted()},
+      {"difference one bit above the tolerance", Bytes(tolerance09), Bytes("1 0\r\n"),
+       Bytes("1 0.0010000100000000000001\r\n"), Rejected(WrongLoad)},
       {"extra line after the last hour", Bytes(ThreeHours), Bytes(Answer3), Bytes(Answer3 + "4 0.5\r\n"),
        Rejected(ExtraInformationInOutput)},
+      {"extra data after blank lines after the last hour", Bytes(ThreeHours), Bytes(Answer3),
+       Bytes(Answer3 + "\r\n \t\r\n\r\n4 0.5\r\n"), Rejected(ExtraInformationInOutput)},
       {"missing line", Bytes(ThreeHours), Bytes(Answer3), Bytes("1 0.9\r\n2 0.5\r\n"), Rejected(HourNumberingError)},
       {"hour written 1.0 and 1e0", Bytes("1 0 2\r\n"), Bytes("1 0.9\r\n2 0.5\r\n"), Bytes("1.0 0.9\r\n2e0 0.5\r\n"),
        Accepted()},
@@ -115,22 +137,23 @@ TEST(CheckerProcess, JudgesEachCase) {
       {"70-character load", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1 0.9" + std::string(66, '0') + "\r\n"),
        Rejected(ExtraInformationInLine)},
       {"70-character load whose first 64 are no number", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"),
-       Bytes("1 0.9" + std::string(60, '0') + "e00000\r\n"), Failed(106)},
+       Bytes("1 0.9" + std::string(60, '0') + "e00000\r\n"), Failed(106, "0012:002F")},
       {"hour count 0, blank output", Bytes("1 0 0\r\n"), Bytes(""), Bytes(" \r\n\r\n\t"), Accepted()},
       {"hour count 0, any output", Bytes("1 0 0\r\n"), Bytes(""), Bytes("1 0.9\r\n"), Rejected(ExtraInformationInOutput)},
       {"negative hour count", Bytes("1 0 -5\r\n"), Bytes(Answer3), Bytes("\r\n"), Accepted()},
       {"word where a number belongs", Bytes(ThreeHours), Bytes(Answer3), Bytes("1 0.9\r\n2 half\r\n3 1\r\n"),
-       Failed(106)},
-      {"word in the input file", Bytes("1 x 3\r\n"), Bytes(Answer3), Bytes(Answer3), Failed(106)},
+       Failed(106, "0012:002F")},
+      {"word in the answer", Bytes(ThreeHours), Bytes("1 0.9\r\n2 x\r\n"), Bytes(Answer3), Failed(106, "0012:002A")},
+      {"word in the input file", Bytes("1 x 3\r\n"), Bytes(Answer3), Bytes(Answer3), Failed(106, "0012:0019")},
       {"loads 1e4932 against -1e4932 overflow", Bytes("1 0 1\r\n"), Bytes("1 1e4932\r\n"), Bytes("1 -1e4932\r\n"),
-       Failed(205)},
-      {"load too large to read", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1 1e4998\r\n"), Failed(106)},
-      {"input missing decides first", Missing, Missing, Missing, Failed(2)},
-      {"answer missing", Bytes(ThreeHours), Missing, Missing, Failed(2)},
-      {"output missing", Bytes(ThreeHours), Bytes(Answer3), Missing, Failed(2)},
-      {"input is a directory", Directory, Bytes(Answer3), Bytes(Answer3), Failed(5)},
-      {"answer is a directory", Bytes(ThreeHours), Directory, Bytes(Answer3), Failed(5)},
-      {"output is a directory", Bytes(ThreeHours), Bytes(Answer3), Directory, Failed(5)},
+       Failed(205, "0012:003A")},
+      {"load too large to read", Bytes("1 0 1\r\n"), Bytes("1 0.9\r\n"), Bytes("1 1e4998\r\n"), Failed(106, "0012:002F")},
+      {"input missing decides first", Missing, Missing, Missing, Failed(2, "0012:0014")},
+      {"answer missing", Bytes(ThreeHours), Missing, Missing, Failed(2, "0012:0021")},
+      {"output missing", Bytes(ThreeHours), Bytes(Answer3), Missing, Failed(2, "0012:0024")},
+      {"input is a directory", Directory, Bytes(Answer3), Bytes(Answer3), Failed(5, "0012:0014")},
+      {"answer is a directory", Bytes(ThreeHours), Directory, Bytes(Answer3), Failed(5, "0012:0021")},
+      {"output is a directory", Bytes(ThreeHours), Bytes(Answer3), Directory, Failed(5, "0012:0024")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,22 +162,14 @@ TEST(CheckerProcess, JudgesEachCase) {
     const std::string output = RunCase(c, exitStatus, resultFile);
     EXPECT_EQ(exitStatus, c.expected.exitStatus);
     EXPECT_EQ(resultFile, c.expected.resultFile);
-    if (c.expected.exitStatus == 0) {
-      EXPECT_EQ(output, "");
-    } else {
-      char code[4];
-      std::snprintf(code, sizeof code, "%03d", c.expected.exitStatus);
-      EXPECT_EQ(output.substr(0, 18), std::string("Runtime error ") + code + " ");
-      EXPECT_EQ(output.size(), 33u);
-      EXPECT_EQ(output.substr(31), "\r\n");
-    }
+    EXPECT_EQ(output, c.expected.standardOutput);
   }
 }
 
 // The generated test, with a 999-line answer written here, judged in full.
 TEST(CheckerProcess, JudgesTheGeneratedTestAtItsRealSize) {
   TemporaryDirectory dir;
-  ASSERT_EQ(RunProcess({Generator}, OutputTo(dir / "input.txt")).exitStatus, 0);
+  ASSERT_EQ(RunProcess(ProgramCommand("generator"), OutputTo(dir / "input.txt")).exitStatus, 0);
   std::string answer;
   std::string output;
   for (int hour = 1; hour <= 999; ++hour) {
@@ -169,9 +184,9 @@ TEST(CheckerProcess, JudgesTheGeneratedTestAtItsRealSize) {
   ProcessOptions options;
   options.workingDirectory = dir.path();
 
-  EXPECT_EQ(RunProcess({Checker, "input.txt", "answer.txt", "output.txt", "100"}, options).exitStatus, 0);
+  EXPECT_EQ(RunProcess(ProgramCommand("checker", {"input.txt", "answer.txt", "output.txt", "100"}), options).exitStatus, 0);
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), Verdict("100", ""));
-  EXPECT_EQ(RunProcess({Checker, "input.txt", "answer.txt", "wrong.txt", "100"}, options).exitStatus, 0);
+  EXPECT_EQ(RunProcess(ProgramCommand("checker", {"input.txt", "answer.txt", "wrong.txt", "100"}), options).exitStatus, 0);
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), Verdict("0", WrongLoad));
 }
 

@@ -1,16 +1,22 @@
-// The whole judgement in memory, with the fake host failing reads and writes
-// part-way: a failure always ends in its own code and never in a verdict.
+// The judgement as a value, on the in-memory host: what each outcome says,
+// which files are open when Run returns and when the judgement ends, and the
+// failures of reads part-way and of the result file.
+
+#include "judgement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "arguments.h"
-#include "check_hours.h"
+#include "extended_add.h"
+#include "extended_bits.h"
+#include "extended_compare.h"
+#include "extended_sign.h"
 #include "fake_host.h"
-#include "float_mode.h"
 #include "frame.h"
 #include "host_codes.h"
+#include "io_error.h"
 
 namespace {
 
@@ -23,22 +29,11 @@ class JudgementTest : public ::testing::Test {
     for (int hour = 1; hour <= 3; ++hour) lines += std::to_string(hour) + " 0.5" + std::string(100, ' ') + "\r\n";
     host.files["ans"] = lines;
     host.files["out"] = lines;
-    host.files["$RESULT$.TXT"] = "stale\r\n";
   }
 
-  int Judge() {
-    const char* argv[] = {"checker", "in", "ans", "out", "10"};
-    SetCommandLine(5, argv);
-    InitFloatingPoint();
-    try {
-      StartFrame();
-      ReadHourCount();
-      CheckHours();
-    } catch (const ProgramExit& exit) {
-      return exit.status;
-    }
-    ADD_FAILURE() << "the checker did not end";
-    return -1;
+  Outcome Judge(LineEndRule rule = LineEndRule::CarriageReturn) {
+    Judgement judgement("in", "ans", "out", rule);
+    return judgement.Run();
   }
 
   // Makes the n-th read (counting from 1) of the file `name` fail.
@@ -50,46 +45,336 @@ class JudgementTest : public ::testing::Test {
     };
   }
 
+  // The opens and closes in order, as "open in", "close 3" and so on.
+  std::vector<std::string> OpensAndCloses() const {
+    std::vector<std::string> log;
+    for (const HostCall& call : host.calls) {
+      if (call.kind == HostCallKind::OpenForReading) log.push_back("open " + call.name);
+      if (call.kind == HostCallKind::CreateForWriting) log.push_back("create " + call.name);
+      if (call.kind == HostCallKind::Close) log.push_back("close " + std::to_string(call.handle));
+    }
+    return log;
+  }
+
   FakeHost host;
 };
 
-TEST_F(JudgementTest, AcceptsTheIntactCase) {
-  EXPECT_EQ(Judge(), 0);
-  EXPECT_EQ(host.files["$RESULT$.TXT"], "10\r\n\r\n");
+TEST_F(JudgementTest, AcceptanceClosesEveryFileBeforeItReturns) {
+  Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+  const Outcome outcome = judgement.Run();
+  ASSERT_TRUE(outcome.IsVerdict());
+  EXPECT_TRUE(outcome.GetVerdict().accepted);
+  EXPECT_EQ(outcome.GetVerdict().hourCount, 3);
+  EXPECT_EQ(host.OpenHandleCount(), 0u);
+  EXPECT_EQ(OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out", "close 4",
+                                                        "close 5"}));
+  EXPECT_EQ(host.standardOutput, "");
+}
+
+// A rejection keeps the answer and the output open until the judgement ends
+// (the legacy checker writes its result file meanwhile), then closes them and
+// leaves the pending code as it was.
+TEST_F(JudgementTest, RejectionKeepsItsFilesOpenUntilTheJudgementEnds) {
+  host.files["out"] = "1 0.5\r\n2 0.6\r\n";
+  {
+    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    const Outcome outcome = judgement.Run();
+    ASSERT_TRUE(outcome.IsVerdict());
+    EXPECT_FALSE(outcome.GetVerdict().accepted);
+    EXPECT_EQ(host.OpenHandleCount(), 2u);
+    IoErrorCode = 7;
+  }
+  EXPECT_EQ(host.OpenHandleCount(), 0u);
+  EXPECT_EQ(IoErrorCode, 7);
+  IoErrorCode = 0;
+}
+
+TEST_F(JudgementTest, FailureClosesWhatItOpenedWhenTheJudgementEnds) {
+  host.files.erase("out");
+  {
+    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    const Outcome outcome = judgement.Run();
+    ASSERT_FALSE(outcome.IsVerdict());
+    EXPECT_EQ(outcome.GetFailure().code, CodeNoSuchFile);
+    EXPECT_EQ(outcome.GetFailure().file, FailedFile::Output);
+    EXPECT_EQ(IoErrorCode, 0) << "the failure's code is taken into the value";
+    EXPECT_EQ(host.OpenHandleCount(), 1u);
+  }
   EXPECT_EQ(host.OpenHandleCount(), 0u);
 }
 
-TEST_F(JudgementTest, ReadFailurePartWayEndsWithItsCodeAndNoVerdict) {
+// Where and by how much: the hour, the output's line, the texts as read and
+// the difference.
+TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
+  host.files["in"] = "1 0 5\r\n";
+  host.files["ans"] = "1 0.9\r\n2 0.5\r\n3 0.25\r\n4 1\r\n5 2\r\n";
+  const struct {
+    const char* what;
+    std::string output;
+    Rejection rejection;
+    std::int32_t hour;
+    std::int64_t line;
+    const char* hourText;
+    const char* loadText;
+    const char* juryText;
+  } cases[] = {
+      {"extra value", "1 0.9\r\n2 0.5 x\r\n", Rejection::ExtraDataOnLine, 2, 2, "2", "0.5", "0.5"},
+      {"wrong hour", "1 0.9\r\n\r\n7 0.5\r\n", Rejection::WrongHourNumber, 2, 3, "7", "0.5", "0.5"},
+      {"output ends early", "1 0.9\r\n2 0.5\r\n", Rejection::WrongHourNumber, 3, 3, "", "", "0.25"},
+      {"wrong load", "1 0.9\r\n2 0.5\r\n3 0.2515\r\n", Rejection::WrongLoad, 3, 3, "3", "0.2515", "0.25"},
+      {"extra line", "1 0.9\r\n2 0.5\r\n3 0.25\r\n4 1\r\n5 2\r\n\r\n6 1\r\n", Rejection::ExtraDataAfterLastHour, 5, 7,
+       "5", "2", "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.files["out"] = c.output;
+    const Outcome outcome = Judge();
+    ASSERT_TRUE(outcome.IsVerdict());
+    const Verdict& verdict = outcome.GetVerdict();
+    EXPECT_FALSE(verdict.accepted);
+    EXPECT_EQ(verdict.rejection, c.rejection);
+    EXPECT_EQ(verdict.hour, c.hour);
+    EXPECT_EQ(verdict.hourCount, 5);
+    EXPECT_EQ(verdict.outputLine, c.line);
+    EXPECT_EQ(verdict.contestantHour.View(), c.hourText);
+    EXPECT_EQ(verdict.contestantLoad.View(), c.loadText);
+    EXPECT_EQ(verdict.juryLoad.View(), c.juryText);
+  }
+  host.files["out"] = "1 0.9\r\n2 0.5\r\n3 0.2515\r\n";
+  const Verdict verdict = Judge().GetVerdict();
+  EXPECT_EQ(Bits(verdict.difference), Bits(AbsoluteValue(Subtract(verdict.juryLoadValue, verdict.contestantLoadValue).value)));
+  EXPECT_FALSE(IsLessOrEqual(verdict.difference, LoadTolerance));
+}
+
+TEST_F(JudgementTest, ExtraTextIsWhatStandsWhereTheLineOrFileShouldEnd) {
+  host.files["out"] = "1 0.5 abc def\r\n";
+  {
+    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    ASSERT_EQ(judgement.Run().GetVerdict().rejection, Rejection::ExtraDataOnLine);
+    EXPECT_EQ(judgement.ExtraText(), "abc");
+  }
+  host.files["in"] = "1 0 1\r\n";
+  host.files["out"] = "1 0.5\r\n\r\n  2 0.5\r\n";
+  Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+  ASSERT_EQ(judgement.Run().GetVerdict().rejection, Rejection::ExtraDataAfterLastHour);
+  EXPECT_EQ(judgement.ExtraText(), "2");
+}
+
+// Each failing statement: its code, its place (the legacy checker's error
+// line), its file, and for a read its line and the token that is no number.
+TEST_F(JudgementTest, FailureNamesItsStatementFileAndLine) {
+  const struct {
+    const char* what;
+    const char* input;
+    const char* answer;
+    const char* output;
+    std::uint16_t code;
+    ErrorPlace place;
+    FailedFile file;
+    std::int64_t line;
+    const char* token;
+  } cases[] = {
+      {"input missing", nullptr, "", "", 2, {0x12, 0x14}, FailedFile::Input, 0, ""},
+      {"word in the input", "1\r\n\r\nx 3", "", "", 106, {0x12, 0x19}, FailedFile::Input, 3, "x"},
+      {"answer missing", "1 0 1", nullptr, "", 2, {0x12, 0x21}, FailedFile::Answer, 0, ""},
+      {"output missing", "1 0 1", "1 1", nullptr, 2, {0x12, 0x24}, FailedFile::Output, 0, ""},
+      {"word in the answer", "1 0 2", "1 1\r\n2 one\r\n", "1 1\r\n2 1\r\n", 106, {0x12, 0x2A}, FailedFile::Answer, 2,
+       "one"},
+      {"word in the output", "1 0 2", "1 1\r\n2 1\r\n", "1 1\r\n2 half\r\n", 106, {0x12, 0x2F}, FailedFile::Output,
+       2, "half"},
+      {"loads that overflow", "1 0 1", "1 1e4932\r\n", "1 -1e4932\r\n", 205, {0x12, 0x3A}, FailedFile::Output, 1,
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.files.clear();
+    if (c.input != nullptr) host.files["in"] = c.input;
+    if (c.answer != nullptr) host.files["ans"] = c.answer;
+    if (c.output != nullptr) host.files["out"] = c.output;
+    const Outcome outcome = Judge();
+    ASSERT_FALSE(outcome.IsVerdict());
+    const Failure& failure = outcome.GetFailure();
+    EXPECT_EQ(failure.code, c.code);
+    EXPECT_EQ(failure.place, c.place);
+    EXPECT_EQ(failure.file, c.file);
+    EXPECT_EQ(failure.line, c.line);
+    EXPECT_EQ(failure.token.View(), c.token);
+  }
+}
+
+TEST_F(JudgementTest, ReadFailurePartWayIsAFailureOfThatFile) {
   const struct {
     const char* file;
     int read;
     std::uint16_t code;
+    FailedFile failed;
+    ErrorPlace place;
   } cases[] = {
-      {"in", 1, CodeDeviceFailure},
-      {"ans", 2, CodeDeviceFailure},
-      {"out", 1, 13},
-      {"out", 3, CodeDeviceFailure},
+      {"in", 1, CodeDeviceFailure, FailedFile::Input, {0x12, 0x19}},
+      {"ans", 2, CodeDeviceFailure, FailedFile::Answer, {0x12, 0x2A}},
+      {"out", 1, 13, FailedFile::Output, {0x12, 0x2F}},
+      // The third read of the output comes while its last line end is sought.
+      {"out", 3, CodeDeviceFailure, FailedFile::Output, {0x12, 0x32}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " read " + std::to_string(c.read));
     SetUp();
     host.Reset();
     FailRead(c.file, c.read, c.code);
-    EXPECT_EQ(Judge(), c.code);
-    EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u) << "the old verdict is gone and no new one written";
-    char expected[24];
-    std::snprintf(expected, sizeof expected, "Runtime error %03u", c.code);
-    EXPECT_EQ(host.standardOutput.substr(0, 17), expected);
+    const Outcome outcome = Judge();
+    ASSERT_FALSE(outcome.IsVerdict());
+    EXPECT_EQ(outcome.GetFailure().code, c.code);
+    EXPECT_EQ(outcome.GetFailure().file, c.failed);
+    EXPECT_EQ(outcome.GetFailure().place, c.place);
   }
 }
 
-TEST_F(JudgementTest, FailedWriteOfTheResultFileIsNoVerdict) {
+// A failure in each remaining statement: a read that fails while the step
+// past a line end looks for the LF behind its CR, and each close.
+TEST_F(JudgementTest, FailuresOfTheLineEndStepAndOfEachClose) {
+  // The first line's CR is the last byte of the first 128-byte block.
+  host.files["out"] = "1 0.5" + std::string(122, ' ') + "\r\n2 0.5\r\n3 0.5\r\n";
+  FailRead("out", 2, CodeDeviceFailure);
+  Outcome outcome = Judge();
+  ASSERT_FALSE(outcome.IsVerdict());
+  EXPECT_EQ(outcome.GetFailure().place, (ErrorPlace{0x12, 0x36}));
+  EXPECT_EQ(outcome.GetFailure().line, 2);
+
+  SetUp();
+  const struct {
+    HostHandle handle;
+    FailedFile file;
+    ErrorPlace place;
+  } closes[] = {{3, FailedFile::Input, {0x12, 0x1B}}, {4, FailedFile::Answer, {0x12, 0x43}},
+                {5, FailedFile::Output, {0x12, 0x45}}};
+  for (const auto& c : closes) {
+    SCOPED_TRACE(c.handle);
+    FakeHost fresh;
+    fresh.files = host.files;
+    fresh.inject = [&c](const HostCall& call) -> std::optional<HostOutcome> {
+      if (call.kind == HostCallKind::Close && call.handle == c.handle) return HostOutcome{0, CodeDeviceFailure};
+      return std::nullopt;
+    };
+    outcome = Judge();
+    ASSERT_FALSE(outcome.IsVerdict());
+    EXPECT_EQ(outcome.GetFailure().code, CodeDeviceFailure);
+    EXPECT_EQ(outcome.GetFailure().file, c.file);
+    EXPECT_EQ(outcome.GetFailure().place, c.place);
+  }
+}
+
+// The load test accepts a difference equal to the tolerance: 0.00100001 read
+// is the tolerance itself, and 0 minus it is exact.
+TEST_F(JudgementTest, ADifferenceOfExactlyTheToleranceIsAccepted) {
+  host.files["in"] = "1 0 2\r\n";
+  host.files["ans"] = "1 0\r\n2 0.00100001\r\n";
+  host.files["out"] = "1 0.00100001\r\n2 0\r\n";
+  EXPECT_TRUE(Judge().GetVerdict().accepted);
+  host.files["out"] = "1 0.001000010000000001\r\n2 0\r\n";
+  EXPECT_FALSE(Judge().GetVerdict().accepted);
+}
+
+// With no hours, extra data stands after hour 0.
+TEST_F(JudgementTest, ExtraDataWithoutHoursIsAfterHourZero) {
+  for (const char* input : {"1 0 0", "1 0 -5"}) {
+    host.files["in"] = input;
+    host.files["out"] = "\r\n1";
+    const Verdict verdict = Judge().GetVerdict();
+    EXPECT_EQ(verdict.rejection, Rejection::ExtraDataAfterLastHour) << input;
+    EXPECT_EQ(verdict.hour, 0) << input;
+    EXPECT_EQ(verdict.outputLine, 2) << input;
+  }
+}
+
+// Under the LF rule a judgement of any bytes is the old rule's judgement of
+// the same bytes with each lone LF made CR LF; the old rule reads LF-only
+// files as the legacy checker always has.
+TEST_F(JudgementTest, LineFeedRuleJudgesAsTheOldRuleOnCarriageReturnLineFeed) {
+  const struct {
+    const char* what;
+    const char* answer;
+    const char* output;
+    bool acceptedUnderOldRule;
+  } cases[] = {
+      {"LF output", "1 0.5\r\n2 0.5\r\n3 0.5\r\n", "1 0.5\n2 0.5\n3 0.5\n", false},
+      {"LF answer", "1 0.5\n2 0.7\n3 0.5\n", "1 0.5\r\n2 0.7\r\n3 0.5\r\n", false},
+      {"mixed, CR alone and trailing blanks", "1 0.5\n2 0.7\r3 0.5\r\n", "1 0.5 \t\n2 0.7\r\n3 0.5\n\n \n", false},
+      {"LF after CR is no second line end", "1 0.5\r\n2 0.5\r\n3 0.5\r\n", "1 0.5\r\n\n2 0.5\r\n3 0.5", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.files["ans"] = c.answer;
+    host.files["out"] = c.output;
+    const Outcome underOldRule = Judge(LineEndRule::CarriageReturn);
+    const Outcome underLineFeedRule = Judge(LineEndRule::CarriageReturnOrLineFeed);
+    ASSERT_TRUE(underOldRule.IsVerdict() && underLineFeedRule.IsVerdict());
+    EXPECT_EQ(underOldRule.GetVerdict().accepted, c.acceptedUnderOldRule);
+    EXPECT_TRUE(underLineFeedRule.GetVerdict().accepted);
+  }
+  host.files["out"] = "1 0.5\n2 0.5 7\n3 0.5\n";
+  const Verdict verdict = Judge(LineEndRule::CarriageReturnOrLineFeed).GetVerdict();
+  EXPECT_EQ(verdict.rejection, Rejection::ExtraDataOnLine);
+  EXPECT_EQ(verdict.outputLine, 2) << "a lone LF counts as a line end";
+}
+
+// The legacy frame's part: the result file, or the failure of writing it.
+class VerdictFileTest : public JudgementTest {
+ protected:
+  Outcome JudgeAndWrite() {
+    const char* argv[] = {"checker", "in", "ans", "out", "10"};
+    SetCommandLine(5, argv);
+    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    return WriteVerdict(judgement.Run());
+  }
+};
+
+TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {
+  host.files["out"] = "1 0.5\r\n2 0.6\r\n";
+  ASSERT_TRUE(JudgeAndWrite().IsVerdict());
+  EXPECT_EQ(host.files["$RESULT$.TXT"], "0\r\n\x8d\xa5\xa2\xa5\xe0\xad\xa0\xef \xad\xa0\xa3\xe0\xe3\xa7\xaa\xa0\r\n");
+  EXPECT_EQ(OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out",
+                                                        "create $RESULT$.TXT", "close 6", "close 4", "close 5"}));
+}
+
+TEST_F(VerdictFileTest, FailedWriteOfTheResultFileIsAFailureOfThatFile) {
   host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
     if (call.kind == HostCallKind::Write && call.handle != StandardOutputHandle) return HostOutcome{0, CodeDiskFull};
     return std::nullopt;
   };
-  EXPECT_EQ(Judge(), CodeDiskFull);
+  const Outcome outcome = JudgeAndWrite();
+  ASSERT_FALSE(outcome.IsVerdict());
+  EXPECT_EQ(outcome.GetFailure().code, CodeDiskFull);
+  EXPECT_EQ(outcome.GetFailure().file, FailedFile::Result);
+  EXPECT_EQ(outcome.GetFailure().place, (ErrorPlace{0x11, 0x2A}));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "") << "created, but its lines never landed";
+}
+
+// Each line's own check: a score that fills the buffer in the first line
+// fails there, one that fills it with the second line's CR LF fails there.
+TEST_F(VerdictFileTest, AFailedWriteOutIsPlacedAtTheLineThatFilledTheBuffer) {
+  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Write && call.handle != StandardOutputHandle) return HostOutcome{0, CodeDiskFull};
+    return std::nullopt;
+  };
+  for (const auto& [length, place] : {std::pair{std::size_t{126}, ErrorPlace{0x11, 0x25}},
+                                      std::pair{std::size_t{125}, ErrorPlace{0x11, 0x28}}}) {
+    SCOPED_TRACE(length);
+    const std::string score(length, '9');
+    const char* argv[] = {"checker", "in", "ans", "out", score.c_str()};
+    SetCommandLine(5, argv);
+    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    const Outcome outcome = WriteVerdict(judgement.Run());
+    ASSERT_FALSE(outcome.IsVerdict());
+    EXPECT_EQ(outcome.GetFailure().place, place);
+  }
+}
+
+TEST_F(VerdictFileTest, AFailureIsNoVerdictAndWritesNothing) {
+  host.files.erase("ans");
+  const Outcome outcome = JudgeAndWrite();
+  ASSERT_FALSE(outcome.IsVerdict());
+  EXPECT_EQ(outcome.GetFailure().code, CodeNoSuchFile);
+  EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
 }
 
 }  // namespace

@@ -20,9 +20,10 @@ TEST(FileBindingDelete, ReportsTheSystemsRefusalsAsCodes) {
     std::uint16_t code;
   } cases[] = {
       {dir / "present.txt", 0},
-      {dir / "present.txt", CodeNoSuchFile},  // already gone
-      {dir / "missing/file.txt", CodeNoSuchDirectory},
-      {dir / "folder", CodeAccessDenied},
+      {dir / "present.txt", 2},  // already gone
+      {"/kit-no-such-file-under-the-root", 2},
+      {dir / "missing/file.txt", 3},
+      {dir / "folder", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -43,7 +44,7 @@ TEST(FileBindingDelete, IsCarriedOutOverAPendingCode) {
   EXPECT_EQ(IoErrorCode, 106) << "success leaves the pending code";
   EXPECT_FALSE(FileExists(dir / "f"));
   FileBinding(dir / "f").Delete();
-  EXPECT_EQ(IoErrorCode, CodeNoSuchFile) << "a failure replaces it";
+  EXPECT_EQ(IoErrorCode, 2) << "a failure replaces it";
   IoErrorCode = 0;
 }
 

@@ -134,24 +134,32 @@ TEST_F(WindowsHostTest, BytesPassUnchangedBothWays) {
   EXPECT_FALSE(FileExists(dir / "f.bin"));
 }
 
-// The kit's standard handles are the process's standard streams as the
-// system's table holds them at the moment of the call.
+// The kit's standard handles for output and errors are the process's
+// standard streams as the system's table holds them at the moment of the
+// call.
 TEST_F(WindowsHostTest, StandardHandlesFollowTheSystemsTable) {
-  SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
-  const HANDLE file = ::CreateFileA((dir / "stdout.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &attributes,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  const HANDLE saved = ::GetStdHandle(STD_OUTPUT_HANDLE);
-  ::SetStdHandle(STD_OUTPUT_HANDLE, file);
-  const std::uint8_t bytes[] = {'o', 'k', '\r', '\n'};
-  const HostOutcome written = host.Write(StandardOutputHandle, bytes, sizeof bytes);
-  const bool device = host.IsCharacterDevice(StandardOutputHandle);
-  ::SetStdHandle(STD_OUTPUT_HANDLE, saved);
-  ::CloseHandle(file);
-  EXPECT_EQ(written.error, 0);
-  EXPECT_EQ(written.value, 4);
-  EXPECT_FALSE(device);
-  EXPECT_EQ(ReadFile(dir / "stdout.txt"), "ok\r\n");
+  const struct {
+    DWORD system;
+    HostHandle kit;
+  } streams[] = {{STD_OUTPUT_HANDLE, StandardOutputHandle}, {STD_ERROR_HANDLE, StandardErrorHandle}};
+  for (const auto& stream : streams) {
+    SCOPED_TRACE(stream.kit);
+    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    const HANDLE file = ::CreateFileA((dir / "stream.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &attributes,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const HANDLE saved = ::GetStdHandle(stream.system);
+    ::SetStdHandle(stream.system, file);
+    const std::uint8_t bytes[] = {'o', 'k', '\r', '\n'};
+    const HostOutcome written = host.Write(stream.kit, bytes, sizeof bytes);
+    const bool device = host.IsCharacterDevice(stream.kit);
+    ::SetStdHandle(stream.system, saved);
+    ::CloseHandle(file);
+    EXPECT_EQ(written.error, 0);
+    EXPECT_EQ(written.value, 4);
+    EXPECT_FALSE(device);
+    EXPECT_EQ(ReadFile(dir / "stream.txt"), "ok\r\n");
+  }
 }
 
 // What the kit opens, others may still read; what it reads, others may

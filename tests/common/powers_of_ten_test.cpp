@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "extended_bits.h"
 
 namespace {
+
+constexpr Extended One = ExtendedFromBits(0x3FFF, 0x8000000000000000);
 
 struct PowerBits {
   int power;
@@ -31,15 +29,6 @@ TEST(PowersOfTenTest, LargePowersHaveExactlyTheTableBits) {
   for (int k = 0; k < 10; ++k) {
     const PowerBits& row = LargePowerTable[k];
     EXPECT_EQ(Bits(LargePowersOfTen[k]), Bits(row.exponentField, row.significand)) << "entry " << k;
-  }
-}
-
-// The table claims each entry is the nearest 80-bit value; the C library's
-// conversion is correctly rounded and confirms that independently.
-TEST(PowersOfTenTest, LargePowersAreTheNearestValues) {
-  for (int k = 0; k < 10; ++k) {
-    const std::string text = "1e" + std::to_string(LargePowerTable[k].power);
-    EXPECT_EQ(Bits(LargePowersOfTen[k]), Bits(std::strtold(text.c_str(), nullptr))) << text;
   }
 }
 
@@ -66,7 +55,7 @@ TEST(PowersOfTenTest, ScalingKeepsTheOrderOfTheSteps) {
       {-4950, 0x0000, 0x0000000000000003},   // denormal, three units of the last place
   };
   for (const PowerBits& row : rows) {
-    EXPECT_EQ(Bits(ScaleByPowerOfTen(1, row.power)), Bits(row.exponentField, row.significand))
+    EXPECT_EQ(Bits(ScaleByPowerOfTen(One, row.power)), Bits(row.exponentField, row.significand))
         << "10^" << row.power;
   }
 }
@@ -75,8 +64,8 @@ TEST(PowersOfTenTest, ScalingKeepsTheOrderOfTheSteps) {
 // step by 10^-4096 is then repeated and the tiny value underflows to zero
 // rather than reaching past the table.
 TEST(PowersOfTenTest, PowersFarBelowTheRangeUnderflowToZero) {
-  EXPECT_EQ(Bits(ScaleByPowerOfTen(1e4000L, -9000)), Bits(0, 0));
-  EXPECT_EQ(Bits(ScaleByPowerOfTen(1, -100000)), Bits(0, 0));
+  EXPECT_EQ(Bits(ScaleByPowerOfTen(ExtendedFromBits(0x73E6, 0xD1BA8323FE558C62), -9000)), Bits(0, 0));  // 10^4000
+  EXPECT_EQ(Bits(ScaleByPowerOfTen(One, -100000)), Bits(0, 0));
 }
 
 }  // namespace

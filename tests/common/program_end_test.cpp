@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "fake_host.h"
 #include "host_codes.h"
 #include "io_error.h"
 #include "program_end.h"
+#include "startup.h"
 #include "text_writer.h"
 
 namespace {
@@ -70,6 +73,26 @@ TEST(EndSequence, InterruptEndsWith255AndNoLine) {
   EXPECT_EQ(host.standardOutput, "partial");
 }
 
+TEST(EndSequence, AnInterruptWhileEndingLeavesTheEndToFinish) {
+  FakeHost host;
+  const char* const arguments[] = {"program"};
+  StartProgram(1, arguments);
+  ASSERT_NE(host.interruptHandler, nullptr);
+  StandardOutput().WriteString("partial");
+  bool interrupted = false;
+  // The interrupt arrives while the end sequence writes out standard output.
+  host.inject = [&](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Write && !interrupted) {
+      interrupted = true;
+      host.interruptHandler(SIGINT);
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(StatusOf([] { RunTimeError(101, {0x0001, 0x0013}); }), 101);
+  EXPECT_TRUE(interrupted);
+  EXPECT_EQ(host.standardOutput, "partialRuntime error 101 at 0001:0013.\r\n");
+}
+
 TEST(EndSequence, AnotherOpenWriterLosesItsPendingBytes) {
   FakeHost host;
   static TextWriter* result = nullptr;
@@ -92,11 +115,24 @@ TEST(IoCheck, ReturnsWithoutACodeAndEndsWithOne) {
   EXPECT_EQ(host.standardOutput.substr(0, 18), "Runtime error 005 ");
 }
 
-TEST(IoCheck, NamesTheStatementsUnitAndLine) {
-  EXPECT_EQ(PlaceInSource("/src/kit/generator/write_test.cpp", 27).unit, 0x0001);
-  EXPECT_EQ(PlaceInSource("/src/kit/checker/check_hours.cpp", 27).unit, 0x0012);
-  EXPECT_EQ(PlaceInSource("/src/kit/checker/check_hours.cpp", 27).line, 27);
-  EXPECT_EQ(PlaceInSource("elsewhere.cpp", 3).unit, 0x0000);
+// The place is the one the statement names; code without a unit of its own
+// reports 0000 and the line of its check.
+TEST(IoCheck, EndsAtThePlaceItIsGiven) {
+  FakeHost host;
+  IoErrorCode = 106;
+  EXPECT_EQ(StatusOf([] { IoCheck(SourceUnit{0x0012}.At(0x002F)); }), 106);
+  EXPECT_EQ(host.standardOutput, "Runtime error 106 at 0012:002F.\r\n");
+
+  host.Reset();
+  IoErrorCode = 2;
+  const unsigned checkLine = __LINE__ + 2;
+  try {
+    IoCheck();
+  } catch (const ProgramExit&) {
+  }
+  char expected[40];
+  std::snprintf(expected, sizeof expected, "Runtime error 002 at 0000:%04X.\r\n", checkLine);
+  EXPECT_EQ(host.standardOutput, expected);
 }
 
 TEST(TakeIoErrorCode, GivesTheCodeAndClearsIt) {

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fake_host.h"
 #include "host_codes.h"
 #include "io_error.h"
 #include "process.h"
+#include "extended_to_double.h"
 #include "text_reader.h"
 
 using namespace std::string_literals;
@@ -21,7 +23,7 @@ namespace {
 
 std::string Shortest(Extended value) {
   char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  const auto result = std::to_chars(text, text + sizeof text, ExtendedToDouble(value));
   return std::string(text, result.ptr);
 }
 
@@ -29,7 +31,8 @@ std::string Shortest(Extended value) {
 // operation gave, separated by blanks:
 //   i ReadInteger, r ReadReal (shortest decimal text), n EndReadLine ("nl"),
 //   l SeekEndOfLine ("eol" or "tok"), f SeekEndOfFile ("eof" or "tok"),
-//   t TakeIoErrorCode ("took" and the code).
+//   t TakeIoErrorCode ("took" and the code), L LineNumber ("L" and the line),
+//   T LastToken (in brackets), k SkimToken (in angle brackets).
 // An operation that changed the pending code is marked with "!" and the new
 // code.
 std::string Trace(TextReader& reader, std::string_view script) {
@@ -57,6 +60,15 @@ std::string Trace(TextReader& reader, std::string_view script) {
       case 't':
         trace += "took" + std::to_string(TakeIoErrorCode());
         continue;
+      case 'L':
+        trace += "L" + std::to_string(reader.LineNumber());
+        break;
+      case 'T':
+        trace += "[" + std::string(reader.LastToken()) + "]";
+        break;
+      case 'k':
+        trace += "<" + std::string(reader.SkimToken()) + ">";
+        break;
       default:
         ADD_FAILURE() << "no operation " << operation;
     }
@@ -140,6 +152,105 @@ TEST_F(TextReaderTest, ScriptsGiveTheSameTraceWhereverTheRefillsFall) {
   }
 }
 
+// The bytes as the old rule must read them for the LF rule to read `bytes`.
+std::string WithCarriageReturns(const std::string& bytes) {
+  std::string converted;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) converted += '\r';
+    converted += bytes[i];
+  }
+  return converted;
+}
+
+// Scripts whose bytes have LF line ends of every kind: alone, behind a CR,
+// behind blanks, at a refill boundary, in front of 1Ah.
+const ScriptCase lineFeedCases[] = {
+    {"", "1 0.9\n2 0.8\n", "rrlnLrrlnLf", ""},
+    {"", "1 x y\n\t2\r\n3\n\n4", "inLinLinLi", ""},
+    {"", "1\r\n\n2 \n \n3\r\r\n4", "ilnLilnLlnLilnLi", ""},
+    {"", "\n\n\n1\n\x1a\n2", "lnLlnLilnLfi", ""},
+    {"", "1 2 \t\n3 4\n", "iilnLiilnLf", ""},
+};
+
+// Under the LF rule every script reads its bytes as the old rule reads them
+// with each lone LF made CR LF, wherever the refills fall.
+TEST_F(TextReaderTest, LineFeedRuleReadsAsTheOldRuleOnCarriageReturnLineFeed) {
+  std::vector<ScriptCase> cases(std::begin(scriptCases), std::end(scriptCases));
+  cases.insert(cases.end(), std::begin(lineFeedCases), std::end(lineFeedCases));
+  for (const ScriptCase& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const std::string script = std::string(c.script) + "L";
+    Start(WithCarriageReturns(c.bytes));
+    const std::string expected = Trace(reader, script);
+    for (std::size_t chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
+      Start(c.bytes, chunk);
+      TextReader lineFeedReader("in", LineEndRule::CarriageReturnOrLineFeed);
+      lineFeedReader.Open();
+      EXPECT_EQ(Trace(lineFeedReader, script), expected) << "reads of " << chunk;
+    }
+  }
+}
+
+// The line of the read position counts the line ends consumed under the
+// reader's rule, across refills; the last token stays until the next read.
+TEST_F(TextReaderTest, LineNumberAndTokenTexts) {
+  const struct {
+    LineEndRule rule;
+    std::string bytes;
+    const char* script;
+    const char* trace;
+  } cases[] = {
+      {LineEndRule::CarriageReturn, "1\r\n2\r\n3", "LiLiLiL", "L1 1 L1 2 L2 3 L3"},
+      {LineEndRule::CarriageReturn, "1\n2\r3\n", "iiiL", "1 2 3 L2"},
+      {LineEndRule::CarriageReturnOrLineFeed, "1\n2\r3\n", "iiiLfL", "1 2 3 L3 eof L4"},
+      {LineEndRule::CarriageReturnOrLineFeed, "1\r\n\n2", "iLnLiL", "1 L1 nl L2 2 L3"},
+      {LineEndRule::CarriageReturn, "12 0.5x\r\n", "iTrtTlT", "12 [12] 0!106 took106 [0.5x] eol [0.5x]"},
+      {LineEndRule::CarriageReturn, "1 ab\r\n\r\n", "iTlkTfT", "1 [1] tok <ab> [ab] eof [ab]"},
+      {LineEndRule::CarriageReturn, "1", "iiT", "1 0 []"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    for (std::size_t chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
+      Start(c.bytes, chunk);
+      TextReader ruled("in", c.rule);
+      ruled.Open();
+      EXPECT_EQ(Trace(ruled, c.script), c.trace) << "reads of " << chunk;
+    }
+  }
+}
+
+// Line ends are counted a word at a time: on long runs of CR, LF and other
+// bytes in every mix, read to the end in refills of every size, the line
+// count is the plain count of each rule.
+TEST_F(TextReaderTest, LineCountOverWholeBuffersIsThePlainCount) {
+  std::uint32_t state = 7;
+  for (int round = 0; round < 40; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 700; ++i) {
+      state = state * 1103515245u + 12345u;
+      bytes += "\r\na \r\n"[(state >> 16) % 6];
+    }
+    std::int64_t carriageReturns = 0;
+    std::int64_t loneLineFeeds = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      carriageReturns += bytes[i] == '\r';
+      loneLineFeeds += bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r');
+    }
+    for (const std::size_t chunk : {std::size_t{7}, std::size_t{61}, std::size_t{128}}) {
+      for (const LineEndRule rule : {LineEndRule::CarriageReturn, LineEndRule::CarriageReturnOrLineFeed}) {
+        Start(bytes, chunk);
+        TextReader ruled("in", rule);
+        ruled.Open();
+        while (!ruled.SkimToken().empty()) {
+        }
+        const std::int64_t expected =
+            1 + carriageReturns + (rule == LineEndRule::CarriageReturnOrLineFeed ? loneLineFeeds : 0);
+        EXPECT_EQ(ruled.LineNumber(), expected) << "round " << round << ", reads of " << chunk;
+      }
+    }
+  }
+}
+
 TEST_F(TextReaderTest, EveryRefillAsksForAWholeBufferAndTakesTheFileOnce) {
   std::string bytes;
   for (int line = 0; line < 30; ++line) bytes += "123 0.912345\r\n";  // 420 bytes
@@ -156,7 +267,7 @@ TEST_F(TextReaderTest, EveryRefillAsksForAWholeBufferAndTakesTheFileOnce) {
   const auto reads = host.CallsOf(HostCallKind::Read);
   // 128, 128, 128, 36, and the read that found the end.
   ASSERT_EQ(reads.size(), 5u);
-  for (const HostCall& call : reads) EXPECT_EQ(call.count, TextReader::BufferSize);
+  for (const HostCall& call : reads) EXPECT_EQ(call.count, 128u);
 }
 
 TEST_F(TextReaderTest, LooksNoFurtherThanOneByteBeyondWhatItConsumes) {
@@ -269,7 +380,7 @@ TEST_F(TextReaderTest, AClosedReaderRefusesToReadOrClose) {
   closed.EndRead();
   EXPECT_EQ(IoErrorCode, 0) << "EndRead tests nothing";
   closed.Close();
-  EXPECT_EQ(IoErrorCode, CodeFileNotOpen);
+  EXPECT_EQ(IoErrorCode, 103);
   EXPECT_TRUE(host.calls.empty());
 }
 
@@ -315,7 +426,7 @@ TEST_F(TextReaderTest, CloseReleasesTheFileEvenWhenTheSystemFails) {
   EXPECT_EQ(TakeIoErrorCode(), CodeDeviceFailure);
   EXPECT_FALSE(reader.IsOpen());
   reader.Close();
-  EXPECT_EQ(IoErrorCode, CodeFileNotOpen);
+  EXPECT_EQ(IoErrorCode, 103);
 }
 
 TEST_F(TextReaderTest, AFileThatGotHandleZeroIsStillClosed) {
@@ -395,9 +506,10 @@ TEST_F(TextReaderOnFilesTest, ReadsARealFile) {
 
 TEST_F(TextReaderOnFilesTest, RefusalsGiveTheirCodes) {
   std::filesystem::create_directory(directory / "sub");
-  EXPECT_EQ(RefusalCode(directory / "missing.txt"), CodeNoSuchFile);
-  EXPECT_EQ(RefusalCode(directory / "nowhere/in.txt"), CodeNoSuchDirectory);
-  EXPECT_EQ(RefusalCode(directory / "sub"), CodeAccessDenied);
+  EXPECT_EQ(RefusalCode(directory / "missing.txt"), 2);
+  EXPECT_EQ(RefusalCode("/kit-no-such-file-under-the-root"), 2);
+  EXPECT_EQ(RefusalCode(directory / "nowhere/in.txt"), 3);
+  EXPECT_EQ(RefusalCode(directory / "sub"), 5);
 }
 
 }  // namespace

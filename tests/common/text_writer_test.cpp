@@ -93,13 +93,13 @@ TEST_F(TextWriterTest, ClosedWriterRefusesWritesButNotTheEmptyText) {
   writer.WriteString("");
   EXPECT_EQ(IoErrorCode, 0) << "the empty text tests nothing";
   writer.EndWriteLine();
-  EXPECT_EQ(IoErrorCode, CodeNotOpenForOutput);
+  EXPECT_EQ(IoErrorCode, 105);
   IoErrorCode = 0;
   writer.WriteInteger(5);
-  EXPECT_EQ(IoErrorCode, CodeNotOpenForOutput);
+  EXPECT_EQ(IoErrorCode, 105);
   IoErrorCode = 0;
   writer.Close();
-  EXPECT_EQ(IoErrorCode, CodeFileNotOpen);
+  EXPECT_EQ(IoErrorCode, 103);
   EXPECT_EQ(host.files.count("never.txt"), 0u);
 }
 
@@ -139,7 +139,7 @@ TEST_F(TextWriterTest, FailedWriteOutIsNeverRepeated) {
   TextWriter writer("full.txt");
   writer.Open();
   writer.WriteString(std::string(130, 'a'));
-  EXPECT_EQ(IoErrorCode, CodeDiskFull);
+  EXPECT_EQ(IoErrorCode, 101);
   EXPECT_EQ(writer.PendingCount(), 2u) << "the rest of the operation is still copied";
   const std::size_t writesAfterFailure = host.WriteSizes(3).size();
   writer.Close();
@@ -147,7 +147,7 @@ TEST_F(TextWriterTest, FailedWriteOutIsNeverRepeated) {
   EXPECT_EQ(host.WriteSizes(3).size(), writesAfterFailure + 1);
   EXPECT_EQ(host.WriteSizes(3).back(), 2u);
   EXPECT_EQ(host.files["full.txt"], std::string(100, 'a'));
-  EXPECT_EQ(IoErrorCode, CodeDiskFull);
+  EXPECT_EQ(IoErrorCode, 101);
 }
 
 TEST_F(TextWriterTest, SystemFailuresOfWriteAndCloseAreReported) {

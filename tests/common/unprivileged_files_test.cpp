@@ -1,10 +1,12 @@
 // Denied access on the real POSIX system, met by a process that has given up
-// root's privileges for good: root itself may read and write any file.
+// root's privileges for good (root itself may read and write any file), and
+// by a file system mounted read-only.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +70,24 @@ TEST(TextReaderOnFiles, AnUnreadableFileIsDeniedToAnUnprivilegedUser) {
         ::_exit(reader.IsOpen() ? 98 : IoErrorCode);
       },
       ::testing::ExitedWithCode(CodeAccessDenied), "");
+}
+
+// A read-only file system refuses a writer as denied access, not with the
+// system's own number for it.
+TEST(TextWriterOnFiles, ReadOnlyFileSystemIsDeniedAccess) {
+  TemporaryDirectory dir;
+  const std::string mountPoint = dir / "read-only";
+  ASSERT_EQ(::mkdir(mountPoint.c_str(), 0777), 0);
+  if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_RDONLY, "size=16k") != 0) {
+    GTEST_SKIP() << "cannot mount a read-only tmpfs here (needs root and mount rights)";
+  }
+  IoErrorCode = 0;
+  TextWriter writer(mountPoint + "/result.txt");
+  writer.Open();
+  const bool opened = writer.IsOpen();
+  ::umount(mountPoint.c_str());
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(TakeIoErrorCode(), 5);
 }
 
 }  // namespace

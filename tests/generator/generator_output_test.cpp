@@ -92,6 +92,48 @@ TEST_F(GeneratorOutputTest, LeavesLineByLineToADevice) {
   for (std::size_t i = 1; i < sizes.size(); ++i) ASSERT_EQ(sizes[i], 13u);
 }
 
+// A write that fails ends the run at the check after its statement: what
+// reached standard output before, then the run-time error line naming that
+// check. Line by line to a device, so that the n-th write is the n-th line.
+TEST_F(GeneratorOutputTest, FailedWriteEndsAtTheCheckAfterItsLine) {
+  const std::string test = Generate();
+  const auto lineEnd = [&](std::size_t lines) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines; ++i) at = test.find("\r\n", at) + 2;
+    return at;
+  };
+  const struct {
+    const char* where;
+    std::size_t failingWrite;  // counted from 1
+    const char* line;
+  } cases[] = {
+      {"the header", 1, "Runtime error 162 at 0001:0013.\r\n"},
+      {"the first event line", 2, "Runtime error 162 at 0002:001F.\r\n"},
+      {"an event line in the middle of hour 900", 1000, "Runtime error 162 at 0002:001F.\r\n"},
+      {"the first line of hour 901", 3242, "Runtime error 162 at 0002:001F.\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    RandomSeed = 0;
+    host.standardOutputIsDevice = true;
+    host.Reset();
+    std::size_t writes = 0;
+    host.inject = [&](const HostCall& call) -> std::optional<HostOutcome> {
+      if (call.kind == HostCallKind::Write && ++writes == c.failingWrite) return HostOutcome{0, 162};
+      return std::nullopt;
+    };
+    int status = -1;
+    try {
+      WriteGeneratedTest();
+    } catch (const ProgramExit& exit) {
+      status = exit.status;
+    }
+    host.inject = nullptr;
+    EXPECT_EQ(status, 162);
+    EXPECT_EQ(host.standardOutput, test.substr(0, lineEnd(c.failingWrite - 1)) + c.line);
+  }
+}
+
 TEST_F(GeneratorOutputTest, HourWithoutRemovalsKeepsEverySecondAndAFullRemovalKeepsNone) {
   GenerateHour(0, 0);
   StandardOutput().Close();

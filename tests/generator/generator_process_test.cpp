@@ -10,19 +10,22 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "process.h"
+#include "process_posix.h"
+#include "programs.h"
 
 namespace {
 
-const std::string Generator = GENERATOR_PATH;
+const std::vector<std::string> Generator = ProgramCommand("generator");
 constexpr std::size_t TestSize = 4397428;
 
 // The whole test, made once by a normal run into a file.
 const std::string& FullTest() {
   static const std::string text = [] {
     TemporaryDirectory dir;
-    const ProcessResult run = RunProcess({Generator}, OutputTo(dir / "t.txt"));
+    const ProcessResult run = RunProcess(Generator, OutputTo(dir / "t.txt"));
     EXPECT_EQ(run.exitStatus, 0);
     return ReadFile(dir / "t.txt");
   }();
@@ -40,7 +43,7 @@ TEST(GeneratorProcess, WritesTheSameKnownTestToAFileAndThroughAPipe) {
   const ProcessResult hash = RunProcess({"sha256sum", dir / "t.txt"});
   EXPECT_EQ(hash.output.substr(0, 64), "e7032f940f10b55230f332e7489bd7816a0a254d7bccd8833feda373ab0b0c04");
 
-  const ProcessResult piped = RunProcess({Generator});
+  const ProcessResult piped = RunProcess(Generator);
   EXPECT_EQ(piped.exitStatus, 0);
   EXPECT_TRUE(piped.output == FullTest()) << "pipe output differs, " << piped.output.size() << " bytes";
 }
@@ -52,7 +55,7 @@ TEST(GeneratorProcess, FullDiskEndsWith101AndLeavesAnExactPrefix) {
   if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
     GTEST_SKIP() << "cannot mount a tiny tmpfs here (needs root and mount rights)";
   }
-  const ProcessResult run = RunProcess({Generator}, OutputTo(mountPoint + "/t.txt"));
+  const ProcessResult run = RunProcess(Generator, OutputTo(mountPoint + "/t.txt"));
   const std::string written = ReadFile(mountPoint + "/t.txt");
   ::umount(mountPoint.c_str());
   EXPECT_EQ(run.exitStatus, 101);
@@ -62,13 +65,20 @@ TEST(GeneratorProcess, FullDiskEndsWith101AndLeavesAnExactPrefix) {
 }
 
 TEST(GeneratorProcess, DevFullEndsInAFailureStatus) {
-  const ProcessResult run = RunProcess({Generator}, OutputTo("/dev/full"));
+  const ProcessResult run = RunProcess(Generator, OutputTo("/dev/full"));
   EXPECT_EQ(run.exitStatus, 101);
 }
 
+TEST(GeneratorProcess, MissingStandardOutputFailsAsAClosedOneWould) {
+  std::vector<std::string> command{"bash", "-c", "exec \"$@\" >&-", "bash"};
+  command.insert(command.end(), Generator.begin(), Generator.end());
+  EXPECT_EQ(RunProcess(command).exitStatus, 9) << "the system's code for a handle that is not open for writing";
+}
+
 TEST(GeneratorProcess, ClosedPipeIsARunTimeErrorNotADeathBySignal) {
-  const ProcessResult run =
-      RunProcess({"bash", "-c", "\"$0\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}", Generator});
+  std::vector<std::string> command{"bash", "-c", "\"$@\" | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}", "bash"};
+  command.insert(command.end(), Generator.begin(), Generator.end());
+  const ProcessResult run = RunProcess(command);
   EXPECT_NE(run.exitStatus, 0);
   EXPECT_NE(run.exitStatus, 141) << "killed by SIGPIPE";
   EXPECT_EQ(run.exitStatus, 32) << "the system's code for a broken pipe";
@@ -83,11 +93,14 @@ TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPr
     ::dup2(pipeEnds[1], 1);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
-    ::execl(Generator.c_str(), Generator.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    for (const std::string& word : Generator) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
   ::close(pipeEnds[1]);
-  // Read a little, so that the generator blocks on a full pipe, then
+  // Read a little, wait until the generator blocks on the full pipe, then
   // interrupt it and take whatever it still writes.
   std::string received;
   char buffer[4096];
@@ -96,7 +109,9 @@ TEST(GeneratorProcess, InterruptWhileWritingToASlowReaderEndsWith255AndAnExactPr
     ASSERT_GT(n, 0);
     received.append(buffer, static_cast<std::size_t>(n));
   }
-  ::usleep(100000);
+  const bool blocked = WaitUntilBlockedIn(child, "pipe_write");
+  if (!blocked) ::kill(child, SIGKILL);
+  ASSERT_TRUE(blocked) << "the generator never blocked writing the full pipe";
   ASSERT_EQ(::kill(child, SIGINT), 0);
   for (;;) {
     const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);

@@ -45,6 +45,8 @@ class FakeHost final : public Host {
 
   // Every call, in order.
   std::vector<HostCall> calls;
+  // What start-up asked to run on a keyboard interrupt, or nullptr.
+  void (*interruptHandler)(int) = nullptr;
 
   // Consulted before every call; an outcome it returns is given instead of
   // carrying the call out (for Close and Remove only `error` counts).
@@ -78,7 +80,9 @@ class FakeHost final : public Host {
   std::uint16_t Close(HostHandle handle) override;
   std::uint16_t Remove(const char* name) override;
   bool IsCharacterDevice(HostHandle handle) override;
-  void PrepareSignals(void (*)(int)) override {}
+  // Only kept, so that a test can play the interrupt at a moment of its
+  // choosing.
+  void PrepareSignals(void (*onInterrupt)(int)) override { interruptHandler = onInterrupt; }
   [[noreturn]] void Exit(int status) override;
 
  private:

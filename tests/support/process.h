@@ -8,6 +8,7 @@
 struct ProcessOptions {
   std::string workingDirectory;                  // empty: the test's own
   std::optional<std::string> standardOutputPath;  // a file instead of a captured pipe
+  std::optional<std::string> standardErrorPath;   // standard error to a file; else the test's own
   std::string standardInput;                      // fed through a pipe
   std::vector<std::string> environment;           // added to the test's own
 };
@@ -27,7 +28,8 @@ struct ProcessResult {
 
 ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessOptions& options = {});
 
-// A fresh directory under /tmp, removed with everything in it at the end.
+// A fresh directory for scratch files (under /tmp, or the system's folder
+// for temporary files), removed with everything in it at the end.
 class TemporaryDirectory {
  public:
   TemporaryDirectory();

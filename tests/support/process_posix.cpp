@@ -1,4 +1,5 @@
 #include "process.h"
+#include "process_posix.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -29,6 +31,12 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
       ::close(file);
     } else {
       ::dup2(output[1], 1);
+    }
+    if (options.standardErrorPath) {
+      const int file = ::open(options.standardErrorPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (file < 0) ::_exit(126);
+      ::dup2(file, 2);
+      ::close(file);
     }
     ::close(input[0]);
     ::close(input[1]);
@@ -74,6 +82,23 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
     result.signal = WTERMSIG(status);
   }
   return result;
+}
+
+bool WaitUntilBlockedIn(pid_t pid, std::string_view kernelFunction, std::chrono::milliseconds timeout) {
+  const std::string process = "/proc/" + std::to_string(pid);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    // The state is the first field after the command's name in parentheses;
+    // a zombie will never block again.
+    const std::string stat = ReadFile(process + "/stat");
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size() || stat[nameEnd + 2] == 'Z') return false;
+    if (stat[nameEnd + 2] == 'S' && ReadFile(process + "/wchan").find(kernelFunction) != std::string::npos) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
 }
 
 TemporaryDirectory::TemporaryDirectory() {

@@ -30,12 +30,41 @@ class OwnedHandle {
   HANDLE handle_ = nullptr;
 };
 
-// The program's name, quoted, then the words joined with single blanks and
-// left unquoted: the kit's programs take their command line as one text and
-// split it themselves, so a test gives them exactly the text it means.
+// One word as the C runtime of a program that takes separate arguments
+// splits it back out of the command line: quoted, with backslashes doubled
+// before a quote, when it is empty or holds a blank or TAB.
+std::string Quoted(const std::string& word) {
+  if (!word.empty() && word.find_first_of(" \t") == std::string::npos) return word;
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (const char byte : word) {
+    if (byte == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(byte == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    quoted += byte;
+  }
+  quoted.append(2 * backslashes, '\\');
+  return quoted + "\"";
+}
+
+// The program's name, quoted, then the words joined with single blanks. The
+// kit's legacy programs take their command line as one text and split it
+// themselves, and their tests pass no word with a blank in it, so every such
+// word reaches them exactly as written; the protocol programs take separate
+// arguments, and a word with blanks reaches them quoted, as one.
 std::string CommandLineOf(const std::vector<std::string>& command) {
-  std::string line = "\"" + command.at(0) + "\"";
-  for (std::size_t i = 1; i < command.size(); ++i) line += " " + command[i];
+  // Built by append, which g++ 12 at -O3 compiles without its false
+  // -Wrestrict alarm.
+  std::string line = "\"";
+  line += command.at(0);
+  line += '"';
+  for (std::size_t i = 1; i < command.size(); ++i) {
+    line += ' ';
+    line += Quoted(command[i]);
+  }
   return line;
 }
 
@@ -75,12 +104,28 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
     ::SetHandleInformation(outputRead.get(), HANDLE_FLAG_INHERIT, 0);
   }
 
+  // Standard error to its file, or else the test's own.
+  OwnedHandle errorWrite;
+  if (options.standardErrorPath) {
+    *errorWrite.out() = ::CreateFileA(options.standardErrorPath->c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (errorWrite.get() == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + *options.standardErrorPath);
+  } else {
+    const HANDLE own = ::GetStdHandle(STD_ERROR_HANDLE);
+    if (own != nullptr && own != INVALID_HANDLE_VALUE &&
+        ::DuplicateHandle(::GetCurrentProcess(), own, ::GetCurrentProcess(), errorWrite.out(), 0, TRUE,
+                          DUPLICATE_SAME_ACCESS) == 0) {
+      *errorWrite.out() = nullptr;
+    }
+  }
+
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = inputRead.get();
   startup.hStdOutput = outputWrite.get();
-  startup.hStdError = outputWrite.get();
+  startup.hStdError = errorWrite.get();
   PROCESS_INFORMATION process{};
   std::string line = CommandLineOf(command);
   std::string environment = EnvironmentBlock(options.environment);
@@ -95,6 +140,7 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
   // closes it or ends.
   inputRead.Close();
   outputWrite.Close();
+  errorWrite.Close();
 
   // Small inputs only: written in full before the output is read.
   std::size_t written = 0;

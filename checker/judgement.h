@@ -1,0 +1,65 @@
+#pragma once
+// The judgement of one contestant's output for one test. The output must
+// hold, for each hour 1 to N (N the third integer of the input file), the
+// hour's number and a load within LoadTolerance of the jury's, with nothing
+// else on its line, and nothing but blanks after the last hour's line.
+//
+// Run reads the three files and returns the outcome; it never ends the
+// process. The files are opened and closed in one fixed order: the input
+// file is opened, read and closed first; then the answer and the output are
+// opened and read in step, the answer's line first in every hour, so that the
+// same files give the same first fault. After an acceptance both are closed
+// before Run returns; after a rejection or a failure whatever is still open
+// stays open until the judgement ends, so that a caller that reports the
+// outcome meanwhile does so with exactly those files open.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "extended.h"
+#include "io_error.h"
+#include "outcome.h"
+#include "text_reader.h"
+
+// The nearest 80-bit value to 0.00100001 (not 0.001): the widest difference
+// between the jury's and the contestant's load that is still accepted.
+extern const Extended LoadTolerance;
+
+class Judgement {
+ public:
+  // Binds the three files; touches none of them. The empty name stands for
+  // standard input.
+  Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
+            LineEndRule rule);
+  // Closes whatever is still open; the pending error code is as it found it.
+  ~Judgement();
+  Judgement(const Judgement&) = delete;
+  Judgement& operator=(const Judgement&) = delete;
+
+  // Judges once.
+  Outcome Run();
+
+  // After a rejection for extra data: the text that stands there (at most 64
+  // bytes; empty when it cannot be read). Reads on in the output, so it is
+  // for messages only, after the outcome is decided.
+  std::string_view ExtraText();
+
+ private:
+  // Sets hourCount_; a failure is the outcome.
+  std::optional<Failure> ReadHourCount();
+  Outcome CheckHours();
+  // Called after each statement: none when no code is pending, otherwise the
+  // failure of that statement on `file`, its code taken.
+  static std::optional<Failure> Checked(ErrorPlace place, FailedFile file, const TextReader* reader = nullptr) {
+    if (IoErrorCode == 0) [[likely]]
+      return std::nullopt;
+    return FailureOf(place, file, reader);
+  }
+  static Failure FailureOf(ErrorPlace place, FailedFile file, const TextReader* reader);
+
+  TextReader input_;
+  TextReader answer_;
+  TextReader output_;
+  std::int32_t hourCount_ = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Where a run-time error was detected, as its line shows it: the unit, a
+// number that each source file making checked statements declares for
+// itself, and the statement's number within that unit.
+//
+// Both numbers are written in the source beside the statement they name, not
+// derived from file paths or line positions: test systems and their logs
+// have seen these lines for years, so neither a moved statement nor a renamed
+// or copied file may change them. Code that declares no unit reports 0000
+// with the line of its check.
+
+#include <cstdint>
+
+struct ErrorPlace {
+  std::uint16_t unit;
+  std::uint16_t line;
+
+  friend constexpr bool operator==(ErrorPlace, ErrorPlace) = default;
+};
+
+// A source file's unit. Declared once at the top of the file,
+//   constexpr SourceUnit Unit{0x0012};
+// so that `Unit.At(0x0014)` names one of its statements.
+struct SourceUnit {
+  std::uint16_t number;
+
+  constexpr ErrorPlace At(std::uint16_t line) const { return {number, line}; }
+};
+
+// The place of a check in code that declares no unit.
+constexpr ErrorPlace PlaceWithoutUnit(unsigned line = __builtin_LINE()) {
+  return {0, static_cast<std::uint16_t>(line)};
+}

@@ -1,0 +1,38 @@
+#include "extended_compare.h"
+
+#include "extended_operands.h"
+
+namespace {
+
+// Magnitudes order as the pair (exponent, significand), once denormal
+// patterns count at exponent 1.
+ExtendedOrder CompareMagnitudes(Extended a, Extended b) {
+  const std::int32_t aExponent = EffectiveExponent(a);
+  const std::int32_t bExponent = EffectiveExponent(b);
+  if (aExponent != bExponent) return aExponent < bExponent ? ExtendedOrder::Less : ExtendedOrder::Greater;
+  if (a.significand != b.significand) {
+    return a.significand < b.significand ? ExtendedOrder::Less : ExtendedOrder::Greater;
+  }
+  return ExtendedOrder::Equal;
+}
+
+ExtendedOrder Reversed(ExtendedOrder order) {
+  if (order == ExtendedOrder::Less) return ExtendedOrder::Greater;
+  if (order == ExtendedOrder::Greater) return ExtendedOrder::Less;
+  return order;
+}
+
+}  // namespace
+
+ExtendedOrder Compare(Extended a, Extended b) {
+  const OperandKind aKind = KindOf(a);
+  const OperandKind bKind = KindOf(b);
+  if (IsNaNOrUnsupported(aKind) || IsNaNOrUnsupported(bKind)) return ExtendedOrder::Unordered;
+  if (aKind == OperandKind::Zero && bKind == OperandKind::Zero) return ExtendedOrder::Equal;
+  // Once two zeros are equal, the signs order everything else: a zero
+  // against a value of the other sign falls on the side that sign says.
+  const bool aNegative = IsNegative(a);
+  if (aNegative != IsNegative(b)) return aNegative ? ExtendedOrder::Less : ExtendedOrder::Greater;
+  const ExtendedOrder magnitudes = CompareMagnitudes(a, b);
+  return aNegative ? Reversed(magnitudes) : magnitudes;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Unsigned 64-bit integers as 80-bit values. The significand holds 64 bits,
+// so every such integer is exact: no rounding, no flag.
+
+#include <bit>
+#include <cstdint>
+
+#include "extended.h"
+
+constexpr Extended ExtendedFromUnsigned(std::uint64_t integer) {
+  if (integer == 0) return {0, 0};
+  const int shift = std::countl_zero(integer);
+  return {static_cast<std::uint16_t>(ExtendedExponentBias + 63 - shift), integer << shift};
+}

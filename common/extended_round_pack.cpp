@@ -1,0 +1,80 @@
+#include "extended_round_pack.h"
+
+#include <bit>
+
+namespace {
+
+constexpr std::uint64_t Half = 0x8000000000000000;
+
+// To nearest, ties to even.
+constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
+  return extra > Half || (extra == Half && (significand & 1) != 0);
+}
+
+constexpr std::uint16_t SignField(bool negative) { return negative ? ExtendedSignBit : std::uint16_t{0}; }
+
+}  // namespace
+
+JammedSignificand ShiftRightJam(std::uint64_t significand, std::uint64_t extra, std::uint32_t distance) {
+  if (distance == 0) return {significand, extra};
+  if (distance < 64) {
+    const bool lost = (extra << (64 - distance)) != 0;
+    return {significand >> distance,
+            (significand << (64 - distance)) | (extra >> distance) | static_cast<std::uint64_t>(lost)};
+  }
+  if (distance == 64) return {0, significand | static_cast<std::uint64_t>(extra != 0)};
+  if (distance < 128) {
+    const bool lost = extra != 0 || (significand << (128 - distance)) != 0;
+    return {0, (significand >> (distance - 64)) | static_cast<std::uint64_t>(lost)};
+  }
+  return {0, static_cast<std::uint64_t>(significand != 0 || extra != 0)};
+}
+
+ExtendedResult RoundAndPack(const Unrounded& value) {
+  const std::uint16_t sign = SignField(value.negative);
+  if (value.significand == 0) return {{sign, 0}};
+
+  if (value.exponent <= 0) {
+    // Below the normal range the significand keeps its place at exponent 1
+    // and loses bits at the bottom instead: a denormal, rounded once at its
+    // own last place. Rounding up may carry into the integer bit, and the
+    // value is then the smallest normal one.
+    const JammedSignificand shifted =
+        ShiftRightJam(value.significand, value.extra, static_cast<std::uint32_t>(1 - value.exponent));
+    const std::uint64_t significand = shifted.significand + (RoundsUp(shifted.significand, shifted.extra) ? 1 : 0);
+    const std::uint16_t exponent = (significand & ExtendedIntegerBit) != 0 ? 1 : 0;
+    return {{static_cast<std::uint16_t>(sign | exponent), significand}};
+  }
+
+  std::int32_t exponent = value.exponent;
+  std::uint64_t significand = value.significand;
+  if (RoundsUp(significand, value.extra)) {
+    ++significand;
+    if (significand == 0) {  // carried out of the top: 2^64 is 2^63 one exponent up
+      significand = ExtendedIntegerBit;
+      ++exponent;
+    }
+  }
+  if (exponent >= ExtendedMaximumExponent) {
+    ExtendedResult infinity{{static_cast<std::uint16_t>(sign | ExtendedMaximumExponent), ExtendedIntegerBit}};
+    infinity.overflowed = true;
+    return infinity;
+  }
+  return {{static_cast<std::uint16_t>(sign | exponent), significand}};
+}
+
+ExtendedResult NormalizeRoundAndPack(Unrounded value) {
+  if (value.significand == 0) {
+    if (value.extra == 0) return {{SignField(value.negative), 0}};
+    value.significand = value.extra;
+    value.extra = 0;
+    value.exponent -= 64;
+  }
+  const int shift = std::countl_zero(value.significand);
+  if (shift != 0) {
+    value.significand = (value.significand << shift) | (value.extra >> (64 - shift));
+    value.extra <<= shift;
+    value.exponent -= shift;
+  }
+  return RoundAndPack(value);
+}

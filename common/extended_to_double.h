@@ -1,0 +1,13 @@
+#pragma once
+// The double nearest to an 80-bit value, for messages that show a value to a
+// person; no verdict depends on it. Ties go to the even double; values beyond
+// the double range become the infinity of their sign; values below it become
+// double denormals or zero (gradual underflow). Infinities and zeros keep
+// their sign; a NaN stays a NaN (quiet, with the top of its payload), and an
+// encoding the format does not support becomes the default NaN, as the x87
+// unit's conversion gives them. Pure integer arithmetic: the same double on
+// every processor.
+
+#include "extended.h"
+
+double ExtendedToDouble(Extended value);

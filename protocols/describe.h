@@ -1,0 +1,30 @@
+#pragma once
+// The message of an outcome for the test systems that show one: a single
+// line of English that says what is wrong, where, and by how much. It is
+// plain printable ASCII, so it is the same text in UTF-8 and in any code page
+// a system may declare: bytes of the files or names outside printable ASCII
+// are shown as \xHH.
+
+#include <string>
+#include <string_view>
+
+#include "judgement.h"
+#include "outcome.h"
+
+// The three files as a message names them.
+struct FileNames {
+  std::string_view input;
+  std::string_view answer;
+  std::string_view output;
+};
+
+// `judgement` is the one that reached `outcome`; for extra data it is asked
+// what stands there. No line end at the end.
+std::string Describe(const Outcome& outcome, Judgement& judgement, const FileNames& names);
+
+// `bytes` between backticks, with every byte outside printable ASCII, and the
+// backtick and backslash themselves, as \xHH.
+std::string Quoted(std::string_view bytes);
+
+// The shortest decimal text that reads back as the double nearest `value`.
+std::string ShortestDecimal(Extended value);

@@ -1,0 +1,9 @@
+#include "judge_files.h"
+
+#include "judgement.h"
+
+Judged JudgeFiles(const FileNames& files, const FileNames& shown) {
+  Judgement judgement(files.input, files.answer, files.output, LineEndRule::CarriageReturnOrLineFeed);
+  const Outcome outcome = judgement.Run();
+  return {RulingOf(outcome), Describe(outcome, judgement, shown)};
+}

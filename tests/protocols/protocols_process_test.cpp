@@ -1,0 +1,283 @@
+// The four protocol programs driven as their test systems drive them: the
+// argument order, the output on standard input for checker-clics, the report
+// and feedback files, the exit statuses and the standard streams; and the
+// judgement table through every protocol, each acceptance held against the
+// legacy checker's on the same bytes with every lone LF made CR LF.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "programs.h"
+
+namespace {
+
+enum class Expect { Accepted, WrongAnswer, PresentationError, JudgeFailure };
+
+struct Ran {
+  int status;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+std::vector<std::string> Command(std::string_view program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> command = ProgramCommand(program);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
+Ran RunProgram(const TemporaryDirectory& dir, std::string_view program, const std::vector<std::string>& arguments,
+               const std::string& standardInput = {}) {
+  ProcessOptions options;
+  options.workingDirectory = dir.path();
+  options.standardInput = standardInput;
+  options.standardErrorPath = dir / "stderr.txt";
+  const ProcessResult result = RunProcess(Command(program, arguments), options);
+  return {result.exitStatus, result.output, ReadFile(dir / "stderr.txt")};
+}
+
+// The bytes the legacy checker reads as the new programs read `bytes`.
+std::string WithCarriageReturns(const std::string& bytes) {
+  std::string converted;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) converted += '\r';
+    converted += bytes[i];
+  }
+  return converted;
+}
+
+struct Case {
+  const char* name;
+  std::optional<std::string> input;
+  std::optional<std::string> answer;
+  std::optional<std::string> output;  // nullopt: missing
+  Expect expect;
+};
+
+// The three files of `c` in `dir`, a missing one left out.
+void Place(const TemporaryDirectory& dir, const Case& c, bool legacyLineEnds) {
+  const auto put = [&](const char* name, const std::optional<std::string>& bytes) {
+    std::filesystem::remove(dir / name);
+    if (bytes) WriteFile(dir / name, legacyLineEnds ? WithCarriageReturns(*bytes) : *bytes);
+  };
+  put("in.txt", c.input);
+  put("ans.txt", c.answer);
+  put("out.txt", c.output);
+}
+
+bool LegacyAccepts(const TemporaryDirectory& dir, const Case& c) {
+  Place(dir, c, true);
+  std::filesystem::remove(dir / "$RESULT$.TXT");
+  const Ran run = RunProgram(dir, "checker", {"in.txt", "ans.txt", "out.txt", "1"});
+  return run.status == 0 && ReadFile(dir / "$RESULT$.TXT") == "1\r\n\r\n";
+}
+
+int TestlibStatus(Expect e) { return e == Expect::Accepted ? 0 : e == Expect::WrongAnswer ? 1 : e == Expect::PresentationError ? 2 : 3; }
+int EjudgeStatus(Expect e) { return e == Expect::Accepted ? 0 : e == Expect::WrongAnswer ? 5 : e == Expect::PresentationError ? 4 : 6; }
+int ClicsStatus(Expect e) { return e == Expect::Accepted ? 42 : e == Expect::JudgeFailure ? 1 : 43; }
+
+const std::string Three = "1 0 3\n";
+const std::string Answer = "1 0.9\n2 0.5\n3 1\n";
+
+TEST(ProtocolsProcess, JudgeTheTableAsTheLegacyCheckerDoes) {
+  const Case cases[] = {
+      {"identical, CR LF", "1 0 3\r\n", "1 0.9\r\n2 0.5\r\n3 1\r\n", "1 0.9\r\n2 0.5\r\n3 1\r\n", Expect::Accepted},
+      {"identical, LF", Three, Answer, Answer, Expect::Accepted},
+      {"LF answer, CR LF output", Three, Answer, "1 0.9\r\n2 0.5\r\n3 1\r\n", Expect::Accepted},
+      {"CR alone, trailing blanks, blank lines", Three, Answer, "1 0.9 \t\r2 0.5\n\n3 1\r\n \n\n", Expect::Accepted},
+      {"load on the line after its hour", Three, Answer, "1\n0.9\n2 0.5\n3 1\n", Expect::Accepted},
+      {"1Ah, then anything", Three, Answer, Answer + "\x1a" "junk\n", Expect::Accepted},
+      {"no hours, blank output", "1 0 0\n", "", " \n\n", Expect::Accepted},
+      {"0.001 away is within", Three, Answer, "1 0.901\n2 0.5\n3 1\n", Expect::Accepted},
+      {"1 against 1.00100001", Three, Answer, "1 0.9\n2 0.5\n3 1.00100001\n", Expect::Accepted},
+      {"0.9 against 0.90100001", Three, Answer, "1 0.90100001\n2 0.5\n3 1\n", Expect::WrongAnswer},
+      {"wrong load", Three, Answer, "1 0.9\n2 0.5015\n3 1\n", Expect::WrongAnswer},
+      {"wrong hour number", Three, Answer, "1 0.9\n3 0.5\n3 1\n", Expect::WrongAnswer},
+      {"loads that overflow", "1 0 1\n", "1 1e4932\n", "1 -1e4932\n", Expect::WrongAnswer},
+      {"extra value on a line", Three, Answer, "1 0.9\n2 0.5 0\n3 1\n", Expect::PresentationError},
+      {"70-character load", "1 0 1\n", "1 0.9\n", "1 0.9" + std::string(66, '0') + "\n", Expect::PresentationError},
+      {"extra line after the last hour", Three, Answer, Answer + "4 0.5\n", Expect::PresentationError},
+      {"output ends early", Three, Answer, "1 0.9\n2 0.5\n", Expect::PresentationError},
+      {"empty output", Three, Answer, "", Expect::PresentationError},
+      {"word for a load", Three, Answer, "1 0.9\n2 half\n3 1\n", Expect::PresentationError},
+      {"output missing", Three, Answer, std::nullopt, Expect::PresentationError},
+      {"word in the answer", Three, "1 0.9\n2 x\n3 1\n", Answer, Expect::JudgeFailure},
+      {"word in the input", "1 x 3\n", Answer, Answer, Expect::JudgeFailure},
+      {"input missing", std::nullopt, Answer, Answer, Expect::JudgeFailure},
+      {"answer missing", Three, std::nullopt, Answer, Expect::JudgeFailure},
+  };
+  TemporaryDirectory dir;
+  std::filesystem::create_directory(dir / "feedback");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool legacyAccepts = LegacyAccepts(dir, c);
+    EXPECT_EQ(legacyAccepts, c.expect == Expect::Accepted) << "the table disagrees with the legacy checker";
+
+    Place(dir, c, false);
+    EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt"}).status, TestlibStatus(c.expect));
+    EXPECT_EQ(RunProgram(dir, "checker-ejudge", {"in.txt", "out.txt", "ans.txt"}).status, EjudgeStatus(c.expect));
+    const Ran cms = RunProgram(dir, "checker-cms", {"in.txt", "ans.txt", "out.txt"});
+    if (c.expect == Expect::JudgeFailure) {
+      EXPECT_EQ(cms.status, 1);
+      EXPECT_EQ(cms.standardOutput, "");
+    } else {
+      EXPECT_EQ(cms.status, 0);
+      EXPECT_EQ(cms.standardOutput == "1.0\n", legacyAccepts) << cms.standardOutput;
+    }
+    // The clics protocol has no output file to miss.
+    if (c.output) {
+      const Ran clics = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", "feedback"}, *c.output);
+      EXPECT_EQ(clics.status, ClicsStatus(c.expect));
+      EXPECT_EQ(clics.standardOutput, "");
+    }
+  }
+}
+
+// The contestant's output is second for testlib and ejudge, third for cms:
+// swapped, the same files judge otherwise, because the answer is never
+// examined for extra data.
+TEST(ProtocolsProcess, ArgumentOrderOfEachProtocol) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "short.txt", "1 0.5\n");
+  WriteFile(dir / "long.txt", "1 0.5\n2 0.5\n");
+  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "long.txt", "short.txt"}).status, 2);
+  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "short.txt", "long.txt"}).status, 0);
+  EXPECT_EQ(RunProgram(dir, "checker-ejudge", {"in.txt", "long.txt", "short.txt"}).status, 4);
+  EXPECT_EQ(RunProgram(dir, "checker-cms", {"in.txt", "short.txt", "long.txt"}).standardOutput, "0.0\n");
+  EXPECT_EQ(RunProgram(dir, "checker-cms", {"in.txt", "long.txt", "short.txt"}).standardOutput, "1.0\n");
+}
+
+TEST(ProtocolsProcess, TestlibReportFilePlainAndAsXml) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "out.txt", "1 0.5 <a&\"b'>\n");
+  const std::string message = "extra text `<a&\"b'>` after the load on line 1 (hour 1)";
+  Ran run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.standardError, message + "\n");
+  EXPECT_EQ(ReadFile(dir / "report.txt"), message + "\n");
+  EXPECT_EQ(run.standardOutput, "");
+
+  run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(ReadFile(dir / "report.xml"),
+            "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"presentation-error\">"
+            "extra text `&lt;a&amp;&quot;b&apos;&gt;` after the load on line 1 (hour 1)</result>");
+
+  WriteFile(dir / "out.txt", "1 0.5\n");
+  run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(ReadFile(dir / "report.xml"),
+            "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">"
+            "accepted: all 1 hours, every load within 0.00100001 of the jury&apos;s</result>");
+
+  // A report file that cannot be written is the judge's failure.
+  run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", dir / "no/such/dir/report.txt"});
+  EXPECT_EQ(run.status, 3);
+}
+
+TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory) {
+  TemporaryDirectory dir;
+  const std::string feedback = dir / "feedback dir";
+  std::filesystem::create_directory(feedback);
+  WriteFile(dir / "in.txt", "1 0 2\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n2 0.25\n");
+  Ran run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback, "case_sensitive", "space_change_sensitive"},
+                       "1 0.5\n2 0.2515\n");
+  EXPECT_EQ(run.status, 43);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
+            "hour 2 on line 2: load `0.2515` against the jury's `0.25`, difference 0.0015 over the tolerance "
+            "0.00100001\n");
+
+  run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback + "/"}, "1 0.5\n2 0.25\n");
+  EXPECT_EQ(run.status, 42);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "accepted: all 2 hours, every load within 0.00100001 of the jury's\n");
+
+  // A judge failure: status 1, the message in the feedback file and on
+  // standard error.
+  WriteFile(dir / "ans.txt", "1 0.5\n2 zero\n");
+  run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback}, "1 0.5\n2 0.25\n");
+  EXPECT_EQ(run.status, 1);
+  const std::string message = "judge failure: the answer file `ans.txt` on line 2: `zero` is no valid number\n";
+  EXPECT_EQ(run.standardError, message);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), message);
+
+  // No feedback directory: nowhere to put the message.
+  run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", dir / "missing"}, "1 0.5\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(FileExists(dir / "missing"));
+}
+
+TEST(ProtocolsProcess, CmsStandardStreamsGiveNoJuryData) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "out.txt", "1 0.5\n");
+  Ran run = RunProgram(dir, "checker-cms", {"in.txt", "ans.txt", "out.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "1.0\n");
+  EXPECT_EQ(run.standardError, "translate:success\n");
+  WriteFile(dir / "out.txt", "1 0.7\n");
+  run = RunProgram(dir, "checker-cms", {"in.txt", "ans.txt", "out.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "0.0\n");
+  EXPECT_EQ(run.standardError, "translate:wrong\n");
+  run = RunProgram(dir, "checker-cms", {"in.txt", "missing.txt", "out.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "judge failure: the answer file `missing.txt`: no such file (code 2)\n");
+}
+
+// Test systems pass long absolute paths, and paths with blanks.
+TEST(ProtocolsProcess, PathsAreUsedAsGiven) {
+  TemporaryDirectory dir;
+  const std::string deep = dir / (std::string(120, 'd') + " with blanks");
+  std::filesystem::create_directory(deep);
+  WriteFile(deep + "/in put.txt", "1 0 1\n");
+  WriteFile(deep + "/an swer.txt", "1 0.5\n");
+  WriteFile(deep + "/out put.txt", "1 0.5\n");
+  EXPECT_EQ(RunProgram(dir, "checker-ejudge", {deep + "/in put.txt", deep + "/out put.txt", deep + "/an swer.txt"}).status,
+            0);
+}
+
+TEST(ProtocolsProcess, HelpVersionAndAWrongCommandLine) {
+  TemporaryDirectory dir;
+  const struct {
+    const char* program;
+    int judgeFailure;
+  } programs[] = {{"checker-testlib", 3}, {"checker-ejudge", 6}, {"checker-clics", 1}, {"checker-cms", 1}};
+  for (const auto& p : programs) {
+    SCOPED_TRACE(p.program);
+    Ran run = RunProgram(dir, p.program, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.standardOutput.rfind(std::string("usage: ") + p.program + " ", 0), 0u) << run.standardOutput;
+    EXPECT_EQ(run.standardError, "");
+    run = RunProgram(dir, p.program, {"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.standardOutput, std::string(p.program) + " 1.0.0\n");
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{}, {"in.txt", "out.txt"}, {"--help", "x"}, {"in.txt", "", "ans.txt"}}) {
+      run = RunProgram(dir, p.program, wrong);
+      EXPECT_EQ(run.status, p.judgeFailure);
+      EXPECT_EQ(run.standardOutput, "");
+      EXPECT_EQ(run.standardError.rfind(std::string("usage: ") + p.program + " ", 0), 0u);
+    }
+  }
+  // Files that would be accepted, so that only the command line can fail.
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "a.txt", "1 0.5\n");
+  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "a.txt", "a.txt", "r.txt", "-xml"}).status, 3);
+  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "a.txt", "a.txt", "r.txt", "-appes"}).status, 0);
+  EXPECT_EQ(RunProgram(dir, "checker-ejudge", {"in.txt", "a.txt", "a.txt", "x"}).status, 6);
+  EXPECT_EQ(RunProgram(dir, "checker-cms", {"in.txt", "a.txt", "a.txt", "x"}).status, 1);
+}
+
+}  // namespace

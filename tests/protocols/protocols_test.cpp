@@ -1,0 +1,108 @@
+// Who is at fault and what the message says, for each kind of outcome, on
+// the in-memory host, with every file closed again afterwards.
+
+#include <gtest/gtest.h>
+
+#include "describe.h"
+#include "fake_host.h"
+#include "judge_files.h"
+#include "protocol_io.h"
+#include "protocols.h"
+
+namespace {
+
+struct Case {
+  const char* what;
+  const char* input;
+  const char* answer;
+  const char* output;  // nullptr: missing
+  Ruling ruling;
+  const char* message;
+};
+
+TEST(Protocols, RulingAndMessageOfEachOutcome) {
+  const Case cases[] = {
+      {"accepted", "1 0 2", "1 0.5\n2 0.5\n", "1 0.5\n2 0.5\n", Ruling::Accepted,
+       "accepted: all 2 hours, every load within 0.00100001 of the jury's"},
+      {"no hours", "1 0 0", "", "\n", Ruling::Accepted, "accepted: no hours to judge, and nothing but blanks in the output"},
+      {"empty output", "1 0 17", "", "", Ruling::PresentationError, "the output ends after hour 0 of 17"},
+      {"load", "1 0 2", "1 0.5\n2 0.5105\n", "1 0.5\n2 0.512\n", Ruling::WrongAnswer,
+       "hour 2 on line 2: load `0.512` against the jury's `0.5105`, difference 0.0015 over the tolerance 0.00100001"},
+      {"answer too short", "1 0 2", "1 0.5\n", "1 0.5\n2 0.5\n", Ruling::WrongAnswer,
+       "hour 2 on line 2: load `0.5` against the jury's 0 (the answer has no load for it), difference 0.5 over the "
+       "tolerance 0.00100001"},
+      {"hour", "1 0 2", "1 0.5\n2 0.5\n", "1 0.5\n\n3 0.5\n", Ruling::WrongAnswer, "hour 2 on line 3 is numbered `3`"},
+      {"ends early", "1 0 999", "1 0.5\n2 0.5\n", "1 0.5\n", Ruling::PresentationError, "the output ends after hour 1 of 999"},
+      {"extra on the load's line", "1 0 1", "1 0", "1\n0 abc\n", Ruling::PresentationError,
+       "extra text `abc` after the load on line 2 (hour 1)"},
+      {"extra after the last hour", "1 0 1", "1 0.5", "1 0.5\n\n\x7f\xff", Ruling::PresentationError,
+       "extra text `\\x7F\\xFF` on line 3, after the last hour (1)"},
+      {"no number in the output", "1 0 1", "1 0.5", "1 0,5\n", Ruling::PresentationError,
+       "`0,5` on line 1 of the output is no valid number"},
+      {"overflow", "1 0 1", "1 -1e4932", "1 1e4932", Ruling::WrongAnswer,
+       "the load on line 1 of the output is so far from the jury's that their difference overflows"},
+      {"output missing", "1 0 1", "1 1", nullptr, Ruling::PresentationError, "the output file `out` does not exist"},
+      {"no number in the answer", "1 0 2", "1 0.5\n\n2 a`b\n", "1 0.5\n2 0.5\n", Ruling::JudgeFailure,
+       "judge failure: the answer file `ans` on line 3: `a\\x60b` is no valid number"},
+      {"no number in the input", "1 0 x", "", "", Ruling::JudgeFailure,
+       "judge failure: the input file `in` on line 1: `x` is no valid number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeHost host;
+    host.files["in"] = c.input;
+    host.files["ans"] = c.answer;
+    if (c.output != nullptr) host.files["out"] = c.output;
+    const FileNames names{"in", "ans", "out"};
+    const Judged judged = JudgeFiles(names, names);
+    EXPECT_EQ(judged.ruling, c.ruling);
+    EXPECT_EQ(judged.message, c.message);
+    EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
+  }
+}
+
+TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
+  FakeHost host;
+  host.files["in"] = "1 0 1";
+  host.directories.insert("ans");
+  host.files["out"] = "1 1";
+  const FileNames names{"in", "ans", "out"};
+  Judged judged = JudgeFiles(names, names);
+  EXPECT_EQ(judged.ruling, Ruling::JudgeFailure);
+  EXPECT_EQ(judged.message, "judge failure: the answer file `ans`: access denied (code 5)");
+
+  // An output that exists and cannot be read is no fault of the contestant.
+  host.files["ans"] = "1 1";
+  host.directories.clear();
+  host.inject = [&host](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Read && host.NameOf(call.handle) == "out") return HostOutcome{0, 162};
+    return std::nullopt;
+  };
+  judged = JudgeFiles(names, names);
+  EXPECT_EQ(judged.ruling, Ruling::JudgeFailure);
+  EXPECT_EQ(judged.message, "judge failure: the output file `out` on line 1: device error (code 162)");
+}
+
+TEST(Protocols, QuotedShowsEveryByteOutsidePrintableAsciiInHex) {
+  EXPECT_EQ(Quoted("a b"), "`a b`");
+  EXPECT_EQ(Quoted(std::string("\x00\x1f\x7f\x80\xff`\\", 7)), "`\\x00\\x1F\\x7F\\x80\\xFF\\x60\\x5C`");
+  EXPECT_EQ(ShortestDecimal(LoadTolerance), "0.00100001");
+}
+
+// A report file that takes fewer bytes than it is given, or refuses them,
+// is not written, and the file is closed all the same.
+TEST(Protocols, AWholeFileIsWrittenOrItsFailureGiven) {
+  FakeHost host;
+  EXPECT_EQ(WriteWholeFile("report", "accepted\n"), 0);
+  EXPECT_EQ(host.files["report"], "accepted\n");
+  host.diskSpace = 3;
+  EXPECT_NE(WriteWholeFile("report", "accepted\n"), 0);
+  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Write) return HostOutcome{0, 28};
+    return std::nullopt;
+  };
+  EXPECT_EQ(WriteWholeFile("report", "accepted\n"), 28);
+  EXPECT_EQ(host.OpenHandleCount(), 0u);
+}
+
+}  // namespace
