@@ -48,6 +48,15 @@ constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {
   return ~(((x & ~HighBits) + ~HighBits) | x) & HighBits;
 }
 
+// The eight bytes from `bytes` with the first as the lowest, on every byte
+// order, so that "the byte in front" is always the next lower byte. Compilers
+// make one load of it where the processor's own order is this one.
+inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
+  return std::uint64_t{bytes[0]} | std::uint64_t{bytes[1]} << 8 | std::uint64_t{bytes[2]} << 16 |
+         std::uint64_t{bytes[3]} << 24 | std::uint64_t{bytes[4]} << 32 | std::uint64_t{bytes[5]} << 40 |
+         std::uint64_t{bytes[6]} << 48 | std::uint64_t{bytes[7]} << 56;
+}
+
 constexpr std::int64_t HighBitCount(std::uint64_t highBits) {
   return static_cast<std::int64_t>(((highBits >> 7) * EveryByte) >> 56);
 }
@@ -60,8 +69,7 @@ std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count
   std::size_t i = 0;
   bool carriageReturnBefore = before == CarriageReturn;
   for (; i + 8 <= count; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i, sizeof word);
+    const std::uint64_t word = LoadLowFirst(bytes + i);
     const std::uint64_t carriageReturns = BytesEqual(word, CarriageReturn);
     std::uint64_t lineEnds = carriageReturns;
     if (lineFeedEndsLines_) {

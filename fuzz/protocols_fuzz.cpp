@@ -26,6 +26,7 @@
 #include "fuzz_failure.h"
 #include "judge_files.h"
 #include "judgement.h"
+#include "lone_line_feeds.h"
 #include "protocols.h"
 #include "ruling.h"
 
@@ -44,15 +45,6 @@ struct Files {
   std::string output;
   int missing;  // 0 none, 4 input, 5 answer, 6 output
 };
-
-std::string WithCarriageReturns(std::string_view bytes) {
-  std::string converted;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) converted += '\r';
-    converted += bytes[i];
-  }
-  return converted;
-}
 
 void PutFiles(FakeHost& host, const Files& files) {
   if (files.missing != 4) host.files[InputName] = files.input;

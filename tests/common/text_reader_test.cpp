@@ -13,6 +13,7 @@
 #include "fake_host.h"
 #include "host_codes.h"
 #include "io_error.h"
+#include "lone_line_feeds.h"
 #include "process.h"
 #include "extended_to_double.h"
 #include "text_reader.h"
@@ -150,16 +151,6 @@ TEST_F(TextReaderTest, ScriptsGiveTheSameTraceWhereverTheRefillsFall) {
     Start(c.bytes);
     EXPECT_EQ(Trace(reader, c.script), c.trace) << "whole blocks";
   }
-}
-
-// The bytes as the old rule must read them for the LF rule to read `bytes`.
-std::string WithCarriageReturns(const std::string& bytes) {
-  std::string converted;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) converted += '\r';
-    converted += bytes[i];
-  }
-  return converted;
 }
 
 // Scripts whose bytes have LF line ends of every kind: alone, behind a CR,

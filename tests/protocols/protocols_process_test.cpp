@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lone_line_feeds.h"
 #include "process.h"
 #include "programs.h"
 
@@ -38,16 +39,6 @@ Ran RunProgram(const TemporaryDirectory& dir, std::string_view program, const st
   options.standardErrorPath = dir / "stderr.txt";
   const ProcessResult result = RunProcess(Command(program, arguments), options);
   return {result.exitStatus, result.output, ReadFile(dir / "stderr.txt")};
-}
-
-// The bytes the legacy checker reads as the new programs read `bytes`.
-std::string WithCarriageReturns(const std::string& bytes) {
-  std::string converted;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) converted += '\r';
-    converted += bytes[i];
-  }
-  return converted;
 }
 
 struct Case {
