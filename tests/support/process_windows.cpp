@@ -130,9 +130,19 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
   std::string line = CommandLineOf(command);
   std::string environment = EnvironmentBlock(options.environment);
   const char* directory = options.workingDirectory.empty() ? nullptr : options.workingDirectory.c_str();
-  if (::CreateProcessA(command[0].c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                       environment.empty() ? nullptr : environment.data(), directory, &startup, &process) == 0) {
-    throw std::runtime_error("cannot start " + command[0] + ", error " + std::to_string(::GetLastError()));
+  // Wine, busy with many test processes at once, now and then refuses a
+  // start with ERROR_INTERNAL_ERROR, which no program start on Windows gives;
+  // that start alone is tried again, a few times.
+  for (int attempt = 1;; ++attempt) {
+    if (::CreateProcessA(command[0].c_str(), line.data(), nullptr, nullptr, TRUE, 0,
+                         environment.empty() ? nullptr : environment.data(), directory, &startup, &process) != 0) {
+      break;
+    }
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == 5) {
+      throw std::runtime_error("cannot start " + command[0] + ", error " + std::to_string(error));
+    }
+    ::Sleep(100);
   }
   OwnedHandle processHandle(process.hProcess);
   OwnedHandle threadHandle(process.hThread);
