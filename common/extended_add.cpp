@@ -62,9 +62,6 @@ ExtendedResult AddFinite(Extended a, Extended b) {
 }  // namespace
 
 ExtendedResult Add(Extended a, Extended b) {
-  // Two normal values, the common case, need no sorting out.
-  if (IsNormal(a) && IsNormal(b)) [[likely]]
-    return AddFinite(a, b);
   const OperandKind aKind = KindOf(a);
   const OperandKind bKind = KindOf(b);
   if (IsNaNOrUnsupported(aKind) || IsNaNOrUnsupported(bKind)) return PropagateNaN(a, aKind, b, bKind);
@@ -78,8 +75,6 @@ ExtendedResult Add(Extended a, Extended b) {
 }
 
 ExtendedResult Subtract(Extended a, Extended b) {
-  if (IsNormal(a) && IsNormal(b)) [[likely]]
-    return AddFinite(a, Negate(b));
   const OperandKind bKind = KindOf(b);
   if (IsNaNOrUnsupported(bKind)) return PropagateNaN(a, KindOf(a), b, bKind);
   return Add(a, Negate(b));

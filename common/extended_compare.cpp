@@ -25,12 +25,6 @@ ExtendedOrder Reversed(ExtendedOrder order) {
 }  // namespace
 
 ExtendedOrder Compare(Extended a, Extended b) {
-  // Two normal values of one sign, the common case: no zero, NaN or
-  // denormal to sort out.
-  if (IsNormal(a) && IsNormal(b) && IsNegative(a) == IsNegative(b)) [[likely]] {
-    const ExtendedOrder magnitudes = CompareMagnitudes(a, b);
-    return IsNegative(a) ? Reversed(magnitudes) : magnitudes;
-  }
   const OperandKind aKind = KindOf(a);
   const OperandKind bKind = KindOf(b);
   if (IsNaNOrUnsupported(aKind) || IsNaNOrUnsupported(bKind)) return ExtendedOrder::Unordered;

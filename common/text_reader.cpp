@@ -162,10 +162,11 @@ Extended TextReader::ReadReal() {
   const std::size_t length = at - start;
   std::size_t whole = length;
   if (at != end_ || length == RealTokenLimit) [[likely]] {
-    // A fixed length where the buffer allows it, which compiles to a few
-    // moves: the bytes beyond the token are never looked at.
-    if (start + RealTokenLimit <= BufferSize) [[likely]] {
-      std::memcpy(token, buffer_ + start, RealTokenLimit);
+    // A fixed length where the buffer allows it, which compiles to a move
+    // or two: the bytes beyond the token are never looked at.
+    constexpr std::size_t ShortCopy = 16;
+    if (length <= ShortCopy && start + ShortCopy <= BufferSize) [[likely]] {
+      std::memcpy(token, buffer_ + start, ShortCopy);
     } else {
       std::memcpy(token, buffer_ + start, length);
     }
