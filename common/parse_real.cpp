@@ -8,6 +8,7 @@
 #include "extended_sign.h"
 #include "parse_integer.h"
 #include "powers_of_ten.h"
+#include "short_decimal.h"
 
 namespace {
 
@@ -109,6 +110,16 @@ Conversion Convert(std::string_view text) {
 }  // namespace
 
 RealParse ParseReal(std::string_view text) {
+  if (text.empty()) return {false, {}};
+  // The common shape first, without the steps; a sign stands in front of
+  // it in the same way as in front of any other text.
+  const bool hasSign = text[0] == '-' || text[0] == '+';
+  ShortDecimal shortDecimal;
+  for (std::size_t at = hasSign ? 1 : 0; at < text.size(); ++at) shortDecimal.Take(static_cast<std::uint8_t>(text[at]));
+  if (shortDecimal.Fits()) {
+    const Extended value = shortDecimal.Value();
+    return {true, text[0] == '-' ? Negate(value) : value};
+  }
   const Conversion conversion = Convert(text);
   // An overflow rounds to an infinity, and no step leaves an infinity again:
   // each later step multiplies or divides it by a finite power of ten, or

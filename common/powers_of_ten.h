@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "extended.h"
+#include "extended_divide.h"
+#include "extended_from_integer.h"
 
 // 10^0 to 10^7: each enters a product exactly.
 inline constexpr std::int32_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
@@ -26,6 +28,31 @@ inline constexpr Extended LargePowersOfTen[10] = {
     ExtendedFromBits(0x5A92, 0x9E8B3B5DC53D5DE5),  // 10^2048
     ExtendedFromBits(0x7525, 0xC46052028A20979B),  // 10^4096
 };
+
+// Up to 10^27 every power of ten is exact in 80 bits (5^27 needs 63 bits),
+// and so is every product of the steps below that builds one: for these
+// powers the factor is the same whatever the order. Entry k is 10^k, made
+// ready to divide by, since a negative power divides.
+inline constexpr int LargestExactPowerOfTen = 27;
+
+struct ExactPowerTable {
+  PreparedDivisor powers[LargestExactPowerOfTen + 1];
+  constexpr const PreparedDivisor& operator[](std::uint32_t power) const { return powers[power]; }
+};
+
+constexpr ExactPowerTable BuildExactPowersOfTen() {
+  ExactPowerTable table{};
+  std::uint64_t fivePower = 1;
+  for (int power = 0; power <= LargestExactPowerOfTen; ++power) {
+    const Extended odd = ExtendedFromUnsigned(fivePower);  // 10^power = 5^power * 2^power
+    table.powers[power] = PrepareDivisor(
+        ExtendedFromBits(static_cast<std::uint16_t>(ExponentField(odd) + power), Significand(odd)));
+    fivePower *= 5;
+  }
+  return table;
+}
+
+inline constexpr ExactPowerTable ExactPowersOfTen = BuildExactPowersOfTen();
 
 // value * 10^power, in these steps, each one 80-bit operation rounded to
 // nearest, ties to even, to the full 64-bit significand:

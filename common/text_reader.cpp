@@ -7,6 +7,7 @@
 #include "io_error.h"
 #include "parse_integer.h"
 #include "parse_real.h"
+#include "short_decimal.h"
 
 namespace {
 
@@ -116,7 +117,10 @@ int TextReader::SkipUntil(StopTest stopsAt) {
 
 std::size_t TextReader::TakeToken(char* token, std::size_t limit) {
   if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) return 0;
-  std::size_t length = 0;
+  return CollectToken(token, 0, limit);
+}
+
+std::size_t TextReader::CollectToken(char* token, std::size_t length, std::size_t limit) {
   for (;;) {
     std::size_t at = position_;
     // Bounded by the limit as well, so that a token that reaches it ends
@@ -152,10 +156,37 @@ Extended TextReader::ReadReal() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return {};
   current_ ^= 1;
   char* const token = tokens_[current_];
-  const std::size_t length = TakeToken(token, RealTokenLimit);
-  tokenLengths_[current_] = length;
-  if (length == 0) return {};
-  const RealParse parse = ParseReal({token, length});
+  tokenLengths_[current_] = 0;
+  if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) return {};
+
+  // Where the whole token already lies in the buffer, as nearly every token
+  // does, one pass finds its end and decides the common shape; its bytes are
+  // then copied to the store at once.
+  const std::size_t start = position_;
+  const std::size_t bound = std::min(end_, start + RealTokenLimit);
+  ShortDecimal shortDecimal;
+  std::size_t at = start;
+  for (; at != bound && IsTokenByte(buffer_[at]); ++at) shortDecimal.Take(buffer_[at]);
+  const std::size_t length = at - start;
+  std::size_t whole = length;
+  if (at != end_ || length == RealTokenLimit) [[likely]] {
+    // A fixed length where the buffer allows it, which compiles to a move
+    // or two: the bytes beyond the token are never looked at.
+    constexpr std::size_t ShortCopy = 16;
+    if (length <= ShortCopy && start + ShortCopy <= BufferSize) [[likely]] {
+      std::memcpy(token, buffer_ + start, ShortCopy);
+    } else {
+      std::memcpy(token, buffer_ + start, length);
+    }
+    position_ = at;
+    tokenLengths_[current_] = length;
+    if (shortDecimal.Fits()) return shortDecimal.Value();
+  } else {
+    // The token runs on past the buffer: collected across the refill.
+    whole = CollectToken(token, 0, RealTokenLimit);
+    tokenLengths_[current_] = whole;
+  }
+  const RealParse parse = ParseReal({token, whole});
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
     return {};

@@ -112,6 +112,9 @@ class TextReader {
   // Skips blanks and collects the token behind them into `token`; gives its
   // length, 0 at the end of input.
   std::size_t TakeToken(char* token, std::size_t limit);
+  // Collects token bytes from the read position on behind the `length`
+  // bytes already in `token`, up to `limit`; gives the new length.
+  std::size_t CollectToken(char* token, std::size_t length, std::size_t limit);
   // The byte at the read position, unconsumed, or EndOfInput.
   int Peek();
   // Called only when the buffer is used up: one read of up to BufferSize

@@ -5,6 +5,9 @@
 #include <bit>
 #include <cinttypes>
 #include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "arithmetic_fault.h"
 #include "extended_add.h"
@@ -17,6 +20,7 @@
 #include "extended_sign.h"
 #include "extended_to_double.h"
 #include "parse_real.h"
+#include "powers_of_ten.h"
 
 namespace {
 
@@ -151,6 +155,68 @@ TEST(ExtendedArithmeticTest, FirstFaultGivesTheCode) {
   EXPECT_EQ(ArithmeticFault(result), 200);
   result.invalid = true;
   EXPECT_EQ(ArithmeticFault(result), 207);
+}
+
+std::string Shown(const ExtendedResult& result) {
+  return Bits(result.value) + (result.overflowed ? " overflow" : "") + (result.invalid ? " invalid" : "") +
+         (result.dividedByZero ? " by-zero" : "");
+}
+
+// A division by a prepared divisor finds its quotient and remainder by the
+// reciprocal instead of a hardware divide; it must give Divide's bits and
+// flags for every dividend. The divisors are the exact powers of ten that
+// the conversion divides by and random normal values, with significands
+// near both ends (where the reciprocal is largest and smallest); the
+// dividends are of every kind, with significands that put the quotient's
+// remainder at and beside half the divisor.
+TEST(ExtendedArithmeticTest, DivisionByAPreparedDivisorIsDivision) {
+  std::mt19937_64 random(0xD1715);
+  auto below = [&random](std::uint64_t bound) { return random() % bound; };
+  auto significand = [&]() -> std::uint64_t {
+    switch (below(4)) {
+      case 0: return 0x8000000000000000 | below(1u << 20);
+      case 1: return 0xFFFFFFFFFFFFFFFF - below(1u << 20);
+      default: return 0x8000000000000000 | random();
+    }
+  };
+  std::vector<Extended> divisors;
+  for (std::uint32_t power = 0; power <= LargestExactPowerOfTen; ++power) {
+    divisors.push_back(ExactPowersOfTen[power].value);
+  }
+  for (int i = 0; i < 64; ++i) {
+    divisors.push_back(X(static_cast<std::uint16_t>((below(2) << 15) | (1 + below(0x7FFD))), significand()));
+  }
+  divisors.push_back(X(0x3FFF, 0x8000000000000000));
+  divisors.push_back(X(0x3FFF, 0xFFFFFFFFFFFFFFFF));
+  int failures = 0;
+  for (const Extended divisor : divisors) {
+    const PreparedDivisor prepared = PrepareDivisor(divisor);
+    for (int i = 0; i < 4000 && failures < 20; ++i) {
+      Extended dividend;
+      switch (below(8)) {
+        case 0: dividend = X(static_cast<std::uint16_t>(below(0x10000)), random() >> below(64)); break;  // any pattern
+        case 1: dividend = ExtendedFromUnsigned(random() >> below(64)); break;  // a mantissa's integer
+        case 2: {
+          // A multiple of the divisor's significand, give or take a little:
+          // exact quotients and remainders near zero and near the divisor.
+          const std::uint64_t quotient = (random() >> 33) | 1;
+          const unsigned __int128 product = static_cast<unsigned __int128>(quotient) * Significand(divisor);
+          const auto top = static_cast<std::uint64_t>(product >> 64);
+          const int shift = std::countl_zero(top);
+          const auto bits = static_cast<std::uint64_t>((product << shift) >> 64) + below(3) - 1;
+          dividend = X(static_cast<std::uint16_t>(0x3FFF + below(64)), bits | 0x8000000000000000);
+          break;
+        }
+        default: dividend = X(static_cast<std::uint16_t>((below(2) << 15) | (1 + below(0x7FFD))), significand());
+      }
+      const std::string expected = Shown(Divide(dividend, divisor));
+      const std::string actual = Shown(DivideByPrepared(dividend, prepared));
+      if (expected != actual) {
+        ADD_FAILURE() << Bits(dividend) << " / " << Bits(divisor) << ": " << actual << ", Divide gives " << expected;
+        ++failures;
+      }
+    }
+  }
 }
 
 }  // namespace

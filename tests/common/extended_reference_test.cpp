@@ -283,6 +283,24 @@ TEST(ExtendedReferenceTest, ConversionAgreesOnRandomTexts) {
   }
 }
 
+// The common shape of the task's tokens, which the conversion decides
+// without its steps: up to past 19 digits, a point anywhere or none, a sign.
+TEST(ExtendedReferenceTest, ConversionAgreesOnTheCommonShape) {
+  std::mt19937_64 random(0xC0105E);
+  auto below = [&random](std::uint64_t bound) { return random() % bound; };
+  for (int round = 0; round < 200000; ++round) {
+    std::string text = std::array{"", "", "-", "+"}[below(4)];
+    const std::size_t digits = 1 + below(21);
+    const std::size_t pointAt = below(digits + 2);
+    for (std::size_t i = 0; i <= digits; ++i) {
+      if (i == pointAt) text += '.';
+      if (i < digits) text += static_cast<char>('0' + (below(4) == 0 ? 9 : below(10)));
+    }
+    ExpectSameConversion(text);
+    if (HasFailure()) break;
+  }
+}
+
 // Where the mantissa's digits form an integer below 2^64 and the power of ten
 // lies within 27, every step but the last is exact, so the result is the
 // nearest value: the C library's correctly rounded conversion must agree on

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 
 #include "extended_bits.h"
@@ -138,6 +140,33 @@ TEST(ParseRealTest, HighBytesAreNeverDigitsOrPoints) {
     EXPECT_FALSE(ParseReal(std::string("1") + c).valid) << "byte " << byte;
     EXPECT_FALSE(ParseReal(std::string(1, c) + "1").valid) << "byte " << byte;
     EXPECT_FALSE(ParseReal(std::string("1e") + c).valid) << "byte " << byte;
+  }
+}
+
+// The conversion decides the common shape (digits and at most one point, at
+// most 19 digits, an optional sign) without its steps; the same text with an
+// exponent of 0 behind it takes the steps, and both must give the same bits.
+TEST(ExtendedArithmeticTest, TheCommonShapeConvertsAsTheSteps) {
+  std::mt19937_64 random(0x5407);
+  auto below = [&random](std::uint64_t bound) { return random() % bound; };
+  int failures = 0;
+  for (int round = 0; round < 200000 && failures < 20; ++round) {
+    std::string text = std::array{"", "", "", "-", "+"}[below(5)];
+    const std::size_t digits = below(22);  // up to past 19, where the shape ends
+    const std::size_t pointAt = below(digits + 2);
+    for (std::size_t i = 0; i <= digits; ++i) {
+      if (i == pointAt) text += '.';
+      if (i < digits) text += static_cast<char>('0' + (below(4) == 0 ? 9 : below(10)));
+    }
+    if (below(50) == 0) text.insert(below(text.size() + 1), 1, std::array{'.', 'x', '-', '/', ':'}[below(5)]);
+    const RealParse direct = ParseReal(text);
+    const RealParse stepwise = ParseReal(text + "e0");
+    const bool same = direct.valid == stepwise.valid && (!direct.valid || Bits(direct.value) == Bits(stepwise.value));
+    if (!same) {
+      ADD_FAILURE() << '"' << text << "\": " << (direct.valid ? Bits(direct.value) : "invalid") << ", with e0 "
+                    << (stepwise.valid ? Bits(stepwise.value) : "invalid");
+      ++failures;
+    }
   }
 }
 

@@ -15,7 +15,9 @@
 #include "io_error.h"
 #include "lone_line_feeds.h"
 #include "process.h"
+#include "extended_bits.h"
 #include "extended_to_double.h"
+#include "parse_real.h"
 #include "text_reader.h"
 
 using namespace std::string_literals;
@@ -504,3 +506,38 @@ TEST_F(TextReaderOnFilesTest, RefusalsGiveTheirCodes) {
 }
 
 }  // namespace
+
+// Real tokens of every length up to past the limit, laid out so that they
+// start at every place of the 128-byte buffer: each value and token text is
+// the one that the conversion gives for the token's own text, whether the
+// token lies whole in the buffer, reaches its end, or runs on past a refill.
+TEST_F(TextReaderTest, RealTokensReadAsTheirTextsWhereverTheyLieInTheBuffer) {
+  const std::string shapes[] = {"7", "0.618033", "1000000", "12.5", ".5", "5.", "-0.25", "+3", "1e3", "0.5x",
+                                "1234567890123456789", "12345678901234567890", "0.0000000000000000001",
+                                "1.2.3", "..", std::string(70, '9'), "0." + std::string(62, '3')};
+  std::string bytes;
+  std::vector<std::string> tokens;
+  for (int round = 0; round < 40; ++round) {
+    for (const std::string& shape : shapes) {
+      bytes += std::string(static_cast<std::size_t>(round % 3 + 1), round % 2 == 0 ? ' ' : '\n');
+      bytes += shape;
+      // The reader splits a run at 64 bytes: its rest is the next token.
+      for (std::size_t at = 0; at < shape.size(); at += TextReader::RealTokenLimit) {
+        tokens.push_back(shape.substr(at, TextReader::RealTokenLimit));
+      }
+    }
+  }
+  Start(bytes);
+  for (const std::string& token : tokens) {
+    const RealParse expected = ParseReal(token);
+    const Extended value = reader.ReadReal();
+    ASSERT_EQ(reader.LastToken(), token);
+    ASSERT_EQ(IoErrorCode != 0, !expected.valid) << token;
+    if (IoErrorCode != 0) {
+      ASSERT_EQ(TakeIoErrorCode(), CodeInvalidNumber) << token;
+    } else {
+      ASSERT_EQ(Bits(value), Bits(expected.value)) << token;
+    }
+  }
+  EXPECT_TRUE(reader.SeekEndOfFile());
+}
