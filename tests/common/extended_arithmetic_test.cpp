@@ -26,16 +26,6 @@ namespace {
 
 using namespace extended_cases;
 
-ExtendedResult Apply(Operation operation, Extended a, Extended b) {
-  switch (operation) {
-    case Operation::Add: return ::Add(a, b);
-    case Operation::Subtract: return Subtract(a, b);
-    case Operation::Multiply: return Multiply(a, b);
-    case Operation::Divide: return Divide(a, b);
-  }
-  return {};
-}
-
 TEST(ExtendedArithmeticTest, BoundaryCases) {
   for (const ArithmeticCase& c : ArithmeticCases) {
     const ExtendedResult result = Apply(c.operation, c.a, c.b);

@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "extended.h"
+#include "extended_add.h"
 #include "extended_compare.h"
+#include "extended_divide.h"
+#include "extended_multiply.h"
 
 namespace extended_cases {
 
@@ -34,6 +37,17 @@ inline constexpr Extended QuietNaN = X(0x7FFF, 0xC000000000000123);
 inline constexpr Extended Indefinite = X(0xFFFF, 0xC000000000000000);
 
 enum class Operation { Add, Subtract, Multiply, Divide };
+
+// The software operation that `operation` names.
+inline ExtendedResult Apply(Operation operation, Extended a, Extended b) {
+  switch (operation) {
+    case Operation::Add: return ::Add(a, b);
+    case Operation::Subtract: return ::Subtract(a, b);
+    case Operation::Multiply: return ::Multiply(a, b);
+    case Operation::Divide: return ::Divide(a, b);
+  }
+  return {};
+}
 
 struct Flags {
   bool overflowed = false;

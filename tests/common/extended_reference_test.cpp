@@ -42,16 +42,6 @@ std::string Shown(const ExtendedResult& result) {
          (result.dividedByZero ? " by-zero" : "");
 }
 
-ExtendedResult Soft(Operation operation, Extended a, Extended b) {
-  switch (operation) {
-    case Operation::Add: return ::Add(a, b);
-    case Operation::Subtract: return Subtract(a, b);
-    case Operation::Multiply: return Multiply(a, b);
-    case Operation::Divide: return Divide(a, b);
-  }
-  return {};
-}
-
 ExtendedResult Hardware(Operation operation, Extended a, Extended b) {
   switch (operation) {
     case Operation::Add: return X87Add(a, b);
@@ -68,7 +58,7 @@ constexpr const char* OperationNames[] = {"+", "-", "*", "/"};
 // True when the software and the unit agree; adds a failure naming the
 // operands otherwise.
 bool Agree(Operation operation, Extended a, Extended b) {
-  const std::string soft = Shown(Soft(operation, a, b));
+  const std::string soft = Shown(Apply(operation, a, b));
   const std::string hardware = Shown(Hardware(operation, a, b));
   if (soft == hardware) return true;
   ADD_FAILURE() << Bits(a) << ' ' << OperationNames[static_cast<int>(operation)] << ' ' << Bits(b) << ": software "

@@ -1,0 +1,21 @@
+// Whole-file reads and writes for tests, in plain standard C++: the same on
+// every system, so each process runner keeps only what its system needs.
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "process.h"
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+void WriteFile(const std::string& path, const std::string& contents) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << contents;
+  if (!file) throw std::runtime_error("cannot write " + path);
+}
