@@ -74,7 +74,7 @@ ExtendedResult Add(Extended a, Extended b) {
   return AddFinite(a, b);
 }
 
-ExtendedResult Subtract(Extended a, Extended b) {
+ExtendedResult SubtractAnyOperands(Extended a, Extended b) {
   const OperandKind bKind = KindOf(b);
   if (IsNaNOrUnsupported(bKind)) return PropagateNaN(a, KindOf(a), b, bKind);
   return Add(a, Negate(b));

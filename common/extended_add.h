@@ -7,10 +7,34 @@
 // IEEE says; the sum of opposite infinities is invalid. A finite sum beyond
 // the largest finite value is the infinity of its sign with `overflowed`.
 
+#include <bit>
+
 #include "extended.h"
+#include "extended_operands.h"
 
 ExtendedResult Add(Extended a, Extended b);
 
+// Subtract for every pair of operands.
+ExtendedResult SubtractAnyOperands(Extended a, Extended b);
+
 // a - b: the sum of a and the negated b, except that a NaN b is passed on
 // with its own sign, as the x87 unit does.
-ExtendedResult Subtract(Extended a, Extended b);
+inline ExtendedResult Subtract(Extended a, Extended b) {
+  // Two normal values of one sign and one exponent, as two close loads are:
+  // their difference is exact, the difference of the significands (below
+  // 2^63) moved up to the integer bit, and needs no rounding while it stays
+  // normal. Equal values give +0.
+  if (a.exponentField == b.exponentField && IsNormal(a) && IsNormal(b)) [[likely]] {
+    if (a.significand == b.significand) return {{0, 0}};
+    const bool bLarger = b.significand > a.significand;
+    const std::uint64_t difference = bLarger ? b.significand - a.significand : a.significand - b.significand;
+    const int shift = std::countl_zero(difference);
+    const std::int32_t exponent = BiasedExponent(a) - shift;
+    if (exponent > 0) {
+      const bool negative = IsNegative(a) != bLarger;
+      const auto sign = static_cast<std::uint16_t>(negative ? ExtendedSignBit : 0);
+      return {{static_cast<std::uint16_t>(sign | exponent), difference << shift}};
+    }
+  }
+  return SubtractAnyOperands(a, b);
+}

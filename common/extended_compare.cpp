@@ -24,7 +24,7 @@ ExtendedOrder Reversed(ExtendedOrder order) {
 
 }  // namespace
 
-ExtendedOrder Compare(Extended a, Extended b) {
+ExtendedOrder CompareAnyOperands(Extended a, Extended b) {
   const OperandKind aKind = KindOf(a);
   const OperandKind bKind = KindOf(b);
   if (IsNaNOrUnsupported(aKind) || IsNaNOrUnsupported(bKind)) return ExtendedOrder::Unordered;

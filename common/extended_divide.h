@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "extended.h"
+#include "extended_operands.h"
+#include "extended_round_pack.h"
 
 ExtendedResult Divide(Extended dividend, Extended divisor);
 
@@ -29,6 +31,78 @@ constexpr PreparedDivisor PrepareDivisor(Extended divisor) {
   return {divisor, static_cast<std::uint64_t>(allOnes / divisor.significand)};  // the cast drops the 2^64
 }
 
+namespace extended_divide_detail {
+
+// A finite nonzero significand and its exponent, shifted so that the top
+// bit is set.
+struct Normalized {
+  std::int32_t exponent;
+  std::uint64_t significand;
+};
+
+struct WordQuotient {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+
+// (high * 2^64 + low) / divisor with high < divisor and the divisor's top
+// bit set, by its reciprocal (as PreparedDivisor defines it). The estimate
+// that the reciprocal's product gives is the quotient, one above it, or
+// (rarely) one below; the remainder of the estimate, taken modulo 2^64,
+// tells which, so the two corrections make it exact.
+inline WordQuotient DivideWordsByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                            std::uint64_t reciprocal) {
+  unsigned __int128 estimate = static_cast<unsigned __int128>(reciprocal) * high;
+  estimate += (static_cast<unsigned __int128>(high) << 64) | low;
+  std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  const auto fraction = static_cast<std::uint64_t>(estimate);
+  std::uint64_t remainder = low - quotient * divisor;
+  if (remainder > fraction) {
+    --quotient;
+    remainder += divisor;
+  }
+  if (remainder >= divisor) [[unlikely]] {
+    ++quotient;
+    remainder -= divisor;
+  }
+  return {quotient, remainder};
+}
+
+// With both significands normalized the quotient of the dividend's, shifted
+// up by 64 bits (63 when it is the larger, so that the quotient keeps to 64
+// bits), has exactly 64 significant bits. The remainder decides the rounding
+// alone: it is compared with half the divisor, and the extra word says
+// above, at or below half, with a set lowest bit for any nonzero rest.
+// `divideWords(high, low)` gives (high * 2^64 + low) / b.significand.
+template <typename WordDivision>
+ExtendedResult DivideNormalized(bool negative, Normalized a, Normalized b, WordDivision divideWords) {
+  const bool dividendSmaller = a.significand < b.significand;
+  const WordQuotient division = dividendSmaller ? divideWords(a.significand, 0)
+                                                : divideWords(a.significand >> 1, a.significand << 63);
+  constexpr std::uint64_t Half = 0x8000000000000000;
+  std::uint64_t extra = 0;
+  if (division.remainder != 0) {
+    const std::uint64_t rest = b.significand - division.remainder;  // remainder > rest: above half
+    extra = division.remainder > rest ? Half | 1 : division.remainder == rest ? Half : 1;
+  }
+  const std::int32_t exponent = a.exponent - b.exponent + ExtendedExponentBias - (dividendSmaller ? 1 : 0);
+  return RoundAndPack({negative, exponent, division.quotient, extra});
+}
+
+}  // namespace extended_divide_detail
+
 // Exactly the bits and flags of Divide(dividend, divisor.value), for every
-// dividend; a dividend that is not normal takes Divide itself.
-ExtendedResult DivideByPrepared(Extended dividend, const PreparedDivisor& divisor);
+// dividend. Inline, since a conversion of a decimal ends in one.
+inline ExtendedResult DivideByPrepared(Extended dividend, const PreparedDivisor& divisor) {
+  using namespace extended_divide_detail;
+  if (!IsNormal(dividend)) [[unlikely]]
+    return Divide(dividend, divisor.value);
+  const std::uint64_t significand = divisor.value.significand;
+  const std::uint64_t reciprocal = divisor.reciprocal;
+  return DivideNormalized(IsNegative(dividend) != IsNegative(divisor.value),
+                          {BiasedExponent(dividend), dividend.significand},
+                          {BiasedExponent(divisor.value), significand},
+                          [significand, reciprocal](std::uint64_t high, std::uint64_t low) {
+                            return DivideWordsByReciprocal(high, low, significand, reciprocal);
+                          });
+}

@@ -4,13 +4,6 @@
 
 namespace {
 
-constexpr std::uint64_t Half = 0x8000000000000000;
-
-// To nearest, ties to even.
-constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
-  return extra > Half || (extra == Half && (significand & 1) != 0);
-}
-
 constexpr std::uint16_t SignField(bool negative) { return negative ? ExtendedSignBit : std::uint16_t{0}; }
 
 }  // namespace
@@ -30,7 +23,7 @@ JammedSignificand ShiftRightJam(std::uint64_t significand, std::uint64_t extra, 
   return {0, static_cast<std::uint64_t>(significand != 0 || extra != 0)};
 }
 
-ExtendedResult RoundAndPack(const Unrounded& value) {
+ExtendedResult RoundAndPackAtTheEdges(const Unrounded& value) {
   const std::uint16_t sign = SignField(value.negative);
   if (value.significand == 0) return {{sign, 0}};
 

@@ -34,9 +34,36 @@ struct JammedSignificand {
 };
 JammedSignificand ShiftRightJam(std::uint64_t significand, std::uint64_t extra, std::uint32_t distance);
 
+// To nearest, ties to even: whether the significand goes up by one unit.
+constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
+  constexpr std::uint64_t Half = 0x8000000000000000;
+  return extra > Half || (extra == Half && (significand & 1) != 0);
+}
+
+// RoundAndPack for the values that may underflow or overflow, and zero.
+ExtendedResult RoundAndPackAtTheEdges(const Unrounded& value);
+
 // Rounds and packs a value whose significand has its top bit set (or is zero
 // together with extra, which gives the zero of its sign).
-ExtendedResult RoundAndPack(const Unrounded& value);
+inline ExtendedResult RoundAndPack(const Unrounded& value) {
+  // Well inside the range, where a carry out of the significand still
+  // leaves the value finite, nearly every result lies: rounding is then all
+  // there is to do, here where the caller can have it without a call.
+  if (value.significand != 0 && value.exponent > 0 && value.exponent < ExtendedMaximumExponent - 1) [[likely]] {
+    std::int32_t exponent = value.exponent;
+    std::uint64_t significand = value.significand;
+    if (RoundsUp(significand, value.extra)) {
+      ++significand;
+      if (significand == 0) {  // carried out of the top: 2^64 is 2^63 one exponent up
+        significand = ExtendedIntegerBit;
+        ++exponent;
+      }
+    }
+    const auto sign = static_cast<std::uint16_t>(value.negative ? ExtendedSignBit : 0);
+    return {{static_cast<std::uint16_t>(sign | exponent), significand}};
+  }
+  return RoundAndPackAtTheEdges(value);
+}
 
 // The same for any significand: shifts it left until its top bit is set,
 // taking bits from the extra word, then rounds and packs. A jammed bit must

@@ -4,15 +4,27 @@
 // exponent. With at most 19 digits their integer lies below 2^64, so the
 // conversion's steps V = V * 10 + d are all exact and its value is that
 // integer scaled by 10^-F for F fraction digits: one rounded division, the
-// very one the steps end with. Gathered a byte at a time, so that a reader
-// can decide it in the pass that finds the token's end.
+// very one the steps end with. Decided either a byte at a time, so that a
+// reader can do it in the pass that finds a token's end, or for a whole
+// short token at once from its bytes as two words.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
+#include "byte_words.h"
 #include "extended.h"
 #include "extended_divide.h"
 #include "extended_from_integer.h"
 #include "powers_of_ten.h"
+
+// ParseReal's value of a text of the shape whose digits, the point left out,
+// make `integer`, `fractionDigits` (at most 19) of them behind the point.
+inline Extended ShortDecimalValue(std::uint64_t integer, std::uint32_t fractionDigits) {
+  const Extended magnitude = ExtendedFromUnsigned(integer);
+  if (fractionDigits == 0) return magnitude;
+  return DivideByPrepared(magnitude, ExactPowersOfTen[fractionDigits]).value;
+}
 
 class ShortDecimal {
  public:
@@ -35,12 +47,7 @@ class ShortDecimal {
   // then ParseReal's value of the same text.
   bool Fits() const { return !shapeBroken_ && digits_ != 0 && digits_ <= LongestDigits; }
 
-  Extended Value() const {
-    const Extended magnitude = ExtendedFromUnsigned(integer_);
-    const std::uint32_t fractionDigits = pointSeen_ ? digits_ - digitsBeforePoint_ : 0;
-    if (fractionDigits == 0) return magnitude;
-    return DivideByPrepared(magnitude, ExactPowersOfTen[fractionDigits]).value;
-  }
+  Extended Value() const { return ShortDecimalValue(integer_, pointSeen_ ? digits_ - digitsBeforePoint_ : 0); }
 
  private:
   std::uint64_t integer_ = 0;
@@ -49,3 +56,44 @@ class ShortDecimal {
   bool pointSeen_ = false;
   bool shapeBroken_ = false;
 };
+
+namespace short_decimal_detail {
+
+// The value of eight digit values (0 to 9, one a byte), the most significant
+// in the lowest byte: neighbours are paired, then the pairs, then the
+// halves, and no step carries out of its lane.
+constexpr std::uint64_t EightDigitsValue(std::uint64_t digits) {
+  const std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
+  const std::uint64_t quads = (pairs * 100 + (pairs >> 16)) & 0x0000FFFF0000FFFF;
+  return (quads & 0xFFFFFFFF) * 10000 + (quads >> 32);
+}
+
+}  // namespace short_decimal_detail
+
+// The shape decided at once for a token of 1 to 8 bytes, given as
+// LoadLowFirst gives them; the bytes beyond `length` may be anything. Gives
+// ParseReal's value of the token where the token has the shape, and nothing
+// where it has not.
+inline std::optional<Extended> ShortDecimalOfWord(std::uint64_t word, std::size_t length) {
+  // Each digit becomes its value; the bytes beyond the token become 0, which
+  // passes for a digit and, once the digits are moved to the top, for a
+  // leading zero.
+  constexpr std::uint64_t Zeros = EveryByte * '0';
+  std::uint64_t digits = (word ^ Zeros) & (~std::uint64_t{0} >> (64 - 8 * length));
+  constexpr std::uint8_t Point = '.' ^ '0';
+  const std::uint64_t points = BytesEqual(digits, Point);
+  if ((BytesAbove(digits, 9) & ~points) != 0 || (points & (points - 1)) != 0) return std::nullopt;
+
+  auto digitCount = static_cast<unsigned>(length);
+  std::uint32_t fractionDigits = 0;
+  if (points != 0) {
+    // The bytes above the point move down one place over it.
+    const unsigned place = FirstFlaggedByte(points);
+    const std::uint64_t below = (std::uint64_t{1} << (8 * place)) - 1;
+    digits = (digits & below) | ((digits >> 8) & ~below);
+    --digitCount;
+    fractionDigits = digitCount - place;
+    if (digitCount == 0) return std::nullopt;
+  }
+  return ShortDecimalValue(short_decimal_detail::EightDigitsValue(digits << (8 * (8 - digitCount))), fractionDigits);
+}

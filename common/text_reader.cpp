@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "byte_words.h"
 #include "host_codes.h"
 #include "io_error.h"
 #include "parse_integer.h"
@@ -38,32 +39,6 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
   return end_ != 0;
 }
 
-namespace {
-
-constexpr std::uint64_t EveryByte = 0x0101010101010101u;
-constexpr std::uint64_t HighBits = 0x8080808080808080u;
-
-// The high bit of each byte of `word` that equals `byte`, the others 0.
-constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {
-  const std::uint64_t x = word ^ (EveryByte * byte);
-  return ~(((x & ~HighBits) + ~HighBits) | x) & HighBits;
-}
-
-// The eight bytes from `bytes` with the first as the lowest, on every byte
-// order, so that "the byte in front" is always the next lower byte. Compilers
-// make one load of it where the processor's own order is this one.
-inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
-  return std::uint64_t{bytes[0]} | std::uint64_t{bytes[1]} << 8 | std::uint64_t{bytes[2]} << 16 |
-         std::uint64_t{bytes[3]} << 24 | std::uint64_t{bytes[4]} << 32 | std::uint64_t{bytes[5]} << 40 |
-         std::uint64_t{bytes[6]} << 48 | std::uint64_t{bytes[7]} << 56;
-}
-
-constexpr std::int64_t HighBitCount(std::uint64_t highBits) {
-  return static_cast<std::int64_t>(((highBits >> 7) * EveryByte) >> 56);
-}
-
-}  // namespace
-
 // A word at a time, since every refill passes the whole buffer once more.
 std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const {
   std::int64_t ends = 0;
@@ -79,7 +54,7 @@ std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count
       const std::uint64_t crInFront = (carriageReturns << 8) | (carriageReturnBefore ? 0x80u : 0u);
       lineEnds |= BytesEqual(word, LineFeed) & ~crInFront;
     }
-    ends += HighBitCount(lineEnds);
+    ends += FlagCount(lineEnds);
     carriageReturnBefore = (carriageReturns >> 63) != 0;
   }
   for (; i < count; ++i) {
@@ -152,41 +127,36 @@ std::int32_t TextReader::ReadInteger() {
   return parse.value;
 }
 
-Extended TextReader::ReadReal() {
+Extended TextReader::ReadRealSlowly() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return {};
   current_ ^= 1;
   char* const token = tokens_[current_];
   tokenLengths_[current_] = 0;
   if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) return {};
-
-  // Where the whole token already lies in the buffer, as nearly every token
-  // does, one pass finds its end and decides the common shape; its bytes are
-  // then copied to the store at once.
   const std::size_t start = position_;
+
+  // Where the whole token lies in the buffer, one pass finds its end and
+  // decides the common shape.
   const std::size_t bound = std::min(end_, start + RealTokenLimit);
   ShortDecimal shortDecimal;
   std::size_t at = start;
   for (; at != bound && IsTokenByte(buffer_[at]); ++at) shortDecimal.Take(buffer_[at]);
   const std::size_t length = at - start;
-  std::size_t whole = length;
-  if (at != end_ || length == RealTokenLimit) [[likely]] {
-    // A fixed length where the buffer allows it, which compiles to a move
-    // or two: the bytes beyond the token are never looked at.
-    constexpr std::size_t ShortCopy = 16;
-    if (length <= ShortCopy && start + ShortCopy <= BufferSize) [[likely]] {
-      std::memcpy(token, buffer_ + start, ShortCopy);
-    } else {
-      std::memcpy(token, buffer_ + start, length);
-    }
+  if (at != end_ || length == RealTokenLimit) {
+    std::memcpy(token, buffer_ + start, length);
     position_ = at;
     tokenLengths_[current_] = length;
     if (shortDecimal.Fits()) return shortDecimal.Value();
-  } else {
-    // The token runs on past the buffer: collected across the refill.
-    whole = CollectToken(token, 0, RealTokenLimit);
-    tokenLengths_[current_] = whole;
+    return Converted({token, length});
   }
-  const RealParse parse = ParseReal({token, whole});
+  // The token runs on past the buffer: collected across the refill.
+  const std::size_t whole = CollectToken(token, 0, RealTokenLimit);
+  tokenLengths_[current_] = whole;
+  return Converted({token, whole});
+}
+
+Extended TextReader::Converted(std::string_view token) {
+  const RealParse parse = ParseReal(token);
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
     return {};
@@ -201,7 +171,7 @@ std::string_view TextReader::SkimToken() {
   return LastToken();
 }
 
-void TextReader::EndReadLine() {
+void TextReader::EndReadLineSlowly() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return;
   const auto endsTheLineOrInput = [](std::uint8_t byte) { return byte == CarriageReturn || byte == EndOfFileMark; };
   // A lone LF stands for CR LF: both are consumed whole.
@@ -221,7 +191,7 @@ void TextReader::EndReadLine() {
 // Under the LF rule a seek stops in front of a lone LF as it would in front
 // of the CR that stands for it. An LF behind a CR is never met here: every
 // operation that consumes a CR also consumes the LF behind it.
-bool TextReader::SeekEndOfLine() {
+bool TextReader::SeekEndOfLineSlowly() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return true;
   const auto endsTheBlanks = [](std::uint8_t byte) { return IsTokenByteOrMark(byte) || byte == CarriageReturn; };
   const auto endsTheBlanksAtLineFeedToo = [](std::uint8_t byte) {

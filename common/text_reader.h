@@ -26,11 +26,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "byte_words.h"
 #include "extended.h"
 #include "host.h"
+#include "io_error.h"
+#include "short_decimal.h"
 
 enum class LineEndRule : bool {
   // CR, with one LF directly behind it; an LF alone is a blank like any other.
@@ -105,6 +110,12 @@ class TextReader {
   // itself, and callers treat it alike.
   static constexpr int EndOfInput = -1;
 
+  // The operations of the same names in full, for every case that their
+  // inline paths below leave to them.
+  Extended ReadRealSlowly();
+  void EndReadLineSlowly();
+  bool SeekEndOfLineSlowly();
+
   // Consumes bytes up to the first for which `stopsAt` holds and gives that
   // byte unconsumed, or EndOfInput.
   template <typename StopTest>
@@ -115,6 +126,9 @@ class TextReader {
   // Collects token bytes from the read position on behind the `length`
   // bytes already in `token`, up to `limit`; gives the new length.
   std::size_t CollectToken(char* token, std::size_t length, std::size_t limit);
+  // ParseReal's value of a collected token; 0 and code 106 where it has
+  // none.
+  Extended Converted(std::string_view token);
   // The byte at the read position, unconsumed, or EndOfInput.
   int Peek();
   // Called only when the buffer is used up: one read of up to BufferSize
@@ -132,7 +146,11 @@ class TextReader {
   // The bytes from position_ to end_ have been read and not yet consumed.
   std::size_t position_ = 0;
   std::size_t end_ = 0;
-  std::uint8_t buffer_[BufferSize] = {};
+  // Behind the buffer, room for a look at nine bytes from any place in it;
+  // the reads fill BufferSize bytes at most.
+  static constexpr std::size_t WordBytes = 8;
+  static constexpr std::size_t WordPadding = WordBytes;
+  std::uint8_t buffer_[BufferSize + WordPadding] = {};
   // Line ends in the bytes consumed before the buffer's first byte, and the
   // last of those bytes.
   std::int64_t linesBefore_ = 0;
@@ -142,3 +160,52 @@ class TextReader {
   std::size_t tokenLengths_[2] = {};
   unsigned current_ = 0;
 };
+
+// The operations that a judgement makes for every line, inline: the common
+// case touches only the buffer, and anything else (a pending code, a closed
+// reader, a refill, an uncommon byte or token) goes to the full operation,
+// which starts over from the same state. So each inline path may only give
+// what the full operation would give, and only where it is sure of it.
+
+inline Extended TextReader::ReadReal() {
+  // A token at the read position or behind one blank, wholly in the data
+  // read and at most eight bytes long: a word of its bytes, and the byte
+  // behind them, tell where it ends and whether it has the common shape. The
+  // padding behind the buffer makes the loads safe at every place; bytes
+  // beyond the data read are never used.
+  std::size_t at = position_;
+  if (at < end_ && buffer_[at] == ' ') ++at;
+  if (IoErrorCode == 0 && open_ && at < end_) [[likely]] {
+    const std::uint64_t word = LoadLowFirst(buffer_ + at);
+    constexpr std::uint8_t FirstTokenByte = 0x21;
+    const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
+    const std::size_t length = ends != 0 ? FirstFlaggedByte(ends) : WordBytes;
+    if (length != 0 && at + length < end_ && (ends != 0 || buffer_[at + WordBytes] < FirstTokenByte)) [[likely]] {
+      if (const std::optional<Extended> value = ShortDecimalOfWord(word, length)) [[likely]] {
+        current_ ^= 1;
+        std::memcpy(tokens_[current_], buffer_ + at, WordBytes);
+        tokenLengths_[current_] = length;
+        position_ = at + length;
+        return *value;
+      }
+    }
+  }
+  return ReadRealSlowly();
+}
+
+inline void TextReader::EndReadLine() {
+  // The line's CR LF at the read position, both read.
+  const std::size_t at = position_;
+  if (IoErrorCode == 0 && open_ && at + 1 < end_ && buffer_[at] == 0x0D && buffer_[at + 1] == 0x0A) [[likely]] {
+    position_ = at + 2;
+    return;
+  }
+  EndReadLineSlowly();
+}
+
+inline bool TextReader::SeekEndOfLine() {
+  // The CR of the line's end at the read position (under either rule the
+  // seek stops there).
+  if (IoErrorCode == 0 && open_ && position_ < end_ && buffer_[position_] == 0x0D) [[likely]] return true;
+  return SeekEndOfLineSlowly();
+}

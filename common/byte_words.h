@@ -1,0 +1,47 @@
+#pragma once
+// Eight bytes as one 64-bit word, the first byte lowest on every byte order,
+// and tests that look at all eight at once. A test gives the high bit (bit 7)
+// of each byte for which it holds and 0 elsewhere, so that the first such
+// byte is std::countr_zero(result) / 8. Each test says whether every flag is
+// exact or only the first one: a borrow out of a flagged byte can flag the
+// bytes above it as well.
+
+#include <bit>
+#include <cstdint>
+
+inline constexpr std::uint64_t EveryByte = 0x0101010101010101u;
+inline constexpr std::uint64_t HighBits = 0x8080808080808080u;
+
+// The eight bytes from `bytes` with the first as the lowest. Compilers make
+// one load of it where the processor's own order is this one.
+inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
+  return std::uint64_t{bytes[0]} | std::uint64_t{bytes[1]} << 8 | std::uint64_t{bytes[2]} << 16 |
+         std::uint64_t{bytes[3]} << 24 | std::uint64_t{bytes[4]} << 32 | std::uint64_t{bytes[5]} << 40 |
+         std::uint64_t{bytes[6]} << 48 | std::uint64_t{bytes[7]} << 56;
+}
+
+// Bytes equal to `byte`; every flag exact.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {
+  const std::uint64_t x = word ^ (EveryByte * byte);
+  return ~(((x & ~HighBits) + ~HighBits) | x) & HighBits;
+}
+
+// Bytes below `bound` (1 to 80h); only the first flag is exact.
+constexpr std::uint64_t FirstByteBelow(std::uint64_t word, std::uint8_t bound) {
+  return (word - EveryByte * bound) & ~word & HighBits;
+}
+
+// Bytes above `bound` (below 80h); every flag exact.
+constexpr std::uint64_t BytesAbove(std::uint64_t word, std::uint8_t bound) {
+  return (((word & ~HighBits) + EveryByte * (0x7F - bound)) | word) & HighBits;
+}
+
+// The number of flags in a test's result (or in any word with only high bits
+// set): a multiplication sums the bytes, where a processor may have no count
+// instruction.
+constexpr std::int64_t FlagCount(std::uint64_t flags) {
+  return static_cast<std::int64_t>(((flags >> 7) * EveryByte) >> 56);
+}
+
+// The place (0 to 7) of the first flag; `flags` must not be 0.
+constexpr unsigned FirstFlaggedByte(std::uint64_t flags) { return static_cast<unsigned>(std::countr_zero(flags)) / 8; }
