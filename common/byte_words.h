@@ -36,12 +36,13 @@ constexpr std::uint64_t BytesAbove(std::uint64_t word, std::uint8_t bound) {
   return (((word & ~HighBits) + EveryByte * (0x7F - bound)) | word) & HighBits;
 }
 
-// The number of flags in a test's result (or in any word with only high bits
-// set): a multiplication sums the bytes, where a processor may have no count
-// instruction.
-constexpr std::int64_t FlagCount(std::uint64_t flags) {
-  return static_cast<std::int64_t>(((flags >> 7) * EveryByte) >> 56);
-}
+// The sum of the eight bytes, where it is below 256: one multiplication
+// adds them all into the top byte.
+constexpr std::int64_t ByteSum(std::uint64_t word) { return static_cast<std::int64_t>((word * EveryByte) >> 56); }
+
+// The number of flags in a test's result, where a processor may have no
+// count instruction.
+constexpr std::int64_t FlagCount(std::uint64_t flags) { return ByteSum(flags >> 7); }
 
 // The place (0 to 7) of the first flag; `flags` must not be 0.
 constexpr unsigned FirstFlaggedByte(std::uint64_t flags) { return static_cast<unsigned>(std::countr_zero(flags)) / 8; }

@@ -40,8 +40,11 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 }
 
 // A word at a time, since every refill passes the whole buffer once more.
+// Each byte of `lanes` counts the line ends at its place in the words; with
+// at most BufferSize bytes no sum reaches 256, so the lanes are added up
+// once, at the end.
 std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const {
-  std::int64_t ends = 0;
+  std::uint64_t lanes = 0;
   std::size_t i = 0;
   bool carriageReturnBefore = before == CarriageReturn;
   for (; i + 8 <= count; i += 8) {
@@ -54,9 +57,10 @@ std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count
       const std::uint64_t crInFront = (carriageReturns << 8) | (carriageReturnBefore ? 0x80u : 0u);
       lineEnds |= BytesEqual(word, LineFeed) & ~crInFront;
     }
-    ends += FlagCount(lineEnds);
+    lanes += lineEnds >> 7;
     carriageReturnBefore = (carriageReturns >> 63) != 0;
   }
+  std::int64_t ends = ByteSum(lanes);
   for (; i < count; ++i) {
     ends += bytes[i] == CarriageReturn;
     if (lineFeedEndsLines_) ends += bytes[i] == LineFeed && !carriageReturnBefore;
@@ -149,9 +153,14 @@ Extended TextReader::ReadRealSlowly() {
     if (shortDecimal.Fits()) return shortDecimal.Value();
     return Converted({token, length});
   }
-  // The token runs on past the buffer: collected across the refill.
+  // The token runs on past the buffer: collected across the refill. Its
+  // bytes then lie in the store, where a short one is decided as a word.
   const std::size_t whole = CollectToken(token, 0, RealTokenLimit);
   tokenLengths_[current_] = whole;
+  if (whole <= WordBytes) {
+    const std::uint64_t word = LoadLowFirst(reinterpret_cast<const std::uint8_t*>(token));
+    if (const std::optional<Extended> value = ShortDecimalOfWord(word, whole)) return *value;
+  }
   return Converted({token, whole});
 }
 

@@ -135,8 +135,8 @@ class TextReader {
   // bytes. False at the end of input, also after a failed read, whose code is
   // then pending.
   bool Refill();
-  // The line ends among `count` bytes at `bytes`, `before` being the byte in
-  // front of them.
+  // The line ends among `count` (at most BufferSize) bytes at `bytes`,
+  // `before` being the byte in front of them.
   std::int64_t LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const;
 
   std::string name_;
@@ -167,7 +167,7 @@ class TextReader {
 // which starts over from the same state. So each inline path may only give
 // what the full operation would give, and only where it is sure of it.
 
-inline Extended TextReader::ReadReal() {
+[[gnu::always_inline]] inline Extended TextReader::ReadReal() {
   // A token at the read position or behind one blank, wholly in the data
   // read and at most eight bytes long: a word of its bytes, and the byte
   // behind them, tell where it ends and whether it has the common shape. The

@@ -139,6 +139,11 @@ const ScriptCase scriptCases[] = {
     {"DEL and bytes from 80h are token bytes", "1 \xa0\r\n2\x80 \xff", "ilrtiti",
      "1 tok 0!106 took106 0!106 took106 0!106"},
     {"a sign and a hexadecimal integer reach the parser unchanged", "-7 $1F -0.5", "iir", "-7 31 -0.5"},
+    {"the byte behind eight token bytes tells whether the token ends there", "12345678 123456789 0.6180339\r\n",
+     "rrrlT", "12345678 123456789 0.6180339 eol [0.6180339]"},
+    {"the mark directly behind an eight-byte real ends it", "0.618033\x1a" "5", "rTfr", "0.618033 [0.618033] eof 0"},
+    {"two blanks, a TAB or a line end stand in front of a real as one blank does", "1  2\t3\r\n4", "rrrr",
+     "1 2 3 4"},
 };
 
 TEST_F(TextReaderTest, ScriptsGiveTheSameTraceWhereverTheRefillsFall) {
@@ -513,6 +518,7 @@ TEST_F(TextReaderOnFilesTest, RefusalsGiveTheirCodes) {
 // token lies whole in the buffer, reaches its end, or runs on past a refill.
 TEST_F(TextReaderTest, RealTokensReadAsTheirTextsWhereverTheyLieInTheBuffer) {
   const std::string shapes[] = {"7", "0.618033", "1000000", "12.5", ".5", "5.", "-0.25", "+3", "1e3", "0.5x",
+                                "12345678", "1234567.", "0.6180339", "1/2", "1:2", "1\x80", "0.00000000",
                                 "1234567890123456789", "12345678901234567890", "0.0000000000000000001",
                                 "1.2.3", "..", std::string(70, '9'), "0." + std::string(62, '3')};
   std::string bytes;

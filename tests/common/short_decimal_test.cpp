@@ -1,0 +1,103 @@
+#include "short_decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "extended_bits.h"
+#include "parse_real.h"
+
+namespace {
+
+// The word that a reader loads for `token`, with `after` in the bytes beyond
+// it: the decision must not depend on them.
+std::uint64_t WordOf(const std::string& token, std::uint8_t after) {
+  std::uint8_t bytes[8];
+  std::memset(bytes, after, sizeof bytes);
+  std::memcpy(bytes, token.data(), token.size());
+  return LoadLowFirst(bytes);
+}
+
+bool HasTheShape(const std::string& token) {
+  ShortDecimal shortDecimal;
+  for (const char byte : token) shortDecimal.Take(static_cast<std::uint8_t>(byte));
+  return shortDecimal.Fits();
+}
+
+// The word decides exactly the tokens that the bytes one at a time decide,
+// and gives the conversion's bits for them.
+void ExpectAgreement(const std::string& token, std::uint8_t after) {
+  const std::optional<Extended> decided = ShortDecimalOfWord(WordOf(token, after), token.size());
+  ASSERT_EQ(decided.has_value(), HasTheShape(token)) << '"' << token << '"';
+  if (!decided) return;
+  const RealParse parsed = ParseReal(token);
+  ASSERT_TRUE(parsed.valid) << '"' << token << '"';
+  ASSERT_EQ(Bits(*decided), Bits(parsed.value)) << '"' << token << '"';
+}
+
+// The bytes around the shape's edges: the digits' neighbours '/' and ':', a
+// second point, a sign, an exponent letter, and bytes whose high bit is set
+// (which a word test must not take for small ones).
+constexpr char Alphabet[] = {'0', '1', '5', '9', '.', '/', ':', '-', 'e', '\x80', '\xFF', '\x7F'};
+
+TEST(ShortDecimalTest, TheWordDecidesEveryShortTokenAsTheBytesDo) {
+  // Every token of up to five bytes from the alphabet, with two kinds of
+  // bytes behind it.
+  std::string token;
+  const auto visit = [&](auto&& self, std::size_t length) -> void {
+    if (!token.empty()) {
+      ExpectAgreement(token, 0x00);
+      ExpectAgreement(token, '.');
+    }
+    if (length == 5) return;
+    for (const char byte : Alphabet) {
+      token.push_back(byte);
+      self(self, length + 1);
+      token.pop_back();
+      if (HasFatalFailure()) return;
+    }
+  };
+  visit(visit, 0);
+}
+
+TEST(ShortDecimalTest, TheWordDecidesRandomTokensOfSixToEightBytesAsTheBytesDo) {
+  std::mt19937_64 random(20261222);
+  for (int round = 0; round < 200000; ++round) {
+    const std::size_t length = 6 + random() % 3;
+    std::string token;
+    for (std::size_t i = 0; i < length; ++i) {
+      // Mostly digits, so that the shape comes up often; a point now and then.
+      const std::uint64_t pick = random() % 16;
+      token.push_back(pick < 10 ? static_cast<char>('0' + pick) : pick < 13 ? '.' : Alphabet[random() % sizeof Alphabet]);
+    }
+    ExpectAgreement(token, static_cast<std::uint8_t>(random()));
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The values at the shape's extremes, each with its bits worked out.
+TEST(ShortDecimalTest, ExtremesOfTheShortShape) {
+  struct Row {
+    const char* token;
+    std::uint16_t exponentField;
+    std::uint64_t significand;
+  };
+  // The bits are the exact decimals rounded once to 64 bits.
+  const Row rows[] = {
+      {"0", 0x0000, 0x0000000000000000},        {".0000000", 0x0000, 0x0000000000000000},
+      {"99999999", 0x4019, 0xBEBC1FE000000000}, {"9999999.", 0x4016, 0x98967F0000000000},
+      {".9999999", 0x3FFE, 0xFFFFFE5280D65435}, {"0.618033", 0x3FFE, 0x9E376922D948DC12},
+      {"1", 0x3FFF, 0x8000000000000000},        {".5", 0x3FFE, 0x8000000000000000},
+      {"12345678", 0x4016, 0xBC614E0000000000}, {"0.000001", 0x3FEB, 0x8637BD05AF6C69B6},
+  };
+  for (const Row& row : rows) {
+    const std::optional<Extended> decided = ShortDecimalOfWord(WordOf(row.token, ' '), std::strlen(row.token));
+    ASSERT_TRUE(decided.has_value()) << row.token;
+    EXPECT_EQ(Bits(*decided), Bits(row.exponentField, row.significand)) << row.token;
+    ExpectAgreement(row.token, ' ');
+  }
+}
+
+}  // namespace
