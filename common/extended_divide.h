@@ -12,7 +12,8 @@
 #include "extended_operands.h"
 #include "extended_round_pack.h"
 
-ExtendedResult Divide(Extended dividend, Extended divisor);
+// A pure function: a caller that drops the result may drop the call.
+[[gnu::const]] ExtendedResult Divide(Extended dividend, Extended divisor);
 
 // A normal divisor made ready for many divisions: with its reciprocal, the
 // 128-by-64-bit division of each quotient becomes two multiplications and a

@@ -26,11 +26,11 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 
 // Kept out of line so that the byte loops around it stay small.
 [[gnu::noinline]] bool TextReader::Refill() {
-  linesBefore_ += LineEndsIn(buffer_, end_, byteBefore_);
-  if (end_ != 0) byteBefore_ = buffer_[end_ - 1];
+  linesBefore_ += LineEndsIn(end_);
+  if (end_ != 0) window_[0] = Buffer()[end_ - 1];
   position_ = 0;
   end_ = 0;
-  const HostOutcome outcome = CurrentHost().Read(handle_, buffer_, BufferSize);
+  const HostOutcome outcome = CurrentHost().Read(handle_, Buffer(), BufferSize);
   if (outcome.error != 0) {
     SetIoError(outcome.error);
     return false;
@@ -39,41 +39,30 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
   return end_ != 0;
 }
 
-// A word at a time, since every refill passes the whole buffer once more.
-// Each byte of `lanes` counts the line ends at its place in the words; with
-// at most BufferSize bytes no sum reaches 256, so the lanes are added up
-// once, at the end.
-std::int64_t TextReader::LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const {
-  std::uint64_t lanes = 0;
-  std::size_t i = 0;
-  bool carriageReturnBefore = before == CarriageReturn;
-  for (; i + 8 <= count; i += 8) {
-    const std::uint64_t word = LoadLowFirst(bytes + i);
-    const std::uint64_t carriageReturns = BytesEqual(word, CarriageReturn);
-    std::uint64_t lineEnds = carriageReturns;
-    if (lineFeedEndsLines_) {
-      // An LF whose byte in front (the lower byte, or the last one before
-      // the word) is no CR; no byte is both, so one count takes them all.
-      const std::uint64_t crInFront = (carriageReturns << 8) | (carriageReturnBefore ? 0x80u : 0u);
-      lineEnds |= BytesEqual(word, LineFeed) & ~crInFront;
+// Every refill passes the whole buffer once more, so the loops are kept
+// plain enough for a compiler to take many bytes at a step: each byte is
+// tested against the one in front of it. With at most BufferSize bytes the
+// count fits 8 bits.
+std::int64_t TextReader::LineEndsIn(std::size_t count) const {
+  static_assert(BufferSize < 256);
+  const std::uint8_t* const bytes = Buffer();
+  std::uint8_t ends = 0;
+  if (lineFeedEndsLines_) {
+    for (std::size_t i = 0; i < count; ++i) {
+      ends = static_cast<std::uint8_t>(
+          ends + ((bytes[i] == CarriageReturn) | ((bytes[i] == LineFeed) & (bytes[i - 1] != CarriageReturn))));
     }
-    lanes += lineEnds >> 7;
-    carriageReturnBefore = (carriageReturns >> 63) != 0;
-  }
-  std::int64_t ends = ByteSum(lanes);
-  for (; i < count; ++i) {
-    ends += bytes[i] == CarriageReturn;
-    if (lineFeedEndsLines_) ends += bytes[i] == LineFeed && !carriageReturnBefore;
-    carriageReturnBefore = bytes[i] == CarriageReturn;
+  } else {
+    for (std::size_t i = 0; i < count; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[i] == CarriageReturn));
   }
   return ends;
 }
 
-std::int64_t TextReader::LineNumber() const { return 1 + linesBefore_ + LineEndsIn(buffer_, position_, byteBefore_); }
+std::int64_t TextReader::LineNumber() const { return 1 + linesBefore_ + LineEndsIn(position_); }
 
 int TextReader::Peek() {
   if (position_ == end_ && !Refill()) return EndOfInput;
-  return buffer_[position_];
+  return Buffer()[position_];
 }
 
 template <typename StopTest>
@@ -83,7 +72,7 @@ int TextReader::SkipUntil(StopTest stopsAt) {
     std::size_t at = position_;
     const std::size_t end = end_;
     for (; at != end; ++at) {
-      const std::uint8_t byte = buffer_[at];
+      const std::uint8_t byte = Buffer()[at];
       if (stopsAt(byte)) {
         position_ = at;
         return byte;
@@ -106,7 +95,7 @@ std::size_t TextReader::CollectToken(char* token, std::size_t length, std::size_
     // there without a look at the byte behind it, and without a refill.
     const std::size_t end = std::min(end_, at + (limit - length));
     for (; at != end; ++at) {
-      const std::uint8_t byte = buffer_[at];
+      const std::uint8_t byte = Buffer()[at];
       if (!IsTokenByte(byte)) break;
       token[length++] = static_cast<char>(byte);
     }
@@ -144,10 +133,10 @@ Extended TextReader::ReadRealSlowly() {
   const std::size_t bound = std::min(end_, start + RealTokenLimit);
   ShortDecimal shortDecimal;
   std::size_t at = start;
-  for (; at != bound && IsTokenByte(buffer_[at]); ++at) shortDecimal.Take(buffer_[at]);
+  for (; at != bound && IsTokenByte(Buffer()[at]); ++at) shortDecimal.Take(Buffer()[at]);
   const std::size_t length = at - start;
   if (at != end_ || length == RealTokenLimit) {
-    std::memcpy(token, buffer_ + start, length);
+    std::memcpy(token, Buffer() + start, length);
     position_ = at;
     tokenLengths_[current_] = length;
     if (shortDecimal.Fits()) return shortDecimal.Value();
@@ -220,7 +209,7 @@ void TextReader::Open() {
   position_ = 0;
   end_ = 0;
   linesBefore_ = 0;
-  byteBefore_ = 0;
+  window_[0] = 0;
   open_ = true;
   if (name_.empty()) {
     handle_ = StandardInputHandle;

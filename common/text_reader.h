@@ -135,9 +135,8 @@ class TextReader {
   // bytes. False at the end of input, also after a failed read, whose code is
   // then pending.
   bool Refill();
-  // The line ends among `count` (at most BufferSize) bytes at `bytes`,
-  // `before` being the byte in front of them.
-  std::int64_t LineEndsIn(const std::uint8_t* bytes, std::size_t count, std::uint8_t before) const;
+  // The line ends among the buffer's first `count` bytes.
+  std::int64_t LineEndsIn(std::size_t count) const;
 
   std::string name_;
   bool lineFeedEndsLines_;
@@ -146,15 +145,17 @@ class TextReader {
   // The bytes from position_ to end_ have been read and not yet consumed.
   std::size_t position_ = 0;
   std::size_t end_ = 0;
-  // Behind the buffer, room for a look at nine bytes from any place in it;
-  // the reads fill BufferSize bytes at most.
+  // The buffer, in a window with the last byte consumed before the buffer's
+  // first in front of it (0 before the first read), so that every byte of
+  // the buffer has a byte in front, and behind it room for a look at nine
+  // bytes from any place in it. The reads fill BufferSize bytes at most.
   static constexpr std::size_t WordBytes = 8;
   static constexpr std::size_t WordPadding = WordBytes;
-  std::uint8_t buffer_[BufferSize + WordPadding] = {};
-  // Line ends in the bytes consumed before the buffer's first byte, and the
-  // last of those bytes.
+  std::uint8_t window_[1 + BufferSize + WordPadding] = {};
+  std::uint8_t* Buffer() { return window_ + 1; }
+  const std::uint8_t* Buffer() const { return window_ + 1; }
+  // Line ends in the bytes consumed before the buffer's first byte.
   std::int64_t linesBefore_ = 0;
-  std::uint8_t byteBefore_ = 0;
   // Two token stores, used in turn by the reads.
   char tokens_[2][RealTokenLimit] = {};
   std::size_t tokenLengths_[2] = {};
@@ -174,16 +175,16 @@ class TextReader {
   // padding behind the buffer makes the loads safe at every place; bytes
   // beyond the data read are never used.
   std::size_t at = position_;
-  if (at < end_ && buffer_[at] == ' ') ++at;
+  if (at < end_ && Buffer()[at] == ' ') ++at;
   if (IoErrorCode == 0 && open_ && at < end_) [[likely]] {
-    const std::uint64_t word = LoadLowFirst(buffer_ + at);
+    const std::uint64_t word = LoadLowFirst(Buffer() + at);
     constexpr std::uint8_t FirstTokenByte = 0x21;
     const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
     const std::size_t length = ends != 0 ? FirstFlaggedByte(ends) : WordBytes;
-    if (length != 0 && at + length < end_ && (ends != 0 || buffer_[at + WordBytes] < FirstTokenByte)) [[likely]] {
+    if (length != 0 && at + length < end_ && (ends != 0 || Buffer()[at + WordBytes] < FirstTokenByte)) [[likely]] {
       if (const std::optional<Extended> value = ShortDecimalOfWord(word, length)) [[likely]] {
         current_ ^= 1;
-        std::memcpy(tokens_[current_], buffer_ + at, WordBytes);
+        std::memcpy(tokens_[current_], Buffer() + at, WordBytes);
         tokenLengths_[current_] = length;
         position_ = at + length;
         return *value;
@@ -196,7 +197,7 @@ class TextReader {
 inline void TextReader::EndReadLine() {
   // The line's CR LF at the read position, both read.
   const std::size_t at = position_;
-  if (IoErrorCode == 0 && open_ && at + 1 < end_ && buffer_[at] == 0x0D && buffer_[at + 1] == 0x0A) [[likely]] {
+  if (IoErrorCode == 0 && open_ && at + 1 < end_ && Buffer()[at] == 0x0D && Buffer()[at + 1] == 0x0A) [[likely]] {
     position_ = at + 2;
     return;
   }
@@ -206,6 +207,6 @@ inline void TextReader::EndReadLine() {
 inline bool TextReader::SeekEndOfLine() {
   // The CR of the line's end at the read position (under either rule the
   // seek stops there).
-  if (IoErrorCode == 0 && open_ && position_ < end_ && buffer_[position_] == 0x0D) [[likely]] return true;
+  if (IoErrorCode == 0 && open_ && position_ < end_ && Buffer()[position_] == 0x0D) [[likely]] return true;
   return SeekEndOfLineSlowly();
 }
