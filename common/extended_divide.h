@@ -58,10 +58,10 @@ inline WordQuotient DivideWordsByReciprocal(std::uint64_t high, std::uint64_t lo
   std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
   const auto fraction = static_cast<std::uint64_t>(estimate);
   std::uint64_t remainder = low - quotient * divisor;
-  if (remainder > fraction) {
-    --quotient;
-    remainder += divisor;
-  }
+  // Taken about half the time, so made without a branch.
+  const std::uint64_t oneAbove = 0 - static_cast<std::uint64_t>(remainder > fraction);
+  quotient += oneAbove;
+  remainder += divisor & oneAbove;
   if (remainder >= divisor) [[unlikely]] {
     ++quotient;
     remainder -= divisor;
@@ -80,12 +80,10 @@ ExtendedResult DivideNormalized(bool negative, Normalized a, Normalized b, WordD
   const bool dividendSmaller = a.significand < b.significand;
   const WordQuotient division = dividendSmaller ? divideWords(a.significand, 0)
                                                 : divideWords(a.significand >> 1, a.significand << 63);
-  constexpr std::uint64_t Half = 0x8000000000000000;
-  std::uint64_t extra = 0;
-  if (division.remainder != 0) {
-    const std::uint64_t rest = b.significand - division.remainder;  // remainder > rest: above half
-    extra = division.remainder > rest ? Half | 1 : division.remainder == rest ? Half : 1;
-  }
+  // Without a branch, since the remainder's side of half is as good as random.
+  const std::uint64_t rest = b.significand - division.remainder;  // remainder > rest: above half
+  const std::uint64_t extra = static_cast<std::uint64_t>(division.remainder >= rest) << 63 |
+                              static_cast<std::uint64_t>(division.remainder != rest && division.remainder != 0);
   const std::int32_t exponent = a.exponent - b.exponent + ExtendedExponentBias - (dividendSmaller ? 1 : 0);
   return RoundAndPack({negative, exponent, division.quotient, extra});
 }

@@ -37,7 +37,8 @@ JammedSignificand ShiftRightJam(std::uint64_t significand, std::uint64_t extra, 
 // To nearest, ties to even: whether the significand goes up by one unit.
 constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
   constexpr std::uint64_t Half = 0x8000000000000000;
-  return extra > Half || (extra == Half && (significand & 1) != 0);
+  // Bitwise, so that compilers make no branch of what the data decide.
+  return (extra > Half) | ((extra == Half) & ((significand & 1) != 0));
 }
 
 // RoundAndPack for the values that may underflow or overflow, and zero.
@@ -52,12 +53,10 @@ inline ExtendedResult RoundAndPack(const Unrounded& value) {
   if (value.significand != 0 && value.exponent > 0 && value.exponent < ExtendedMaximumExponent - 1) [[likely]] {
     std::int32_t exponent = value.exponent;
     std::uint64_t significand = value.significand;
-    if (RoundsUp(significand, value.extra)) {
-      ++significand;
-      if (significand == 0) {  // carried out of the top: 2^64 is 2^63 one exponent up
-        significand = ExtendedIntegerBit;
-        ++exponent;
-      }
+    significand += static_cast<std::uint64_t>(RoundsUp(significand, value.extra));
+    if (significand == 0) [[unlikely]] {  // carried out of the top: 2^64 is 2^63 one exponent up
+      significand = ExtendedIntegerBit;
+      ++exponent;
     }
     const auto sign = static_cast<std::uint16_t>(value.negative ? ExtendedSignBit : 0);
     return {{static_cast<std::uint16_t>(sign | exponent), significand}};

@@ -80,15 +80,15 @@ inline std::optional<Extended> ShortDecimalOfWord(std::uint64_t word, std::size_
   // leading zero.
   constexpr std::uint64_t Zeros = EveryByte * '0';
   std::uint64_t digits = (word ^ Zeros) & (~std::uint64_t{0} >> (64 - 8 * length));
-  constexpr std::uint8_t Point = '.' ^ '0';
-  const std::uint64_t points = BytesEqual(digits, Point);
-  if ((BytesAbove(digits, 9) & ~points) != 0 || (points & (points - 1)) != 0) return std::nullopt;
-
   auto digitCount = static_cast<unsigned>(length);
   std::uint32_t fractionDigits = 0;
-  if (points != 0) {
-    // The bytes above the point move down one place over it.
-    const unsigned place = FirstFlaggedByte(points);
+  const std::uint64_t others = BytesAbove(digits, 9);
+  if (others != 0) {
+    // One byte that is no digit, and that one the point: the bytes above it
+    // move down one place over it.
+    const unsigned place = FirstFlaggedByte(others);
+    constexpr std::uint64_t Point = '.' ^ '0';
+    if ((others & (others - 1)) != 0 || ((digits >> (8 * place)) & 0xFF) != Point) return std::nullopt;
     const std::uint64_t below = (std::uint64_t{1} << (8 * place)) - 1;
     digits = (digits & below) | ((digits >> 8) & ~below);
     --digitCount;

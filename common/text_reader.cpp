@@ -26,25 +26,27 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 
 // Kept out of line so that the byte loops around it stay small.
 [[gnu::noinline]] bool TextReader::Refill() {
-  linesBefore_ += LineEndsIn(end_);
-  if (end_ != 0) window_[0] = Buffer()[end_ - 1];
+  const std::size_t kept = end_ - position_;
+  linesBefore_ += LineEndsIn(position_);
+  if (position_ != 0) window_[0] = Buffer()[position_ - 1];
+  std::memmove(Buffer(), Buffer() + position_, kept);
   position_ = 0;
-  end_ = 0;
-  const HostOutcome outcome = CurrentHost().Read(handle_, Buffer(), BufferSize);
+  end_ = kept;
+  const HostOutcome outcome = CurrentHost().Read(handle_, Buffer() + kept, BufferSize);
   if (outcome.error != 0) {
     SetIoError(outcome.error);
     return false;
   }
-  end_ = static_cast<std::size_t>(outcome.value);
-  return end_ != 0;
+  end_ = kept + static_cast<std::size_t>(outcome.value);
+  return outcome.value != 0;
 }
 
 // Every refill passes the whole buffer once more, so the loops are kept
 // plain enough for a compiler to take many bytes at a step: each byte is
-// tested against the one in front of it. With at most BufferSize bytes the
-// count fits 8 bits.
+// tested against the one in front of it. With at most WordBytes + BufferSize
+// bytes the count fits 8 bits.
 std::int64_t TextReader::LineEndsIn(std::size_t count) const {
-  static_assert(BufferSize < 256);
+  static_assert(WordBytes + BufferSize < 256);
   const std::uint8_t* const bytes = Buffer();
   std::uint8_t ends = 0;
   if (lineFeedEndsLines_) {
@@ -122,10 +124,34 @@ std::int32_t TextReader::ReadInteger() {
 
 Extended TextReader::ReadRealSlowly() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return {};
+  if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) {
+    current_ ^= 1;
+    tokenLengths_[current_] = 0;
+    return {};
+  }
+
+  // A short token that reaches the end of the data read, as one in front of
+  // nearly every refill does: the refill keeps its bytes and reads behind
+  // them, so that the token is decided whole. Where the source gives nothing
+  // more, the kept bytes are the whole token.
+  const std::size_t kept = end_ - position_;
+  if (kept <= WordBytes && FirstByteBelow(LoadLowFirst(Buffer() + position_) | ~KeptMask(kept), 0x21) == 0) {
+    if (Refill()) {
+      Extended value;
+      if (TakeShortReal(0, value)) return value;
+    } else {
+      current_ ^= 1;
+      std::memcpy(tokens_[current_], Buffer(), WordBytes);
+      tokenLengths_[current_] = kept;
+      position_ = kept;
+      if (const std::optional<Extended> value = ShortDecimalOfWord(LoadLowFirst(Buffer()), kept)) return *value;
+      return Converted({tokens_[current_], kept});
+    }
+  }
+
   current_ ^= 1;
   char* const token = tokens_[current_];
   tokenLengths_[current_] = 0;
-  if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) return {};
   const std::size_t start = position_;
 
   // Where the whole token lies in the buffer, one pass finds its end and
@@ -142,14 +168,9 @@ Extended TextReader::ReadRealSlowly() {
     if (shortDecimal.Fits()) return shortDecimal.Value();
     return Converted({token, length});
   }
-  // The token runs on past the buffer: collected across the refill. Its
-  // bytes then lie in the store, where a short one is decided as a word.
+  // A longer token runs on past the buffer: collected across the refill.
   const std::size_t whole = CollectToken(token, 0, RealTokenLimit);
   tokenLengths_[current_] = whole;
-  if (whole <= WordBytes) {
-    const std::uint64_t word = LoadLowFirst(reinterpret_cast<const std::uint8_t*>(token));
-    if (const std::optional<Extended> value = ShortDecimalOfWord(word, whole)) return *value;
-  }
   return Converted({token, whole});
 }
 

@@ -113,6 +113,15 @@ class TextReader {
   // The operations of the same names in full, for every case that their
   // inline paths below leave to them.
   Extended ReadRealSlowly();
+  // Where the token at `at`, a token byte in the data read, is at most eight
+  // bytes long, ends in the data read and has the common shape: true, with
+  // `value` its value, read as ReadReal reads it (the token stored, the read
+  // position behind it). Otherwise false, and nothing changes.
+  bool TakeShortReal(std::size_t at, Extended& value);
+  // The low `count` (at most eight) bytes of a word.
+  static constexpr std::uint64_t KeptMask(std::size_t count) {
+    return count == WordBytes ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+  }
   void EndReadLineSlowly();
   bool SeekEndOfLineSlowly();
 
@@ -131,27 +140,31 @@ class TextReader {
   Extended Converted(std::string_view token);
   // The byte at the read position, unconsumed, or EndOfInput.
   int Peek();
-  // Called only when the buffer is used up: one read of up to BufferSize
-  // bytes. False at the end of input, also after a failed read, whose code is
-  // then pending.
+  // One read of up to BufferSize bytes, behind the bytes not yet consumed
+  // (at most WordBytes of them), which move to the buffer's front first.
+  // False when it gave no bytes: at the end of input, also after a failed
+  // read, whose code is then pending.
   bool Refill();
-  // The line ends among the buffer's first `count` bytes.
+  // The line ends among the buffer's first `count` bytes (all it holds at
+  // most).
   std::int64_t LineEndsIn(std::size_t count) const;
 
   std::string name_;
   bool lineFeedEndsLines_;
   bool open_ = false;
   HostHandle handle_ = -1;
-  // The bytes from position_ to end_ have been read and not yet consumed.
+  // The bytes from position_ to end_ have been read and not yet consumed;
+  // none while the reader is closed.
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   // The buffer, in a window with the last byte consumed before the buffer's
   // first in front of it (0 before the first read), so that every byte of
   // the buffer has a byte in front, and behind it room for a look at nine
-  // bytes from any place in it. The reads fill BufferSize bytes at most.
+  // bytes from any place in it. A read fills BufferSize bytes at most,
+  // behind at most WordBytes kept ones.
   static constexpr std::size_t WordBytes = 8;
   static constexpr std::size_t WordPadding = WordBytes;
-  std::uint8_t window_[1 + BufferSize + WordPadding] = {};
+  std::uint8_t window_[1 + WordBytes + BufferSize + WordPadding] = {};
   std::uint8_t* Buffer() { return window_ + 1; }
   const std::uint8_t* Buffer() const { return window_ + 1; }
   // Line ends in the bytes consumed before the buffer's first byte.
@@ -166,38 +179,43 @@ class TextReader {
 // case touches only the buffer, and anything else (a pending code, a closed
 // reader, a refill, an uncommon byte or token) goes to the full operation,
 // which starts over from the same state. So each inline path may only give
-// what the full operation would give, and only where it is sure of it.
+// what the full operation would give, and only where it is sure of it. A
+// closed reader holds no data read, so the test for data stands for the test
+// for an open reader as well.
+
+[[gnu::always_inline]] inline bool TextReader::TakeShortReal(std::size_t at, Extended& value) {
+  // A word of the token's first eight bytes, and the byte behind them, tell
+  // where it ends and whether it has the common shape. The padding behind
+  // the buffer makes the loads safe at every place; bytes beyond the data
+  // read are never used.
+  const std::uint64_t word = LoadLowFirst(Buffer() + at);
+  constexpr std::uint8_t FirstTokenByte = 0x21;
+  const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
+  const std::size_t length = ends != 0 ? FirstFlaggedByte(ends) : WordBytes;
+  if (length == 0 || at + length >= end_ || (ends == 0 && Buffer()[at + WordBytes] >= FirstTokenByte)) return false;
+  const std::optional<Extended> decided = ShortDecimalOfWord(word, length);
+  if (!decided) return false;
+  value = *decided;
+  current_ ^= 1;
+  std::memcpy(tokens_[current_], Buffer() + at, WordBytes);
+  tokenLengths_[current_] = length;
+  position_ = at + length;
+  return true;
+}
 
 [[gnu::always_inline]] inline Extended TextReader::ReadReal() {
-  // A token at the read position or behind one blank, wholly in the data
-  // read and at most eight bytes long: a word of its bytes, and the byte
-  // behind them, tell where it ends and whether it has the common shape. The
-  // padding behind the buffer makes the loads safe at every place; bytes
-  // beyond the data read are never used.
+  // A short token at the read position or behind one blank.
   std::size_t at = position_;
   if (at < end_ && Buffer()[at] == ' ') ++at;
-  if (IoErrorCode == 0 && open_ && at < end_) [[likely]] {
-    const std::uint64_t word = LoadLowFirst(Buffer() + at);
-    constexpr std::uint8_t FirstTokenByte = 0x21;
-    const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
-    const std::size_t length = ends != 0 ? FirstFlaggedByte(ends) : WordBytes;
-    if (length != 0 && at + length < end_ && (ends != 0 || Buffer()[at + WordBytes] < FirstTokenByte)) [[likely]] {
-      if (const std::optional<Extended> value = ShortDecimalOfWord(word, length)) [[likely]] {
-        current_ ^= 1;
-        std::memcpy(tokens_[current_], Buffer() + at, WordBytes);
-        tokenLengths_[current_] = length;
-        position_ = at + length;
-        return *value;
-      }
-    }
-  }
+  Extended value;
+  if (IoErrorCode == 0 && at < end_ && TakeShortReal(at, value)) [[likely]] return value;
   return ReadRealSlowly();
 }
 
 inline void TextReader::EndReadLine() {
   // The line's CR LF at the read position, both read.
   const std::size_t at = position_;
-  if (IoErrorCode == 0 && open_ && at + 1 < end_ && Buffer()[at] == 0x0D && Buffer()[at + 1] == 0x0A) [[likely]] {
+  if (IoErrorCode == 0 && at + 1 < end_ && Buffer()[at] == 0x0D && Buffer()[at + 1] == 0x0A) [[likely]] {
     position_ = at + 2;
     return;
   }
@@ -207,6 +225,6 @@ inline void TextReader::EndReadLine() {
 inline bool TextReader::SeekEndOfLine() {
   // The CR of the line's end at the read position (under either rule the
   // seek stops there).
-  if (IoErrorCode == 0 && open_ && position_ < end_ && Buffer()[position_] == 0x0D) [[likely]] return true;
+  if (IoErrorCode == 0 && position_ < end_ && Buffer()[position_] == 0x0D) [[likely]] return true;
   return SeekEndOfLineSlowly();
 }
