@@ -7,6 +7,7 @@
 // bytes above it as well.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr std::uint64_t EveryByte = 0x0101010101010101u;
@@ -19,6 +20,9 @@ inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
          std::uint64_t{bytes[3]} << 24 | std::uint64_t{bytes[4]} << 32 | std::uint64_t{bytes[5]} << 40 |
          std::uint64_t{bytes[6]} << 48 | std::uint64_t{bytes[7]} << 56;
 }
+
+// A word whose low `count` bytes (1 to 8) are all ones and the others 0.
+constexpr std::uint64_t LowBytes(std::size_t count) { return ~std::uint64_t{0} >> (64 - 8 * count); }
 
 // Bytes equal to `byte`; every flag exact.
 constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {

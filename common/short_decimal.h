@@ -79,7 +79,7 @@ inline std::optional<Extended> ShortDecimalOfWord(std::uint64_t word, std::size_
   // passes for a digit and, once the digits are moved to the top, for a
   // leading zero.
   constexpr std::uint64_t Zeros = EveryByte * '0';
-  std::uint64_t digits = (word ^ Zeros) & (~std::uint64_t{0} >> (64 - 8 * length));
+  std::uint64_t digits = (word ^ Zeros) & LowBytes(length);
   auto digitCount = static_cast<unsigned>(length);
   std::uint32_t fractionDigits = 0;
   const std::uint64_t others = BytesAbove(digits, 9);

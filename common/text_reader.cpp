@@ -135,7 +135,7 @@ Extended TextReader::ReadRealSlowly() {
   // them, so that the token is decided whole. Where the source gives nothing
   // more, the kept bytes are the whole token.
   const std::size_t kept = end_ - position_;
-  if (kept <= WordBytes && FirstByteBelow(LoadLowFirst(Buffer() + position_) | ~KeptMask(kept), 0x21) == 0) {
+  if (kept <= WordBytes && FirstByteBelow(LoadLowFirst(Buffer() + position_) | ~LowBytes(kept), FirstTokenByte) == 0) {
     if (Refill()) {
       Extended value;
       if (TakeShortReal(0, value)) return value;
@@ -168,7 +168,8 @@ Extended TextReader::ReadRealSlowly() {
     if (shortDecimal.Fits()) return shortDecimal.Value();
     return Converted({token, length});
   }
-  // A longer token runs on past the buffer: collected across the refill.
+  // A token that runs on past the data read even so, a longer one or one
+  // that the source gives in pieces: collected across the refills.
   const std::size_t whole = CollectToken(token, 0, RealTokenLimit);
   tokenLengths_[current_] = whole;
   return Converted({token, whole});

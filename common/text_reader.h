@@ -118,10 +118,6 @@ class TextReader {
   // `value` its value, read as ReadReal reads it (the token stored, the read
   // position behind it). Otherwise false, and nothing changes.
   bool TakeShortReal(std::size_t at, Extended& value);
-  // The low `count` (at most eight) bytes of a word.
-  static constexpr std::uint64_t KeptMask(std::size_t count) {
-    return count == WordBytes ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
-  }
   void EndReadLineSlowly();
   bool SeekEndOfLineSlowly();
 
@@ -164,6 +160,9 @@ class TextReader {
   // behind at most WordBytes kept ones.
   static constexpr std::size_t WordBytes = 8;
   static constexpr std::size_t WordPadding = WordBytes;
+  // Every byte from here up is a token byte; every byte below is a blank or
+  // the end-of-file mark.
+  static constexpr std::uint8_t FirstTokenByte = 0x21;
   std::uint8_t window_[1 + WordBytes + BufferSize + WordPadding] = {};
   std::uint8_t* Buffer() { return window_ + 1; }
   const std::uint8_t* Buffer() const { return window_ + 1; }
@@ -189,7 +188,6 @@ class TextReader {
   // the buffer makes the loads safe at every place; bytes beyond the data
   // read are never used.
   const std::uint64_t word = LoadLowFirst(Buffer() + at);
-  constexpr std::uint8_t FirstTokenByte = 0x21;
   const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
   const std::size_t length = ends != 0 ? FirstFlaggedByte(ends) : WordBytes;
   if (length == 0 || at + length >= end_ || (ends == 0 && Buffer()[at + WordBytes] >= FirstTokenByte)) return false;
