@@ -48,11 +48,12 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 std::int64_t TextReader::LineEndsIn(std::size_t count) const {
   static_assert(WordBytes + BufferSize < 256);
   const std::uint8_t* const bytes = Buffer();
+  const std::uint8_t* const inFront = window_;  // inFront[i] lies in front of bytes[i]
   std::uint8_t ends = 0;
   if (lineFeedEndsLines_) {
     for (std::size_t i = 0; i < count; ++i) {
       ends = static_cast<std::uint8_t>(
-          ends + ((bytes[i] == CarriageReturn) | ((bytes[i] == LineFeed) & (bytes[i - 1] != CarriageReturn))));
+          ends + ((bytes[i] == CarriageReturn) | ((bytes[i] == LineFeed) & (inFront[i] != CarriageReturn))));
     }
   } else {
     for (std::size_t i = 0; i < count; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[i] == CarriageReturn));
