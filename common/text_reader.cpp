@@ -27,7 +27,6 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 // Kept out of line so that the byte loops around it stay small.
 [[gnu::noinline]] bool TextReader::Refill() {
   const std::size_t kept = end_ - position_;
-  linesBefore_ += LineEndsIn(position_);
   if (position_ != 0) window_[0] = Buffer()[position_ - 1];
   std::memmove(Buffer(), Buffer() + position_, kept);
   position_ = 0;
@@ -37,31 +36,34 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
     SetIoError(outcome.error);
     return false;
   }
-  end_ = kept + static_cast<std::size_t>(outcome.value);
-  return outcome.value != 0;
+  const auto got = static_cast<std::size_t>(outcome.value);
+  end_ = kept + got;
+  // Counted once, as the bytes arrive: a whole block at a time.
+  linesRead_ += LineEndsIn(kept, end_);
+  return got != 0;
 }
 
-// Every refill passes the whole buffer once more, so the loops are kept
-// plain enough for a compiler to take many bytes at a step: each byte is
-// tested against the one in front of it. With at most WordBytes + BufferSize
-// bytes the count fits 8 bits.
-std::int64_t TextReader::LineEndsIn(std::size_t count) const {
+// Every refill passes its block once more, so the loops are kept plain
+// enough for a compiler to take many bytes at a step: each byte is tested
+// against the one in front of it. With at most WordBytes + BufferSize bytes
+// the count fits 8 bits.
+std::int64_t TextReader::LineEndsIn(std::size_t from, std::size_t to) const {
   static_assert(WordBytes + BufferSize < 256);
   const std::uint8_t* const bytes = Buffer();
   const std::uint8_t* const inFront = window_;  // inFront[i] lies in front of bytes[i]
   std::uint8_t ends = 0;
   if (lineFeedEndsLines_) {
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = from; i < to; ++i) {
       ends = static_cast<std::uint8_t>(
           ends + ((bytes[i] == CarriageReturn) | ((bytes[i] == LineFeed) & (inFront[i] != CarriageReturn))));
     }
   } else {
-    for (std::size_t i = 0; i < count; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[i] == CarriageReturn));
+    for (std::size_t i = from; i < to; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[i] == CarriageReturn));
   }
   return ends;
 }
 
-std::int64_t TextReader::LineNumber() const { return 1 + linesBefore_ + LineEndsIn(position_); }
+std::int64_t TextReader::LineNumber() const { return 1 + linesRead_ - LineEndsIn(position_, end_); }
 
 int TextReader::Peek() {
   if (position_ == end_ && !Refill()) return EndOfInput;
@@ -231,7 +233,7 @@ void TextReader::Open() {
   if (open_) Close();
   position_ = 0;
   end_ = 0;
-  linesBefore_ = 0;
+  linesRead_ = 0;
   window_[0] = 0;
   open_ = true;
   if (name_.empty()) {

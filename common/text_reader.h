@@ -141,9 +141,8 @@ class TextReader {
   // False when it gave no bytes: at the end of input, also after a failed
   // read, whose code is then pending.
   bool Refill();
-  // The line ends among the buffer's first `count` bytes (all it holds at
-  // most).
-  std::int64_t LineEndsIn(std::size_t count) const;
+  // The line ends among the buffer's bytes from `from` up to `to`.
+  std::int64_t LineEndsIn(std::size_t from, std::size_t to) const;
 
   std::string name_;
   bool lineFeedEndsLines_;
@@ -166,8 +165,8 @@ class TextReader {
   std::uint8_t window_[1 + WordBytes + BufferSize + WordPadding] = {};
   std::uint8_t* Buffer() { return window_ + 1; }
   const std::uint8_t* Buffer() const { return window_ + 1; }
-  // Line ends in the bytes consumed before the buffer's first byte.
-  std::int64_t linesBefore_ = 0;
+  // Line ends in every byte read since Open, the unconsumed ones included.
+  std::int64_t linesRead_ = 0;
   // Two token stores, used in turn by the reads.
   char tokens_[2][RealTokenLimit] = {};
   std::size_t tokenLengths_[2] = {};
