@@ -141,6 +141,8 @@ const ScriptCase scriptCases[] = {
     {"a sign and a hexadecimal integer reach the parser unchanged", "-7 $1F -0.5", "iir", "-7 31 -0.5"},
     {"the byte behind eight token bytes tells whether the token ends there", "12345678 123456789 0.6180339\r\n",
      "rrrlT", "12345678 123456789 0.6180339 eol [0.6180339]"},
+    {"a ninth token byte, even the lowest one, makes an eight-byte real a longer token",
+     "12345678! 0.618033!\r\n1234567.!", "rtrtr", "0!106 took106 0!106 took106 0!106"},
     {"the mark directly behind an eight-byte real ends it", "0.618033\x1a" "5", "rTfr", "0.618033 [0.618033] eof 0"},
     {"two blanks, a TAB or a line end stand in front of a real as one blank does", "1  2\t3\r\n4", "rrrr",
      "1 2 3 4"},
