@@ -24,12 +24,6 @@ inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
 // A word whose low `count` bytes (1 to 8) are all ones and the others 0.
 constexpr std::uint64_t LowBytes(std::size_t count) { return ~std::uint64_t{0} >> (64 - 8 * count); }
 
-// Bytes equal to `byte`; every flag exact.
-constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {
-  const std::uint64_t x = word ^ (EveryByte * byte);
-  return ~(((x & ~HighBits) + ~HighBits) | x) & HighBits;
-}
-
 // Bytes below `bound` (1 to 80h); only the first flag is exact.
 constexpr std::uint64_t FirstByteBelow(std::uint64_t word, std::uint8_t bound) {
   return (word - EveryByte * bound) & ~word & HighBits;
@@ -39,14 +33,6 @@ constexpr std::uint64_t FirstByteBelow(std::uint64_t word, std::uint8_t bound) {
 constexpr std::uint64_t BytesAbove(std::uint64_t word, std::uint8_t bound) {
   return (((word & ~HighBits) + EveryByte * (0x7F - bound)) | word) & HighBits;
 }
-
-// The sum of the eight bytes, where it is below 256: one multiplication
-// adds them all into the top byte.
-constexpr std::int64_t ByteSum(std::uint64_t word) { return static_cast<std::int64_t>((word * EveryByte) >> 56); }
-
-// The number of flags in a test's result, where a processor may have no
-// count instruction.
-constexpr std::int64_t FlagCount(std::uint64_t flags) { return ByteSum(flags >> 7); }
 
 // The place (0 to 7) of the first flag; `flags` must not be 0.
 constexpr unsigned FirstFlaggedByte(std::uint64_t flags) { return static_cast<unsigned>(std::countr_zero(flags)) / 8; }

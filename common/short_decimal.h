@@ -5,8 +5,8 @@
 // conversion's steps V = V * 10 + d are all exact and its value is that
 // integer scaled by 10^-F for F fraction digits: one rounded division, the
 // very one the steps end with. Decided either a byte at a time, so that a
-// reader can do it in the pass that finds a token's end, or for a whole
-// short token at once from its bytes as two words.
+// reader can do it in the pass that finds a token's end, or for a token of
+// up to eight bytes at once from a word of its bytes.
 
 #include <cstddef>
 #include <cstdint>

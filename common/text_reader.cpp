@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t CarriageReturn = 0x0D;
-constexpr std::uint8_t LineFeed = 0x0A;
 constexpr std::uint8_t EndOfFileMark = 0x1A;
 
 // Every blank and the end-of-file mark lie at or below 20h, so this one

@@ -162,6 +162,8 @@ class TextReader {
   // Every byte from here up is a token byte; every byte below is a blank or
   // the end-of-file mark.
   static constexpr std::uint8_t FirstTokenByte = 0x21;
+  static constexpr std::uint8_t CarriageReturn = 0x0D;
+  static constexpr std::uint8_t LineFeed = 0x0A;
   std::uint8_t window_[1 + WordBytes + BufferSize + WordPadding] = {};
   std::uint8_t* Buffer() { return window_ + 1; }
   const std::uint8_t* Buffer() const { return window_ + 1; }
@@ -212,7 +214,7 @@ class TextReader {
 inline void TextReader::EndReadLine() {
   // The line's CR LF at the read position, both read.
   const std::size_t at = position_;
-  if (IoErrorCode == 0 && at + 1 < end_ && Buffer()[at] == 0x0D && Buffer()[at + 1] == 0x0A) [[likely]] {
+  if (IoErrorCode == 0 && at + 1 < end_ && Buffer()[at] == CarriageReturn && Buffer()[at + 1] == LineFeed) [[likely]] {
     position_ = at + 2;
     return;
   }
@@ -222,6 +224,6 @@ inline void TextReader::EndReadLine() {
 inline bool TextReader::SeekEndOfLine() {
   // The CR of the line's end at the read position (under either rule the
   // seek stops there).
-  if (IoErrorCode == 0 && position_ < end_ && Buffer()[position_] == 0x0D) [[likely]] return true;
+  if (IoErrorCode == 0 && position_ < end_ && Buffer()[position_] == CarriageReturn) [[likely]] return true;
   return SeekEndOfLineSlowly();
 }
