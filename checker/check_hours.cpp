@@ -1,13 +1,10 @@
 // The hour-by-hour comparison. The places of its statements are those that
 // the checker's run-time error lines have always named.
 
-#include "arithmetic_fault.h"
-#include "extended_add.h"
-#include "extended_compare.h"
-#include "extended_from_integer.h"
-#include "extended_sign.h"
+#include "deferred_real.h"
 #include "io_error.h"
 #include "judgement.h"
+#include "load_comparison.h"
 
 namespace {
 
@@ -27,9 +24,6 @@ constexpr ErrorPlace AnswerClosed = Unit.At(0x0043);
 constexpr ErrorPlace OutputClosed = Unit.At(0x0045);
 
 }  // namespace
-
-// Written as its bits, so that no decimal rounding can creep in.
-const Extended LoadTolerance = ExtendedFromBits(0x3FF5, 0x8312C47DC8D8A16C);
 
 std::optional<Failure> Judgement::ReadHourCount() {
   input_.Open();
@@ -64,13 +58,15 @@ Outcome Judgement::CheckHours() {
   };
 
   for (std::int32_t hour = 1; hour <= hourCount_; ++hour) {
-    (void)answer_.ReadReal();  // the jury's hour number is never compared
-    const Extended juryLoad = answer_.ReadReal();
+    // The values are converted only where a test needs them; the jury's
+    // hour number is never compared, so never converted.
+    (void)answer_.ReadDeferredReal();
+    const DeferredReal juryLoad = answer_.ReadDeferredReal();
     answer_.EndReadLine();
     if (auto failure = Checked(AnswerLineRead, FailedFile::Answer, &answer_)) return *failure;
 
-    const Extended contestantHour = output_.ReadReal();
-    const Extended contestantLoad = output_.ReadReal();
+    const DeferredReal contestantHour = output_.ReadDeferredReal();
+    const DeferredReal contestantLoad = output_.ReadDeferredReal();
     output_.EndRead();
     if (auto failure = Checked(OutputValuesRead, FailedFile::Output, &output_)) return *failure;
 
@@ -80,22 +76,20 @@ Outcome Judgement::CheckHours() {
 
     // Both tests are decided here, while the read position is still on the
     // hour's line, and reported in their old order after its end is read.
-    const bool hourRight = IsEqual(contestantHour, ExtendedFromUnsigned(static_cast<std::uint64_t>(hour)));
-    const ExtendedResult subtraction = Subtract(juryLoad, contestantLoad);
-    const Extended difference = AbsoluteValue(subtraction.value);
-    const std::uint16_t fault = ArithmeticFault(subtraction);
-    const bool loadRight = fault == 0 && IsLessOrEqual(difference, LoadTolerance);
+    const bool hourRight = contestantHour.Equals(static_cast<std::uint64_t>(hour));
+    const LoadComparison load = CompareLoads(juryLoad, contestantLoad);
+    const bool loadRight = load.fault == 0 && load.withinTolerance;
     const std::int64_t line = hourRight && loadRight ? 0 : output_.LineNumber();
 
     output_.EndReadLine();
     if (auto failure = Checked(OutputLineEnded, FailedFile::Output, &output_)) return *failure;
     if (!hourRight) return rejected(Rejection::WrongHourNumber, hour, line);
-    if (fault != 0) return Failure{fault, LoadsSubtracted, FailedFile::Output, line, {}};
+    if (load.fault != 0) return Failure{load.fault, LoadsSubtracted, FailedFile::Output, line, {}};
     if (!loadRight) {
       Verdict verdict = rejected(Rejection::WrongLoad, hour, line);
-      verdict.contestantLoadValue = contestantLoad;
-      verdict.juryLoadValue = juryLoad;
-      verdict.difference = difference;
+      verdict.contestantLoadValue = contestantLoad.Value();
+      verdict.juryLoadValue = juryLoad.Value();
+      verdict.difference = load.difference;
       return verdict;
     }
   }

@@ -19,12 +19,9 @@
 
 #include "extended.h"
 #include "io_error.h"
+#include "load_comparison.h"
 #include "outcome.h"
 #include "text_reader.h"
-
-// The nearest 80-bit value to 0.00100001 (not 0.001): the widest difference
-// between the jury's and the contestant's load that is still accepted.
-extern const Extended LoadTolerance;
 
 class Judgement {
  public:

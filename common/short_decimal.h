@@ -18,12 +18,19 @@
 #include "extended_from_integer.h"
 #include "powers_of_ten.h"
 
-// ParseReal's value of a text of the shape whose digits, the point left out,
-// make `integer`, `fractionDigits` (at most 19) of them behind the point.
-inline Extended ShortDecimalValue(std::uint64_t integer, std::uint32_t fractionDigits) {
-  const Extended magnitude = ExtendedFromUnsigned(integer);
-  if (fractionDigits == 0) return magnitude;
-  return DivideByPrepared(magnitude, ExactPowersOfTen[fractionDigits]).value;
+// A text of the shape as its digits: the integer that they make with the
+// point left out, and how many of them stand behind the point.
+struct DecimalDigits {
+  std::uint64_t integer = 0;
+  std::uint32_t fractionDigits = 0;
+};
+
+// ParseReal's value of a text of the shape with these digits (at most 19 of
+// them).
+inline Extended ShortDecimalValue(DecimalDigits digits) {
+  const Extended magnitude = ExtendedFromUnsigned(digits.integer);
+  if (digits.fractionDigits == 0) return magnitude;
+  return DivideByPrepared(magnitude, ExactPowersOfTen[digits.fractionDigits]).value;
 }
 
 class ShortDecimal {
@@ -47,7 +54,8 @@ class ShortDecimal {
   // then ParseReal's value of the same text.
   bool Fits() const { return !shapeBroken_ && digits_ != 0 && digits_ <= LongestDigits; }
 
-  Extended Value() const { return ShortDecimalValue(integer_, pointSeen_ ? digits_ - digitsBeforePoint_ : 0); }
+  DecimalDigits Digits() const { return {integer_, pointSeen_ ? digits_ - digitsBeforePoint_ : 0}; }
+  Extended Value() const { return ShortDecimalValue(Digits()); }
 
  private:
   std::uint64_t integer_ = 0;
@@ -72,9 +80,9 @@ constexpr std::uint64_t EightDigitsValue(std::uint64_t digits) {
 
 // The shape decided at once for a token of 1 to 8 bytes, given as
 // LoadLowFirst gives them; the bytes beyond `length` may be anything. Gives
-// ParseReal's value of the token where the token has the shape, and nothing
-// where it has not.
-inline std::optional<Extended> ShortDecimalOfWord(std::uint64_t word, std::size_t length) {
+// the token's digits where it has the shape (so at most eight digits, at most
+// seven of them behind the point), and nothing where it has not.
+inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::size_t length) {
   // Each digit becomes its value; the bytes beyond the token become 0, which
   // passes for a digit and, once the digits are moved to the top, for a
   // leading zero.
@@ -95,5 +103,5 @@ inline std::optional<Extended> ShortDecimalOfWord(std::uint64_t word, std::size_
     fractionDigits = digitCount - place;
     if (digitCount == 0) return std::nullopt;
   }
-  return ShortDecimalValue(short_decimal_detail::EightDigitsValue(digits << (8 * (8 - digitCount))), fractionDigits);
+  return DecimalDigits{short_decimal_detail::EightDigitsValue(digits << (8 * (8 - digitCount))), fractionDigits};
 }

@@ -123,12 +123,12 @@ std::int32_t TextReader::ReadInteger() {
   return parse.value;
 }
 
-Extended TextReader::ReadRealSlowly() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return {};
+DeferredReal TextReader::ReadDeferredRealSlowly() {
+  if (!MayProceed(open_, CodeNotOpenForInput)) return DeferredReal::OfValue({});
   if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) {
     current_ ^= 1;
     tokenLengths_[current_] = 0;
-    return {};
+    return DeferredReal::OfValue({});
   }
 
   // A short token that reaches the end of the data read, as one in front of
@@ -138,15 +138,17 @@ Extended TextReader::ReadRealSlowly() {
   const std::size_t kept = end_ - position_;
   if (kept <= WordBytes && FirstByteBelow(LoadLowFirst(Buffer() + position_) | ~LowBytes(kept), FirstTokenByte) == 0) {
     if (Refill()) {
-      Extended value;
-      if (TakeShortReal(0, value)) return value;
+      DecimalDigits digits;
+      if (TakeShortReal(0, digits)) return DeferredReal::OfShortDecimal(digits);
     } else {
       current_ ^= 1;
       std::memcpy(tokens_[current_], Buffer(), WordBytes);
       tokenLengths_[current_] = kept;
       position_ = kept;
-      if (const std::optional<Extended> value = ShortDecimalOfWord(LoadLowFirst(Buffer()), kept)) return *value;
-      return Converted({tokens_[current_], kept});
+      if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(LoadLowFirst(Buffer()), kept)) {
+        return DeferredReal::OfShortDecimal(*digits);
+      }
+      return DeferredReal::OfValue(Converted({tokens_[current_], kept}));
     }
   }
 
@@ -166,14 +168,13 @@ Extended TextReader::ReadRealSlowly() {
     std::memcpy(token, Buffer() + start, length);
     position_ = at;
     tokenLengths_[current_] = length;
-    if (shortDecimal.Fits()) return shortDecimal.Value();
-    return Converted({token, length});
+    return DeferredReal::OfValue(shortDecimal.Fits() ? shortDecimal.Value() : Converted({token, length}));
   }
   // A token that runs on past the data read even so, a longer one or one
   // that the source gives in pieces: collected across the refills.
   const std::size_t whole = CollectToken(token, 0, RealTokenLimit);
   tokenLengths_[current_] = whole;
-  return Converted({token, whole});
+  return DeferredReal::OfValue(Converted({token, whole}));
 }
 
 Extended TextReader::Converted(std::string_view token) {

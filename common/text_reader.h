@@ -32,6 +32,7 @@
 #include <string_view>
 
 #include "byte_words.h"
+#include "deferred_real.h"
 #include "extended.h"
 #include "host.h"
 #include "io_error.h"
@@ -70,7 +71,10 @@ class TextReader {
   std::int32_t ReadInteger();
   // The same for reals, with tokens of at most 64 bytes; gives +0.0 where
   // ReadInteger gives 0.
-  Extended ReadReal();
+  Extended ReadReal() { return ReadDeferredReal().Value(); }
+  // Reads exactly as ReadReal does, codes included, and leaves the value's
+  // conversion to the caller, for when it wants the value.
+  DeferredReal ReadDeferredReal();
   // Ends a read statement; consumes and tests nothing.
   void EndRead() {}
   // Consumes everything up to and including the next CR and one LF directly
@@ -112,12 +116,12 @@ class TextReader {
 
   // The operations of the same names in full, for every case that their
   // inline paths below leave to them.
-  Extended ReadRealSlowly();
+  DeferredReal ReadDeferredRealSlowly();
   // Where the token at `at`, a token byte in the data read, is at most eight
   // bytes long, ends in the data read and has the common shape: true, with
-  // `value` its value, read as ReadReal reads it (the token stored, the read
-  // position behind it). Otherwise false, and nothing changes.
-  bool TakeShortReal(std::size_t at, Extended& value);
+  // `digits` its digits, read as ReadReal reads it (the token stored, the
+  // read position behind it). Otherwise false, and nothing changes.
+  bool TakeShortReal(std::size_t at, DecimalDigits& digits);
   void EndReadLineSlowly();
   bool SeekEndOfLineSlowly();
 
@@ -183,7 +187,7 @@ class TextReader {
 // closed reader holds no data read, so the test for data stands for the test
 // for an open reader as well.
 
-[[gnu::always_inline]] inline bool TextReader::TakeShortReal(std::size_t at, Extended& value) {
+[[gnu::always_inline]] inline bool TextReader::TakeShortReal(std::size_t at, DecimalDigits& digits) {
   // A word of the token's first eight bytes, and the byte behind them, tell
   // where it ends and whether it has the common shape. The padding behind
   // the buffer makes the loads safe at every place; bytes beyond the data
@@ -192,9 +196,9 @@ class TextReader {
   const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
   const std::size_t length = ends != 0 ? FirstFlaggedByte(ends) : WordBytes;
   if (length == 0 || at + length >= end_ || (ends == 0 && Buffer()[at + WordBytes] >= FirstTokenByte)) return false;
-  const std::optional<Extended> decided = ShortDecimalOfWord(word, length);
+  const std::optional<DecimalDigits> decided = ShortDecimalOfWord(word, length);
   if (!decided) return false;
-  value = *decided;
+  digits = *decided;
   current_ ^= 1;
   std::memcpy(tokens_[current_], Buffer() + at, WordBytes);
   tokenLengths_[current_] = length;
@@ -202,13 +206,13 @@ class TextReader {
   return true;
 }
 
-[[gnu::always_inline]] inline Extended TextReader::ReadReal() {
+[[gnu::always_inline]] inline DeferredReal TextReader::ReadDeferredReal() {
   // A short token at the read position or behind one blank.
   std::size_t at = position_;
   if (at < end_ && Buffer()[at] == ' ') ++at;
-  Extended value;
-  if (IoErrorCode == 0 && at < end_ && TakeShortReal(at, value)) [[likely]] return value;
-  return ReadRealSlowly();
+  DecimalDigits digits;
+  if (IoErrorCode == 0 && at < end_ && TakeShortReal(at, digits)) [[likely]] return DeferredReal::OfShortDecimal(digits);
+  return ReadDeferredRealSlowly();
 }
 
 inline void TextReader::EndReadLine() {

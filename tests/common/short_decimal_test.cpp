@@ -20,21 +20,24 @@ std::uint64_t WordOf(const std::string& token, std::uint8_t after) {
   return LoadLowFirst(bytes);
 }
 
-bool HasTheShape(const std::string& token) {
+ShortDecimal TakenByteByByte(const std::string& token) {
   ShortDecimal shortDecimal;
   for (const char byte : token) shortDecimal.Take(static_cast<std::uint8_t>(byte));
-  return shortDecimal.Fits();
+  return shortDecimal;
 }
 
 // The word decides exactly the tokens that the bytes one at a time decide,
-// and gives the conversion's bits for them.
+// with the same digits, whose value has the conversion's bits.
 void ExpectAgreement(const std::string& token, std::uint8_t after) {
-  const std::optional<Extended> decided = ShortDecimalOfWord(WordOf(token, after), token.size());
-  ASSERT_EQ(decided.has_value(), HasTheShape(token)) << '"' << token << '"';
+  const std::optional<DecimalDigits> decided = ShortDecimalOfWord(WordOf(token, after), token.size());
+  const ShortDecimal byteByByte = TakenByteByByte(token);
+  ASSERT_EQ(decided.has_value(), byteByByte.Fits()) << '"' << token << '"';
   if (!decided) return;
+  ASSERT_EQ(decided->integer, byteByByte.Digits().integer) << '"' << token << '"';
+  ASSERT_EQ(decided->fractionDigits, byteByByte.Digits().fractionDigits) << '"' << token << '"';
   const RealParse parsed = ParseReal(token);
   ASSERT_TRUE(parsed.valid) << '"' << token << '"';
-  ASSERT_EQ(Bits(*decided), Bits(parsed.value)) << '"' << token << '"';
+  ASSERT_EQ(Bits(ShortDecimalValue(*decided)), Bits(parsed.value)) << '"' << token << '"';
 }
 
 // The bytes around the shape's edges: the digits' neighbours '/' and ':', a
@@ -93,9 +96,9 @@ TEST(ShortDecimalTest, ExtremesOfTheShortShape) {
       {"12345678", 0x4016, 0xBC614E0000000000}, {"0.000001", 0x3FEB, 0x8637BD05AF6C69B6},
   };
   for (const Row& row : rows) {
-    const std::optional<Extended> decided = ShortDecimalOfWord(WordOf(row.token, ' '), std::strlen(row.token));
+    const std::optional<DecimalDigits> decided = ShortDecimalOfWord(WordOf(row.token, ' '), std::strlen(row.token));
     ASSERT_TRUE(decided.has_value()) << row.token;
-    EXPECT_EQ(Bits(*decided), Bits(row.exponentField, row.significand)) << row.token;
+    EXPECT_EQ(Bits(ShortDecimalValue(*decided)), Bits(row.exponentField, row.significand)) << row.token;
     ExpectAgreement(row.token, ' ');
   }
 }

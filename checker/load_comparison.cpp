@@ -1,0 +1,18 @@
+#include "load_comparison.h"
+
+#include "arithmetic_fault.h"
+#include "extended_add.h"
+#include "extended_compare.h"
+#include "extended_sign.h"
+
+// Written as its bits, so that no decimal rounding can creep in.
+const Extended LoadTolerance = ExtendedFromBits(0x3FF5, 0x8312C47DC8D8A16C);
+
+LoadComparison CompareLoadValues(Extended jury, Extended contestant) {
+  const ExtendedResult subtraction = Subtract(jury, contestant);
+  LoadComparison comparison;
+  comparison.fault = ArithmeticFault(subtraction);
+  comparison.difference = AbsoluteValue(subtraction.value);
+  comparison.withinTolerance = comparison.fault == 0 && IsLessOrEqual(comparison.difference, LoadTolerance);
+  return comparison;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The test of one hour's load: the jury's and the contestant's 80-bit values
+// subtracted, the difference made absolute and compared with LoadTolerance.
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "deferred_real.h"
+#include "extended.h"
+#include "short_decimal.h"
+
+// The nearest 80-bit value to 0.00100001 (not 0.001): the widest difference
+// between the jury's and the contestant's load that is still accepted.
+extern const Extended LoadTolerance;
+
+struct LoadComparison {
+  // The subtraction's fault (ArithmeticFault), 0 for none; with one, the
+  // test has no outcome.
+  std::uint16_t fault = 0;
+  bool withinTolerance = false;
+  // |jury - contestant|, where the values were compared: always where the
+  // test fails.
+  Extended difference{};
+};
+
+// The test made on the two values.
+LoadComparison CompareLoadValues(Extended jury, Extended contestant);
+
+namespace load_comparison_detail {
+
+inline constexpr std::uint64_t PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+// Every integer of a short decimal's digits lies below 2^27 (> 10^8): the
+// bound below holds for all of them, and the tests take one instruction.
+inline constexpr unsigned DigitsBits = 27;
+static_assert(DeferredReal::DigitsLimit <= std::uint64_t{1} << DigitsBits);
+static_assert(std::size(PowersOfTen) == DeferredReal::MostFractionDigits + 1);
+
+}  // namespace load_comparison_detail
+
+// True only where the test on the two short decimals' values surely passes,
+// decided from their digits alone; false where the digits do not settle it.
+//
+// It passes wherever the exact decimals lie at most 0.001 apart. Below 2^27,
+// converting a decimal rounds it once to 64 significant bits, by less than
+// 2^27 * 2^-64 < 7.3e-12, so the two values lie less than 0.001 + 1.5e-11
+// apart: less than LoadTolerance, which is 1e-8 above 0.001. The rounded
+// subtraction cannot pass a value of the format on its way, LoadTolerance
+// included, so the difference it gives is at most LoadTolerance, and it can
+// neither overflow nor be invalid.
+inline bool DigitsSurelyWithinTolerance(const DecimalDigits& jury, const DecimalDigits& contestant) {
+  using namespace load_comparison_detail;
+  constexpr std::uint32_t ThousandthDigits = 3;
+  if (((jury.integer | contestant.integer) >> DigitsBits) != 0 ||
+      (jury.fractionDigits | contestant.fractionDigits) > DeferredReal::MostFractionDigits) {
+    return false;
+  }
+  // Both in units of the finer of their last places, and of 10^-3 at least,
+  // exactly: below 2^27 * 10^7.
+  const std::uint32_t scale = std::max({jury.fractionDigits, contestant.fractionDigits, ThousandthDigits});
+  const std::uint64_t juryUnits = jury.integer * PowersOfTen[scale - jury.fractionDigits];
+  const std::uint64_t contestantUnits = contestant.integer * PowersOfTen[scale - contestant.fractionDigits];
+  const std::uint64_t distance = juryUnits > contestantUnits ? juryUnits - contestantUnits : contestantUnits - juryUnits;
+  return distance <= PowersOfTen[scale - ThousandthDigits];
+}
+
+// The test on the two loads as they were read: the same outcome as
+// CompareLoadValues on their values in every case, without converting
+// either where their digits settle it.
+inline LoadComparison CompareLoads(const DeferredReal& jury, const DeferredReal& contestant) {
+  const DecimalDigits* juryDigits = jury.ShortDigits();
+  const DecimalDigits* contestantDigits = contestant.ShortDigits();
+  if (juryDigits != nullptr && contestantDigits != nullptr && DigitsSurelyWithinTolerance(*juryDigits, *contestantDigits))
+      [[likely]] {
+    return {0, true, {}};
+  }
+  return CompareLoadValues(jury.Value(), contestant.Value());
+}
