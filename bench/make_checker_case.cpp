@@ -7,6 +7,10 @@
 //                     decimals below 1
 //   DIR/accepted.txt  the same bytes as ans.txt
 //   DIR/rejected.txt  the same but for the last hour's load, 0.5 away
+//   DIR/near.txt      accepted in other digits: each load rounded to five
+//                     decimals (half up), as a contestant may print it
+//   DIR/long.txt      accepted, each load with six zeros more: tokens too
+//                     long for the reader's word at a time
 //
 // The loads are a fixed function of the hour, so every run writes the same
 // files.
@@ -32,18 +36,20 @@ class LineFile {
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
 
-  // "hour 0.dddddd" CR LF, the load given in millionths.
-  void WriteLoadLine(std::int64_t hour, std::uint32_t microLoad) {
+  // "hour 0.ddd..." CR LF, the load below 1 given in units of its last of
+  // `places` decimals (at most 12), with `zeros` more zeros behind them.
+  void WriteLoadLine(std::int64_t hour, std::uint64_t load, int places = 6, int zeros = 0) {
     char line[48];
     char* end = std::to_chars(line, line + 24, hour).ptr;
     *end++ = ' ';
     *end++ = '0';
     *end++ = '.';
-    for (int place = 5; place >= 0; --place) {
-      end[place] = static_cast<char>('0' + microLoad % 10);
-      microLoad /= 10;
+    for (int place = places - 1; place >= 0; --place) {
+      end[place] = static_cast<char>('0' + load % 10);
+      load /= 10;
     }
-    end += 6;
+    end += places;
+    for (int zero = 0; zero < zeros; ++zero) *end++ = '0';
     *end++ = '\r';
     *end++ = '\n';
     Put(line, end);
@@ -86,11 +92,22 @@ int main(int argc, char** argv) {
   LineFile answer(directory + "/ans.txt");
   LineFile accepted(directory + "/accepted.txt");
   LineFile rejected(directory + "/rejected.txt");
+  LineFile near(directory + "/near.txt");
+  LineFile longer(directory + "/long.txt");
   for (std::int64_t hour = 1; hour <= hours; ++hour) {
     const auto load = static_cast<std::uint32_t>(hour * 618033 % MicroUnits);
     answer.WriteLoadLine(hour, load);
     accepted.WriteLoadLine(hour, load);
     rejected.WriteLoadLine(hour, hour == hours ? (load + MicroUnits / 2) % MicroUnits : load);
+    // 0.999995 and above round to 1.00000, which this line cannot say; they
+    // keep their six decimals.
+    const std::uint32_t rounded = (load + 5) / 10;
+    if (rounded < MicroUnits / 10) {
+      near.WriteLoadLine(hour, rounded, 5);
+    } else {
+      near.WriteLoadLine(hour, load);
+    }
+    longer.WriteLoadLine(hour, load, 6, 6);
   }
   return 0;
 }

@@ -2,7 +2,6 @@
 // The test of one hour's load: the jury's and the contestant's 80-bit values
 // subtracted, the difference made absolute and compared with LoadTolerance.
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -50,18 +49,16 @@ static_assert(std::size(PowersOfTen) == DeferredReal::MostFractionDigits + 1);
 // neither overflow nor be invalid.
 inline bool DigitsSurelyWithinTolerance(const DecimalDigits& jury, const DecimalDigits& contestant) {
   using namespace load_comparison_detail;
-  constexpr std::uint32_t ThousandthDigits = 3;
-  if (((jury.integer | contestant.integer) >> DigitsBits) != 0 ||
-      (jury.fractionDigits | contestant.fractionDigits) > DeferredReal::MostFractionDigits) {
+  constexpr std::uint32_t Places = DeferredReal::MostFractionDigits;
+  if (((jury.integer | contestant.integer) >> DigitsBits) != 0 || (jury.fractionDigits | contestant.fractionDigits) > Places) {
     return false;
   }
-  // Both in units of the finer of their last places, and of 10^-3 at least,
-  // exactly: below 2^27 * 10^7.
-  const std::uint32_t scale = std::max({jury.fractionDigits, contestant.fractionDigits, ThousandthDigits});
-  const std::uint64_t juryUnits = jury.integer * PowersOfTen[scale - jury.fractionDigits];
-  const std::uint64_t contestantUnits = contestant.integer * PowersOfTen[scale - contestant.fractionDigits];
+  // Both in units of the last of seven places, exactly: below 2^27 * 10^7.
+  const std::uint64_t juryUnits = jury.integer * PowersOfTen[Places - jury.fractionDigits];
+  const std::uint64_t contestantUnits = contestant.integer * PowersOfTen[Places - contestant.fractionDigits];
   const std::uint64_t distance = juryUnits > contestantUnits ? juryUnits - contestantUnits : contestantUnits - juryUnits;
-  return distance <= PowersOfTen[scale - ThousandthDigits];
+  constexpr std::uint64_t Thousandth = PowersOfTen[Places - 3];
+  return distance <= Thousandth;
 }
 
 // The test on the two loads as they were read: the same outcome as

@@ -26,7 +26,11 @@ constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(by
 [[gnu::noinline]] bool TextReader::Refill() {
   const std::size_t kept = end_ - position_;
   if (position_ != 0) window_[0] = Buffer()[position_ - 1];
-  std::memmove(Buffer(), Buffer() + position_, kept);
+  // At most WordBytes bytes are kept: one word moves them, read whole before
+  // it is written, and the padding behind the data makes that safe.
+  std::uint8_t keptBytes[WordBytes];
+  std::memcpy(keptBytes, Buffer() + position_, WordBytes);
+  std::memcpy(Buffer(), keptBytes, WordBytes);
   position_ = 0;
   end_ = kept;
   const HostOutcome outcome = CurrentHost().Read(handle_, Buffer() + kept, BufferSize);

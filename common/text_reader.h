@@ -194,8 +194,10 @@ class TextReader {
   // read are never used.
   const std::uint64_t word = LoadLowFirst(Buffer() + at);
   const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
-  const std::size_t length = ends != 0 ? FirstFlaggedByte(ends) : WordBytes;
-  if (length == 0 || at + length >= end_ || (ends == 0 && Buffer()[at + WordBytes] >= FirstTokenByte)) return false;
+  const std::size_t length = FirstFlaggedByte(ends);
+  if (length == 0 || at + length >= end_ || (length == WordBytes && Buffer()[at + WordBytes] >= FirstTokenByte)) {
+    return false;
+  }
   const std::optional<DecimalDigits> decided = ShortDecimalOfWord(word, length);
   if (!decided) return false;
   digits = *decided;
@@ -208,8 +210,10 @@ class TextReader {
 
 [[gnu::always_inline]] inline DeferredReal TextReader::ReadDeferredReal() {
   // A short token at the read position or behind one blank.
+  // The byte at end_ is one of the window's, stale or 0, and a blank there
+  // only takes `at` beyond the data read.
   std::size_t at = position_;
-  if (at < end_ && Buffer()[at] == ' ') ++at;
+  if (Buffer()[at] == ' ') ++at;
   DecimalDigits digits;
   if (IoErrorCode == 0 && at < end_ && TakeShortReal(at, digits)) [[likely]] return DeferredReal::OfShortDecimal(digits);
   return ReadDeferredRealSlowly();
