@@ -29,11 +29,6 @@ constexpr std::uint64_t FirstByteBelow(std::uint64_t word, std::uint8_t bound) {
   return (word - EveryByte * bound) & ~word & HighBits;
 }
 
-// Bytes above `bound` (below 80h); every flag exact.
-constexpr std::uint64_t BytesAbove(std::uint64_t word, std::uint8_t bound) {
-  return (((word & ~HighBits) + EveryByte * (0x7F - bound)) | word) & HighBits;
-}
-
 // The place (0 to 7) of the first flag, and 8 where there is none, so that
 // callers need no branch for a word without one.
 constexpr unsigned FirstFlaggedByte(std::uint64_t flags) { return static_cast<unsigned>(std::countr_zero(flags)) / 8; }

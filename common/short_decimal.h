@@ -90,7 +90,12 @@ inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::
   std::uint64_t digits = (word ^ Zeros) & LowBytes(length);
   auto digitCount = static_cast<unsigned>(length);
   std::uint32_t fractionDigits = 0;
-  const std::uint64_t others = BytesAbove(digits, 9);
+  // The bytes that are no digit, flagged: a byte below 80h by the carry into
+  // its top bit, a higher one by its own. A byte of 8Ah or more also carries
+  // into the byte above and may flag it too, but it is flagged itself, and
+  // no token with it has the shape; where every byte lies below it, every
+  // flag is exact.
+  const std::uint64_t others = ((digits + EveryByte * (0x7F - 9)) | digits) & HighBits;
   if (others != 0) {
     // One byte that is no digit, and that one the point: the bytes above it
     // move down one place over it.
