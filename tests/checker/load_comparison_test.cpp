@@ -67,6 +67,7 @@ TEST(LoadComparisonTest, TheDigitsDecideExactlyWhereTheDecimalsLieAThousandthApa
       {{1u << 27, 0}, {1u << 27, 0}, false},    // beyond the digits of a short decimal
       {{(1u << 27) - 1, 0}, {(1u << 27) - 1, 0}, true},
       {{100001, 8}, {100001, 8}, false},        // more fraction digits than a short decimal has
+      {{100001, 8}, {1, 3}, false},             // the same beside one that has them
   };
   for (const Row& row : rows) {
     EXPECT_EQ(DigitsSurelyWithinTolerance(row.jury, row.contestant), row.decided)
