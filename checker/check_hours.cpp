@@ -78,14 +78,13 @@ Outcome Judgement::CheckHours() {
     // hour's line, and reported in their old order after its end is read.
     const bool hourRight = contestantHour.Equals(static_cast<std::uint64_t>(hour));
     const LoadComparison load = CompareLoads(juryLoad, contestantLoad);
-    const bool loadRight = load.fault == 0 && load.withinTolerance;
-    const std::int64_t line = hourRight && loadRight ? 0 : output_.LineNumber();
+    const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber();
 
     output_.EndReadLine();
     if (auto failure = Checked(OutputLineEnded, FailedFile::Output, &output_)) return *failure;
     if (!hourRight) return rejected(Rejection::WrongHourNumber, hour, line);
     if (load.fault != 0) return Failure{load.fault, LoadsSubtracted, FailedFile::Output, line, {}};
-    if (!loadRight) {
+    if (!load.withinTolerance) {
       Verdict verdict = rejected(Rejection::WrongLoad, hour, line);
       verdict.contestantLoadValue = contestantLoad.Value();
       verdict.juryLoadValue = juryLoad.Value();

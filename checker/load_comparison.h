@@ -15,7 +15,7 @@ extern const Extended LoadTolerance;
 
 struct LoadComparison {
   // The subtraction's fault (ArithmeticFault), 0 for none; with one, the
-  // test has no outcome.
+  // test has no outcome, and withinTolerance is false.
   std::uint16_t fault = 0;
   bool withinTolerance = false;
   // |jury - contestant|, where the values were compared: always where the

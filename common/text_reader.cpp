@@ -59,12 +59,17 @@ std::int64_t TextReader::LineEndsIn(std::size_t from, std::size_t to) const {
       ends = static_cast<std::uint8_t>(
           ends + ((bytes[i] == CarriageReturn) | ((bytes[i] == LineFeed) & (inFront[i] != CarriageReturn))));
     }
-  } else if (to - from == BufferSize) {
-    // A whole block, as nearly every refill brings: a count of known
-    // length, which the compiler lays out without a loop's edges.
-    for (std::size_t i = 0; i < BufferSize; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[from + i] == CarriageReturn));
   } else {
-    for (std::size_t i = from; i < to; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[i] == CarriageReturn));
+    const auto carriageReturns = [&](std::size_t count) {
+      for (std::size_t i = 0; i < count; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[from + i] == CarriageReturn));
+    };
+    // A whole block, as nearly every refill brings, is a count of known
+    // length, which the compiler lays out without a loop's edges.
+    if (to - from == BufferSize) {
+      carriageReturns(BufferSize);
+    } else {
+      carriageReturns(to - from);
+    }
   }
   return ends;
 }
