@@ -25,6 +25,7 @@
 #include "extended_to_double.h"
 #include "host.h"
 #include "io_error.h"
+#include "program_end.h"
 #include "text_reader.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "host.h"
 #include "io_error.h"
+#include "program_end.h"
 #include "text_writer.h"
 
 namespace {

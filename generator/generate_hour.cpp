@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "io_error.h"
+#include "program_end.h"
 #include "random.h"
 #include "text_writer.h"
 

@@ -4,6 +4,7 @@
 
 #include "generate_hour.h"
 #include "io_error.h"
+#include "program_end.h"
 #include "text_writer.h"
 
 namespace {

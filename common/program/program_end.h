@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "error_place.h"
+#include "io_error.h"
 
 [[noreturn]] void Stop(std::uint16_t exitCode);
 [[noreturn]] void RunTimeError(std::uint16_t code, ErrorPlace place);
@@ -16,6 +17,10 @@
 // Ends the program as a keyboard interrupt does: status 255, no error line.
 // Safe to call from a signal handler.
 [[noreturn]] void EndByInterrupt();
+
+// Returns when no code is pending; otherwise ends the program with the
+// run-time error of that code at `place`, the statement just ended.
+void IoCheck(ErrorPlace place = PlaceWithoutUnit());
 
 // True once Stop, RunTimeError or an interrupt has begun to end the program.
 bool EndSequenceStarted();

@@ -55,6 +55,12 @@ void Stop(std::uint16_t exitCode) { EndSequence(exitCode, nullptr); }
 
 void RunTimeError(std::uint16_t code, ErrorPlace place) { EndSequence(code, &place); }
 
+void IoCheck(ErrorPlace place) {
+  if (IoErrorCode == 0) [[likely]]
+    return;
+  RunTimeError(IoErrorCode, place);
+}
+
 void EndByInterrupt() { EndSequence(CodeInterrupted, nullptr); }
 
 bool EndSequenceStarted() { return ending != 0; }

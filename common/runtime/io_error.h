@@ -27,9 +27,5 @@ inline bool MayProceed(bool isOpen, std::uint16_t codeWhenClosed) {
   return true;
 }
 
-// Returns when no code is pending; otherwise ends the program with the
-// run-time error of that code at `place`, the statement just ended.
-void IoCheck(ErrorPlace place = PlaceWithoutUnit());
-
 // Gives the pending code and clears it: the one way to tolerate a failure.
 std::uint16_t TakeIoErrorCode();
