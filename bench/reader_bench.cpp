@@ -1,7 +1,7 @@
 // The text reader on the checker's own kind of file: about 16 MB of lines of
 // an hour and a load ("123 0.912345" CR LF), read with the checker's pattern
-// (ReadReal, ReadReal, SeekEndOfLine, EndReadLine, an IoCheck after each
-// statement). One iteration reads the whole file.
+// (ReadDeferredReal and its value twice, SeekEndOfLine, EndReadLine, an
+// IoCheck after each statement). One iteration reads the whole file.
 //
 // FromMemory serves the file from memory, one virtual Read per 128 bytes and
 // no system call behind it: the reader's scanning plus the conversions.
@@ -100,9 +100,8 @@ bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file,
   std::int64_t hourSum = 0;
   Extended loadSum{};
   for (std::int64_t line = 0; line < file.lines; ++line) {
-    const Extended hour = reader.ReadReal();
-    const Extended load = reader.ReadReal();
-    reader.EndRead();
+    const Extended hour = reader.ReadDeferredReal().Value();
+    const Extended load = reader.ReadDeferredReal().Value();
     IoCheck();
     const bool lineEnds = reader.SeekEndOfLine();
     IoCheck();

@@ -67,7 +67,6 @@ Outcome Judgement::CheckHours() {
 
     const DeferredReal contestantHour = output_.ReadDeferredReal();
     const DeferredReal contestantLoad = output_.ReadDeferredReal();
-    output_.EndRead();
     if (auto failure = Checked(OutputValuesRead, FailedFile::Output, &output_)) return *failure;
 
     const bool lineEnds = output_.SeekEndOfLine();

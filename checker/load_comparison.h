@@ -7,6 +7,7 @@
 
 #include "deferred_real.h"
 #include "extended.h"
+#include "powers_of_ten.h"
 #include "short_decimal.h"
 
 // The nearest 80-bit value to 0.00100001 (not 0.001): the widest difference
@@ -28,12 +29,11 @@ LoadComparison CompareLoadValues(Extended jury, Extended contestant);
 
 namespace load_comparison_detail {
 
-inline constexpr std::uint64_t PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 // Every integer of a short decimal's digits lies below 2^27 (> 10^8): the
 // bound below holds for all of them, and the tests take one instruction.
 inline constexpr unsigned DigitsBits = 27;
-static_assert(DeferredReal::DigitsLimit <= std::uint64_t{1} << DigitsBits);
-static_assert(std::size(PowersOfTen) == DeferredReal::MostFractionDigits + 1);
+static_assert(ShortDigitsLimit <= std::uint64_t{1} << DigitsBits);
+static_assert(std::size(SmallPowersOfTen) == MostShortFractionDigits + 1);
 
 }  // namespace load_comparison_detail
 
@@ -49,15 +49,15 @@ static_assert(std::size(PowersOfTen) == DeferredReal::MostFractionDigits + 1);
 // neither overflow nor be invalid.
 inline bool DigitsSurelyWithinTolerance(const DecimalDigits& jury, const DecimalDigits& contestant) {
   using namespace load_comparison_detail;
-  constexpr std::uint32_t Places = DeferredReal::MostFractionDigits;
+  constexpr std::uint32_t Places = MostShortFractionDigits;
   if (((jury.integer | contestant.integer) >> DigitsBits) != 0 || (jury.fractionDigits | contestant.fractionDigits) > Places) {
     return false;
   }
   // Both in units of the last of seven places, exactly: below 2^27 * 10^7.
-  const std::uint64_t juryUnits = jury.integer * PowersOfTen[Places - jury.fractionDigits];
-  const std::uint64_t contestantUnits = contestant.integer * PowersOfTen[Places - contestant.fractionDigits];
+  const std::uint64_t juryUnits = jury.integer * SmallPowersOfTen[Places - jury.fractionDigits];
+  const std::uint64_t contestantUnits = contestant.integer * SmallPowersOfTen[Places - contestant.fractionDigits];
   const std::uint64_t distance = juryUnits > contestantUnits ? juryUnits - contestantUnits : contestantUnits - juryUnits;
-  constexpr std::uint64_t Thousandth = PowersOfTen[Places - 3];
+  constexpr std::uint64_t Thousandth = SmallPowersOfTen[Places - 3];
   return distance <= Thousandth;
 }
 

@@ -72,14 +72,18 @@ class ReaderModel {
     return parse.valid ? parse.value : 0;
   }
 
+  // The value, and in RealText the token's bytes: none where the read found
+  // no token or did nothing.
   Extended ReadReal() {
+    realText_.clear();
     if (!BeginOperation()) return {};
-    const std::string token = TakeToken(64);
-    if (token.empty()) return {};
-    const RealParse parse = ParseReal(token);
+    realText_ = TakeToken(64);
+    if (realText_.empty()) return {};
+    const RealParse parse = ParseReal(realText_);
     if (!parse.valid) code_ = CodeInvalidNumber;
     return parse.valid ? parse.value : Extended{};
   }
+  const std::string& RealText() const { return realText_; }
 
   void EndReadLine() {
     if (!BeginOperation()) return;
@@ -164,6 +168,7 @@ class ReaderModel {
   const ReadPlan* plan_;
   bool open_ = false;
   std::size_t position_ = 0;
+  std::string realText_;
   // Bytes the host has given since the last Open; the reader's buffer holds
   // those from position_ on.
   std::size_t delivered_ = 0;

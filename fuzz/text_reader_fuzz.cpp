@@ -163,7 +163,6 @@ void IgnoreRelease(const volatile void*) {}
 enum class Operation {
   ReadInteger,
   ReadReal,
-  EndRead,
   EndReadLine,
   SeekEndOfLine,
   SeekEndOfFile,
@@ -172,10 +171,10 @@ enum class Operation {
   OpenWhileHidden,
   TakeCode,
 };
-constexpr int OperationCount = 10;
+constexpr int OperationCount = 9;
 constexpr const char* OperationNames[OperationCount] = {
-    "ReadInteger",   "ReadReal", "EndRead", "EndReadLine",     "SeekEndOfLine",
-    "SeekEndOfFile", "Close",    "Open",    "Open (no file)", "TakeIoErrorCode",
+    "ReadInteger", "ReadDeferredReal", "EndReadLine",    "SeekEndOfLine",   "SeekEndOfFile",
+    "Close",       "Open",             "Open (no file)", "TakeIoErrorCode",
 };
 
 // What one operation gave, in a form that both readers fill alike.
@@ -183,16 +182,31 @@ struct Outcome {
   std::int64_t integer = 0;  // an integer read, a seek's answer, a taken code
   std::uint16_t exponentField = 0;
   std::uint64_t significand = 0;
-  bool operator==(const Outcome&) const = default;
+  // A real's token, in a store of its own so that taking it allocates
+  // nothing.
+  char text[TextReader::RealTokenLimit] = {};
+  std::size_t textLength = 0;
+  std::string_view Text() const { return {text, textLength}; }
+  bool operator==(const Outcome& other) const {
+    return integer == other.integer && exponentField == other.exponentField && significand == other.significand &&
+           Text() == other.Text();
+  }
 };
 
-Outcome RealOutcome(Extended value) { return {0, ExponentField(value), Significand(value)}; }
+Outcome RealOutcome(Extended value, std::string_view text) {
+  Outcome outcome{0, ExponentField(value), Significand(value)};
+  text.copy(outcome.text, sizeof outcome.text);
+  outcome.textLength = text.size();
+  return outcome;
+}
 
 Outcome RunOnModel(Operation operation, ReaderModel& model, std::uint16_t& modelCode) {
   switch (operation) {
     case Operation::ReadInteger: return {model.ReadInteger()};
-    case Operation::ReadReal: return RealOutcome(model.ReadReal());
-    case Operation::EndRead: return {};
+    case Operation::ReadReal: {
+      const Extended value = model.ReadReal();
+      return RealOutcome(value, model.RealText());
+    }
     case Operation::EndReadLine: model.EndReadLine(); return {};
     case Operation::SeekEndOfLine: return {model.SeekEndOfLine()};
     case Operation::SeekEndOfFile: return {model.SeekEndOfFile()};
@@ -207,8 +221,10 @@ Outcome RunOnModel(Operation operation, ReaderModel& model, std::uint16_t& model
 Outcome RunOnReader(Operation operation, TextReader& reader) {
   switch (operation) {
     case Operation::ReadInteger: return {reader.ReadInteger()};
-    case Operation::ReadReal: return RealOutcome(reader.ReadReal());
-    case Operation::EndRead: reader.EndRead(); return {};
+    case Operation::ReadReal: {
+      const DeferredReal real = reader.ReadDeferredReal();
+      return RealOutcome(real.Value(), real.Text());
+    }
     case Operation::EndReadLine: reader.EndReadLine(); return {};
     case Operation::SeekEndOfLine: return {reader.SeekEndOfLine()};
     case Operation::SeekEndOfFile: return {reader.SeekEndOfFile()};
@@ -277,10 +293,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(host.FirstFault() == nullptr, "step %zu, %s, at file offset %zu: %s", step, name, model.Position(),
             host.FirstFault());
     Require(got == expected,
-            "step %zu, %s, at file offset %zu: gives %" PRId64 " / %04X %016" PRIX64 ", the model %" PRId64
-            " / %04X %016" PRIX64,
-            step, name, model.Position(), got.integer, got.exponentField, got.significand, expected.integer,
-            expected.exponentField, expected.significand);
+            "step %zu, %s, at file offset %zu: gives %" PRId64 " / %04X %016" PRIX64 " \"%.*s\", the model %" PRId64
+            " / %04X %016" PRIX64 " \"%.*s\"",
+            step, name, model.Position(), got.integer, got.exponentField, got.significand,
+            static_cast<int>(got.textLength), got.text, expected.integer, expected.exponentField,
+            expected.significand, static_cast<int>(expected.textLength), expected.text);
     Require(IoErrorCode == modelCode, "step %zu, %s, at file offset %zu: leaves code %u, the model %u", step, name,
             model.Position(), IoErrorCode, modelCode);
     if (operation != Operation::Open && operation != Operation::OpenWhileHidden && operation != Operation::Close) {

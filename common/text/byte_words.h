@@ -21,6 +21,12 @@ inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
          std::uint64_t{bytes[6]} << 48 | std::uint64_t{bytes[7]} << 56;
 }
 
+// The inverse: `word` stored as eight bytes, its lowest first. Compilers
+// make one store of it where the processor's own order is this one.
+inline void StoreLowFirst(std::uint64_t word, std::uint8_t* bytes) {
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
+}
+
 // A word whose low `count` bytes (1 to 8) are all ones and the others 0.
 constexpr std::uint64_t LowBytes(std::size_t count) { return ~std::uint64_t{0} >> (64 - 8 * count); }
 

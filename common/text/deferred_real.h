@@ -1,36 +1,48 @@
 #pragma once
 // A real that a read has taken and found valid, its conversion left until
-// its value is wanted. Most reals that a judgement reads are only compared,
-// with an integer or with another real, and for the short decimals of
-// nearly every file the digits alone mostly settle the comparison: the
-// conversion, a rounded division, then never happens. Wherever it does
-// happen, Value is the very value that converting at once gives.
+// its value is wanted, together with the bytes of its token. Most reals that
+// a judgement reads are only compared, with an integer or with another real,
+// and for the short decimals of nearly every file the digits alone mostly
+// settle the comparison: the conversion, a rounded division, then never
+// happens. Wherever it does happen, Value is the very value that converting
+// at once gives. The text lets whatever reports on the value quote it as the
+// file has it, with no look back at the reader.
 
 #include <cstdint>
+#include <string_view>
 
 #include "extended.h"
 #include "extended_compare.h"
 #include "extended_from_integer.h"
 #include "short_decimal.h"
+#include "token_bytes.h"
 
 class DeferredReal {
  public:
-  // Below this, and with at most MostFractionDigits behind the point, lie
-  // the digits of every token of the short shape that a word decides.
-  static constexpr std::uint64_t DigitsLimit = 100000000;
-  static constexpr std::uint32_t MostFractionDigits = 7;
-
-  // A token of the short shape of at most eight bytes, by its digits.
-  static DeferredReal OfShortDecimal(DecimalDigits digits) { return DeferredReal(digits); }
+  // A token of the short shape, by its digits.
+  static DeferredReal OfShortDecimal(DecimalDigits digits, std::string_view text = {}) {
+    DeferredReal real;
+    real.SetShortDecimal(digits);
+    real.text_.Assign(text);
+    return real;
+  }
   // Any other token, by its value (+0 for an invalid token or none).
-  static DeferredReal OfValue(Extended value) { return DeferredReal(value); }
+  static DeferredReal OfValue(Extended value, std::string_view text = {}) {
+    DeferredReal real;
+    real.SetValue(value);
+    real.text_.Assign(text);
+    return real;
+  }
 
   // ParseReal's value of the token.
   Extended Value() const { return isShortDecimal_ ? ShortDecimalValue(digits_) : value_; }
 
-  // The token's digits where it was of the short shape of at most eight
-  // bytes, otherwise none.
+  // The token's digits where it was of the short shape, otherwise none.
   const DecimalDigits* ShortDigits() const { return isShortDecimal_ ? &digits_ : nullptr; }
+
+  // The token's bytes as the file holds them (at most 64); empty where the
+  // read found none at the end of input or did nothing under a pending code.
+  std::string_view Text() const { return text_.View(); }
 
   // Whether the value equals `integer`. A short decimal with no digit
   // behind the point is its integer exactly, as is every 64-bit integer in
@@ -41,9 +53,25 @@ class DeferredReal {
   }
 
  private:
-  explicit DeferredReal(DecimalDigits digits) : isShortDecimal_(true), digits_(digits) {}
-  explicit DeferredReal(Extended value) : isShortDecimal_(false), value_(value) {}
+  // The reader makes a real in place, piece by piece as it reads.
+  friend class TextReader;
 
+  // No text, and neither digits nor a value yet: every read sets all three.
+  DeferredReal() : text_(TokenBytes::Unset{}) {}
+
+  // Member by member, which compilers keep in registers where a whole
+  // DecimalDigits would go through memory.
+  void SetShortDecimal(const DecimalDigits& digits) {
+    isShortDecimal_ = true;
+    digits_.integer = digits.integer;
+    digits_.fractionDigits = digits.fractionDigits;
+  }
+  void SetValue(Extended value) {
+    isShortDecimal_ = false;
+    value_ = value;
+  }
+
+  TokenBytes text_;
   // Which of the two the union holds; a real is read far more often than
   // its value is wanted, so it carries no more than one of them.
   bool isShortDecimal_;

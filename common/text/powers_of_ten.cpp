@@ -27,7 +27,7 @@ Extended ScaleByPowerOfTen(Extended value, std::int64_t power) {
     const PreparedDivisor& exact = ExactPowersOfTen[magnitude];
     return power > 0 ? Multiply(value, exact.value).value : DivideByPrepared(value, exact).value;
   }
-  Extended factor = ExtendedFromUnsigned(static_cast<std::uint64_t>(SmallPowersOfTen[magnitude % 8]));
+  Extended factor = ExtendedFromUnsigned(SmallPowersOfTen[magnitude % 8]);
   std::uint32_t largeBits = magnitude / 8;
   for (int k = 0; largeBits != 0; ++k, largeBits >>= 1) {
     if ((largeBits & 1) != 0) factor = Multiply(factor, LargePowersOfTen[k]).value;

@@ -11,7 +11,7 @@
 #include "extended_from_integer.h"
 
 // 10^0 to 10^7: each enters a product exactly.
-inline constexpr std::int32_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+inline constexpr std::uint64_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
 // Entry k is the 80-bit value nearest to 10^(8 * 2^k); the first two are
 // exact. Written as their bits, since these bits are what the conversion is

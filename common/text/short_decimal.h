@@ -78,6 +78,12 @@ constexpr std::uint64_t EightDigitsValue(std::uint64_t digits) {
 
 }  // namespace short_decimal_detail
 
+// The limits of the digits that a word gives: a token of at most eight bytes
+// has at most eight digits, which lie below 10^8, and at most seven of them
+// behind the point.
+inline constexpr std::uint64_t ShortDigitsLimit = 100000000;
+inline constexpr std::uint32_t MostShortFractionDigits = 7;
+
 // The shape decided at once for a token of 1 to 8 bytes, given as
 // LoadLowFirst gives them; the bytes beyond `length` may be anything. Gives
 // the token's digits where it has the shape (so at most eight digits, at most

@@ -136,12 +136,16 @@ std::int32_t TextReader::ReadInteger() {
   return parse.value;
 }
 
-DeferredReal TextReader::ReadDeferredRealSlowly() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return DeferredReal::OfValue({});
+void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
+  const auto none = [&real] {
+    real.SetValue({});
+    real.text_ = TokenBytes();
+  };
+  if (!MayProceed(open_, CodeNotOpenForInput)) return none();
   if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) {
     current_ ^= 1;
     tokenLengths_[current_] = 0;
-    return DeferredReal::OfValue({});
+    return none();
   }
 
   // A short token that reaches the end of the data read, as one in front of
@@ -151,17 +155,19 @@ DeferredReal TextReader::ReadDeferredRealSlowly() {
   const std::size_t kept = end_ - position_;
   if (kept <= WordBytes && FirstByteBelow(LoadLowFirst(Buffer() + position_) | ~LowBytes(kept), FirstTokenByte) == 0) {
     if (Refill()) {
-      DecimalDigits digits;
-      if (TakeShortReal(0, digits)) return DeferredReal::OfShortDecimal(digits);
+      if (TakeShortReal(0, real)) return;
     } else {
       current_ ^= 1;
       std::memcpy(tokens_[current_], Buffer(), WordBytes);
       tokenLengths_[current_] = kept;
       position_ = kept;
+      real.text_.AssignShort(LoadLowFirst(Buffer()), kept);
       if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(LoadLowFirst(Buffer()), kept)) {
-        return DeferredReal::OfShortDecimal(*digits);
+        real.SetShortDecimal(*digits);
+        return;
       }
-      return DeferredReal::OfValue(Converted({tokens_[current_], kept}));
+      real.SetValue(Converted({tokens_[current_], kept}));
+      return;
     }
   }
 
@@ -181,13 +187,16 @@ DeferredReal TextReader::ReadDeferredRealSlowly() {
     std::memcpy(token, Buffer() + start, length);
     position_ = at;
     tokenLengths_[current_] = length;
-    return DeferredReal::OfValue(shortDecimal.Fits() ? shortDecimal.Value() : Converted({token, length}));
+    real.text_.Assign({token, length});
+    real.SetValue(shortDecimal.Fits() ? shortDecimal.Value() : Converted({token, length}));
+    return;
   }
   // A token that runs on past the data read even so, a longer one or one
   // that the source gives in pieces: collected across the refills.
   const std::size_t whole = CollectToken(token, 0, RealTokenLimit);
   tokenLengths_[current_] = whole;
-  return DeferredReal::OfValue(Converted({token, whole}));
+  real.text_.Assign({token, whole});
+  real.SetValue(Converted({token, whole}));
 }
 
 Extended TextReader::Converted(std::string_view token) {

@@ -69,14 +69,10 @@ class TextReader {
   // code 106 (over a code that a failed read has just set), its bytes
   // consumed.
   std::int32_t ReadInteger();
-  // The same for reals, with tokens of at most 64 bytes; gives +0.0 where
-  // ReadInteger gives 0.
-  Extended ReadReal() { return ReadDeferredReal().Value(); }
-  // Reads exactly as ReadReal does, codes included, and leaves the value's
-  // conversion to the caller, for when it wants the value.
+  // The same for reals, with tokens of at most 64 bytes; the value is +0.0
+  // where ReadInteger gives 0. The real carries its token's bytes, and its
+  // conversion is left until its value is wanted.
   DeferredReal ReadDeferredReal();
-  // Ends a read statement; consumes and tests nothing.
-  void EndRead() {}
   // Consumes everything up to and including the next CR and one LF directly
   // behind it; stops without error at the end of input.
   void EndReadLine();
@@ -92,7 +88,7 @@ class TextReader {
   bool IsOpen() const { return open_; }
   const std::string& Name() const { return name_; }
 
-  // The bytes of the token that the last ReadInteger or ReadReal collected,
+  // The bytes of the token that the last ReadInteger or ReadDeferredReal collected,
   // as the file holds them; empty when it found none at the end of input. A
   // read that does nothing under a pending code leaves it alone, so after a
   // failed statement it holds the token that failed.
@@ -100,7 +96,7 @@ class TextReader {
   // The token of the read before that, kept alike: a caller that reads two
   // values in one statement has both texts without copying either.
   std::string_view PreviousToken() const { return {tokens_[current_ ^ 1], tokenLengths_[current_ ^ 1]}; }
-  // Collects the next token as ReadReal does, without converting it, and
+  // Collects the next token as ReadDeferredReal does, without converting it, and
   // gives its bytes (at most 64). For telling what stands where a line or the
   // file should have ended; never part of a judgement.
   std::string_view SkimToken();
@@ -116,12 +112,13 @@ class TextReader {
 
   // The operations of the same names in full, for every case that their
   // inline paths below leave to them.
-  DeferredReal ReadDeferredRealSlowly();
-  // Where the token at `at`, a token byte in the data read, is at most eight
-  // bytes long, ends in the data read and has the common shape: true, with
-  // `digits` its digits, read as ReadReal reads it (the token stored, the
-  // read position behind it). Otherwise false, and nothing changes.
-  bool TakeShortReal(std::size_t at, DecimalDigits& digits);
+  void ReadDeferredRealSlowly(DeferredReal& real);
+  // Where the token at `at` (a place in the data read, or one beyond it,
+  // which is refused) is at most eight bytes long, ends in the data read and
+  // has the common shape: true, with `real` its digits and text, read as
+  // ReadDeferredReal reads it (the token stored, the read position behind
+  // it). Otherwise false, and nothing changes but `real`.
+  bool TakeShortReal(std::size_t at, DeferredReal& real);
   void EndReadLineSlowly();
   bool SeekEndOfLineSlowly();
 
@@ -159,10 +156,11 @@ class TextReader {
   // The buffer, in a window with the last byte consumed before the buffer's
   // first in front of it (0 before the first read), so that every byte of
   // the buffer has a byte in front, and behind it room for a look at nine
-  // bytes from any place in it. A read fills BufferSize bytes at most,
-  // behind at most WordBytes kept ones.
+  // bytes from any place in it, and at a word from one place beyond its end.
+  // A read fills BufferSize bytes at most, behind at most WordBytes kept
+  // ones.
   static constexpr std::size_t WordBytes = 8;
-  static constexpr std::size_t WordPadding = WordBytes;
+  static constexpr std::size_t WordPadding = WordBytes + 1;
   // Every byte from here up is a token byte; every byte below is a blank or
   // the end-of-file mark.
   static constexpr std::uint8_t FirstTokenByte = 0x21;
@@ -187,7 +185,7 @@ class TextReader {
 // closed reader holds no data read, so the test for data stands for the test
 // for an open reader as well.
 
-[[gnu::always_inline]] inline bool TextReader::TakeShortReal(std::size_t at, DecimalDigits& digits) {
+[[gnu::always_inline]] inline bool TextReader::TakeShortReal(std::size_t at, DeferredReal& real) {
   // A word of the token's first eight bytes, and the byte behind them, tell
   // where it ends and whether it has the common shape. The padding behind
   // the buffer makes the loads safe at every place; bytes beyond the data
@@ -200,23 +198,27 @@ class TextReader {
   }
   const std::optional<DecimalDigits> decided = ShortDecimalOfWord(word, length);
   if (!decided) return false;
-  digits = *decided;
-  current_ ^= 1;
-  std::memcpy(tokens_[current_], Buffer() + at, WordBytes);
-  tokenLengths_[current_] = length;
+  // Every load is made before the first store of a byte, which may alias
+  // anything.
+  const unsigned slot = current_ ^ 1;
+  current_ = slot;
+  tokenLengths_[slot] = length;
   position_ = at + length;
+  real.SetShortDecimal(*decided);
+  StoreLowFirst(word, reinterpret_cast<std::uint8_t*>(tokens_[slot]));
+  real.text_.AssignShort(word, length);
   return true;
 }
 
 [[gnu::always_inline]] inline DeferredReal TextReader::ReadDeferredReal() {
   // A short token at the read position or behind one blank.
   // The byte at end_ is one of the window's, stale or 0, and a blank there
-  // only takes `at` beyond the data read.
+  // only takes `at` one beyond the data read, where TakeShortReal refuses it.
   std::size_t at = position_;
   if (Buffer()[at] == ' ') ++at;
-  DecimalDigits digits;
-  if (IoErrorCode == 0 && at < end_ && TakeShortReal(at, digits)) [[likely]] return DeferredReal::OfShortDecimal(digits);
-  return ReadDeferredRealSlowly();
+  DeferredReal real;
+  if (IoErrorCode != 0 || !TakeShortReal(at, real)) [[unlikely]] ReadDeferredRealSlowly(real);
+  return real;
 }
 
 inline void TextReader::EndReadLine() {

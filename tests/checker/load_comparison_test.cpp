@@ -100,7 +100,7 @@ TEST(LoadComparisonTest, TheDigitsNeverDecideOtherwiseThanTheValues) {
     const std::int64_t contestantUnits = random() % 2 == 0 ? juryUnits + distance : juryUnits - distance;
     if (contestantUnits < 0) continue;
     const auto contestant = static_cast<std::uint64_t>(contestantUnits) / PowerOfTen(scale - contestantDigits);
-    if (contestant >= DeferredReal::DigitsLimit) continue;
+    if (contestant >= ShortDigitsLimit) continue;
     const DecimalDigits juryLoad{jury, juryDigits};
     const DecimalDigits contestantLoad{contestant, contestantDigits};
     if (DigitsSurelyWithinTolerance(juryLoad, contestantLoad)) ++decided;

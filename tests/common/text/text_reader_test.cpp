@@ -32,7 +32,7 @@ std::string Shortest(Extended value) {
 
 // Runs `script` on `reader`, one letter an operation, and gives what each
 // operation gave, separated by blanks:
-//   i ReadInteger, r ReadReal (shortest decimal text), n EndReadLine ("nl"),
+//   i ReadInteger, r ReadDeferredReal (its value's shortest decimal text), n EndReadLine ("nl"),
 //   l SeekEndOfLine ("eol" or "tok"), f SeekEndOfFile ("eof" or "tok"),
 //   t TakeIoErrorCode ("took" and the code), L LineNumber ("L" and the line),
 //   T LastToken (in brackets), k SkimToken (in angle brackets).
@@ -48,7 +48,7 @@ std::string Trace(TextReader& reader, std::string_view script) {
         trace += std::to_string(reader.ReadInteger());
         break;
       case 'r':
-        trace += Shortest(reader.ReadReal());
+        trace += Shortest(reader.ReadDeferredReal().Value());
         break;
       case 'n':
         reader.EndReadLine();
@@ -258,7 +258,7 @@ TEST_F(TextReaderTest, EveryRefillAsksForAWholeBufferAndTakesTheFileOnce) {
   int values = 0;
   while (!reader.SeekEndOfFile()) {
     EXPECT_EQ(reader.ReadInteger(), 123);
-    reader.ReadReal();
+    (void)reader.ReadDeferredReal();
     reader.EndReadLine();
     ++values;
   }
@@ -381,8 +381,6 @@ TEST_F(TextReaderTest, AClosedReaderRefusesToReadOrClose) {
   EXPECT_EQ(IoErrorCode, 2);
 
   IoErrorCode = 0;
-  closed.EndRead();
-  EXPECT_EQ(IoErrorCode, 0) << "EndRead tests nothing";
   closed.Close();
   EXPECT_EQ(IoErrorCode, 103);
   EXPECT_TRUE(host.calls.empty());
@@ -542,7 +540,9 @@ TEST_F(TextReaderTest, RealTokensReadAsTheirTextsWhereverTheyLieInTheBuffer) {
   Start(bytes);
   for (const std::string& token : tokens) {
     const RealParse expected = ParseReal(token);
-    const Extended value = reader.ReadReal();
+    const DeferredReal real = reader.ReadDeferredReal();
+    const Extended value = real.Value();
+    ASSERT_EQ(real.Text(), token);
     ASSERT_EQ(reader.LastToken(), token);
     ASSERT_EQ(IoErrorCode != 0, !expected.valid) << token;
     if (IoErrorCode != 0) {

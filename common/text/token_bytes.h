@@ -1,0 +1,45 @@
+#pragma once
+// The bytes of one token as the file holds them, in a store of its own, so
+// that whatever is made from a token can carry its text on without the
+// reader that found it. A real's token has at most 64 bytes, an integer's at
+// most 32.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "byte_words.h"
+
+class TokenBytes {
+ public:
+  static constexpr std::size_t Capacity = 64;
+
+  // No token: the text of a read that found none at the end of input.
+  TokenBytes() : length_(0) {}
+  // Nothing yet, for an owner that assigns every token it holds before any
+  // use, and need not pay for an empty one first.
+  struct Unset {};
+  explicit TokenBytes(Unset) {}
+
+  std::string_view View() const { return {reinterpret_cast<const char*>(bytes_), length_}; }
+
+  // The token of `length` bytes (at most eight), the first `length` bytes of
+  // `word` as LoadLowFirst gives them: a reader that has just looked at that
+  // word holds it already, and one store moves them.
+  void AssignShort(std::uint64_t word, std::size_t length) {
+    length_ = static_cast<std::uint8_t>(length);
+    StoreLowFirst(word, bytes_);
+  }
+  // Any token of at most Capacity bytes.
+  void Assign(std::string_view text) {
+    std::memcpy(bytes_, text.data(), text.size());
+    length_ = static_cast<std::uint8_t>(text.size());
+  }
+
+ private:
+  // Only the first length_ bytes mean anything; the rest are left as they
+  // come, since a token is stored for every value read.
+  std::uint8_t bytes_[Capacity];
+  std::uint8_t length_;
+};
