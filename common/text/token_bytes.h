@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "byte_words.h"
@@ -33,7 +32,7 @@ class TokenBytes {
   }
   // Any token of at most Capacity bytes.
   void Assign(std::string_view text) {
-    std::memcpy(bytes_, text.data(), text.size());
+    text.copy(reinterpret_cast<char*>(bytes_), Capacity);
     length_ = static_cast<std::uint8_t>(text.size());
   }
 
