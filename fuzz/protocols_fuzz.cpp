@@ -28,6 +28,7 @@
 #include "judgement.h"
 #include "lone_line_feeds.h"
 #include "protocols.h"
+#include "run_protocol.h"
 #include "ruling.h"
 
 namespace {
@@ -109,14 +110,14 @@ Outcome LineFeedJudgement(const Files& files, std::size_t readLimit) {
   return judgement.Run();
 }
 
-enum class Protocol { Testlib, Ejudge, Clics, Cms };
+enum class Kind { Testlib, Ejudge, Clics, Cms };
 
-int StatusFor(Protocol protocol, Ruling ruling) {
+int StatusFor(Kind protocol, Ruling ruling) {
   constexpr int statuses[4][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}, {42, 43, 43, 1}, {0, 0, 0, 1}};
   return statuses[static_cast<int>(protocol)][static_cast<int>(ruling)];
 }
 
-void CheckProtocol(Protocol protocol, const Files& files, std::size_t readLimit, bool legacyAccepted,
+void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, bool legacyAccepted,
                    Ruling ruling) {
   FakeHost host;
   PutFiles(host, files);
@@ -133,39 +134,39 @@ void CheckProtocol(Protocol protocol, const Files& files, std::size_t readLimit,
   };
   int status = -1;
   switch (protocol) {
-    case Protocol::Testlib: {
+    case Kind::Testlib: {
       const std::string_view arguments[] = {InputName, OutputName, AnswerName, ReportName, "-appes"};
       allowedFile = ReportName;
-      status = RunTestlibProtocol(arguments);
+      status = RunProtocol(ProtocolNamed("checker-testlib"), arguments);
       break;
     }
-    case Protocol::Ejudge: {
+    case Kind::Ejudge: {
       const std::string_view arguments[] = {InputName, OutputName, AnswerName};
-      status = RunEjudgeProtocol(arguments);
+      status = RunProtocol(ProtocolNamed("checker-ejudge"), arguments);
       break;
     }
-    case Protocol::Clics: {
+    case Kind::Clics: {
       host.files.erase(OutputName);
       host.standardInput = files.output;
       const std::string_view arguments[] = {InputName, AnswerName, FeedbackDirectory, "ignored"};
       allowedFile = FeedbackFile;
-      status = RunClicsProtocol(arguments);
+      status = RunProtocol(ProtocolNamed("checker-clics"), arguments);
       break;
     }
-    case Protocol::Cms: {
+    case Kind::Cms: {
       const std::string_view arguments[] = {InputName, AnswerName, OutputName};
-      status = RunCmsProtocol(arguments);
+      status = RunProtocol(ProtocolNamed("checker-cms"), arguments);
       break;
     }
   }
   const int name = static_cast<int>(protocol);
   bool accepted = status == StatusFor(protocol, Ruling::Accepted);
-  if (protocol == Protocol::Cms) accepted = status == 0 && host.standardOutput == "1.0\n";
+  if (protocol == Kind::Cms) accepted = status == 0 && host.standardOutput == "1.0\n";
   Require(accepted == legacyAccepted, "protocol %d ends with %d, and the legacy checker %s", name, status,
           legacyAccepted ? "accepts" : "does not accept");
   Require(status == StatusFor(protocol, ruling), "protocol %d ends with %d for ruling %d", name, status,
           static_cast<int>(ruling));
-  if (protocol == Protocol::Clics) {
+  if (protocol == Kind::Clics) {
     Require(host.standardOutput.empty(), "clics writes \"%s\" to standard output", Printable(host.standardOutput).c_str());
   }
   for (const HostCall& call : host.calls) {
@@ -204,8 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           Describe(lineFeed).c_str(), Describe(legacy).c_str());
 
   const Ruling ruling = RulingOf(lineFeed);
-  for (const Protocol protocol : {Protocol::Testlib, Protocol::Ejudge, Protocol::Clics, Protocol::Cms}) {
-    if (protocol == Protocol::Clics && files.missing == 6) continue;  // its output is standard input
+  for (const Kind protocol : {Kind::Testlib, Kind::Ejudge, Kind::Clics, Kind::Cms}) {
+    if (protocol == Kind::Clics && files.missing == 6) continue;  // its output is standard input
     CheckProtocol(protocol, files, chunk, legacyAccepted, ruling);
   }
   return 0;

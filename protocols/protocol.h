@@ -1,0 +1,86 @@
+#pragma once
+// What a protocol of a test system is, as one row of data: the program's
+// name and usage, which word of its command line is which, the exit status
+// of each ruling, and where each text goes. One program runs one row (see
+// protocols.h for the four), so that a protocol differs from another only in
+// what its row says.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "ruling.h"
+
+// What one word of a command line is to a protocol.
+enum class Slot {
+  Input,              // the test's input file
+  Answer,             // the jury's answer file
+  Output,             // the contestant's output; with no such slot it comes on standard input
+  ReportFile,         // a file that receives the report
+  XmlSwitch,          // exactly "-appes": the report file holds the report as XML
+  FeedbackDirectory,  // a directory that receives the message as judgemessage.txt
+};
+
+// The words a command line must have, in order. Every slot but XmlSwitch
+// names a file or directory, and no name may be empty: the empty name would
+// read standard input in place of a file.
+struct ArgumentRule {
+  std::span<const Slot> slots;
+  std::size_t required;  // the first `required` slots must be given, the others may follow
+  bool moreIgnored;      // words after the last slot are ignored rather than refused
+};
+
+// The exit status of each ruling. A command line that fits no rule, and a
+// text that cannot be written where it must go, end with judgeFailure too.
+struct Statuses {
+  int accepted;
+  int wrongAnswer;
+  int presentationError;
+  int judgeFailure;
+
+  int Of(Ruling ruling) const {
+    switch (ruling) {
+      case Ruling::Accepted: return accepted;
+      case Ruling::WrongAnswer: return wrongAnswer;
+      case Ruling::PresentationError: return presentationError;
+      case Ruling::JudgeFailure: break;
+    }
+    return judgeFailure;
+  }
+};
+
+// Where a text goes.
+enum class Channel {
+  StandardOutput,  // its refusal is a judge failure, of which nothing more can be said
+  StandardError,   // its refusal is ignored: nothing is left to tell it to
+  ReportFile,      // the ReportFile slot's file, when it is given; its refusal is a judge failure
+  FeedbackFile,    // judgemessage.txt in the FeedbackDirectory slot's directory; likewise
+};
+
+// For which rulings a text is written.
+enum class When { Always, OnVerdict, OnJudgeFailure };
+
+// What is written.
+enum class Text {
+  Message,      // the message and a line end
+  Report,       // the message and a line end, or with the XmlSwitch the XML report
+  Score,        // "1.0" for an acceptance, "0.0" otherwise, and a line end
+  Translation,  // "translate:success" for an acceptance, "translate:wrong" otherwise, and a line end
+};
+
+struct Delivery {
+  When when;
+  Text text;
+  Channel channel;
+};
+
+struct Protocol {
+  std::string_view name;   // the program's, as --version gives it
+  std::string_view usage;  // for --help on standard output, and for a wrong command line on standard error
+  ArgumentRule arguments;
+  Statuses statuses;
+  // In the order they are made; a refusal that is a judge failure ends the
+  // list there.
+  std::span<const Delivery> deliveries;
+};
