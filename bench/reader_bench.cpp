@@ -1,7 +1,7 @@
 // The text reader on the checker's own kind of file: about 16 MB of lines of
 // an hour and a load ("123 0.912345" CR LF), read with the checker's pattern
-// (ReadDeferredReal and its value twice, SeekEndOfLine, EndReadLine, an
-// IoCheck after each statement). One iteration reads the whole file.
+// (ReadDeferredReal and its value twice, SeekEndOfLine, EndReadLine, the end
+// of a statement after each). One iteration reads the whole file.
 //
 // FromMemory serves the file from memory, one virtual Read per 128 bytes and
 // no system call behind it: the reader's scanning plus the conversions.
@@ -25,10 +25,13 @@
 #include "extended_to_double.h"
 #include "host.h"
 #include "io_error.h"
-#include "program_end.h"
+#include "statement_end.h"
 #include "text_reader.h"
 
 namespace {
+
+// The place the statements' failures would name; a failure ends the pass.
+constexpr ErrorPlace Statement = SourceUnit{0x0012}.At(0x002F);
 
 constexpr std::size_t TargetSize = 16u << 20;
 constexpr HostHandle FileHandle = 3;
@@ -96,25 +99,25 @@ bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file,
                           LineEndRule rule = LineEndRule::CarriageReturn) {
   TextReader reader(name, rule);
   reader.Open();
-  IoCheck();
+  if (EndStatement(Statement)) return false;
   std::int64_t hourSum = 0;
   Extended loadSum{};
   for (std::int64_t line = 0; line < file.lines; ++line) {
     const Extended hour = reader.ReadDeferredReal().Value();
     const Extended load = reader.ReadDeferredReal().Value();
-    IoCheck();
+    if (EndStatement(Statement)) return false;
     const bool lineEnds = reader.SeekEndOfLine();
-    IoCheck();
+    if (EndStatement(Statement)) return false;
     reader.EndReadLine();
-    IoCheck();
+    if (EndStatement(Statement)) return false;
     if (!lineEnds) return false;
     hourSum += static_cast<std::int64_t>(ExtendedToDouble(hour));
     loadSum = Add(loadSum, load).value;
   }
   const bool atEnd = reader.SeekEndOfFile();
-  IoCheck();
+  if (EndStatement(Statement)) return false;
   reader.Close();
-  IoCheck();
+  if (EndStatement(Statement)) return false;
   const std::int64_t expectedHours = file.lines * (file.lines + 1) / 2;
   const double expectedLoads = static_cast<double>(file.loadMillionths) / 1000000;
   const double loadError = ExtendedToDouble(loadSum) - expectedLoads;

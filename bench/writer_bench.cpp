@@ -12,10 +12,13 @@
 
 #include "host.h"
 #include "io_error.h"
-#include "program_end.h"
+#include "statement_end.h"
 #include "text_writer.h"
 
 namespace {
+
+// The generator's place of an event line.
+constexpr ErrorPlace EventLineWritten = SourceUnit{0x0002}.At(0x001F);
 
 constexpr HostHandle DiscardHandle = 3;
 constexpr std::int32_t FirstSecond = 3240000;
@@ -44,8 +47,8 @@ class DiscardingHost final : public Host {
   [[noreturn]] void Exit(int) override { __builtin_trap(); }
 };
 
-// One iteration is one event line with the IoCheck the generator makes after
-// it. At the end every byte written must have reached the host, in 128-byte
+// One iteration is one event line with the end of statement the generator
+// makes after it. At the end every byte written must have reached the host, in 128-byte
 // calls but for the last.
 void GeneratorLines(benchmark::State& state) {
   DiscardingHost host;
@@ -55,11 +58,15 @@ void GeneratorLines(benchmark::State& state) {
   writer.Open();
 
   std::int32_t offset = 0;
+  bool failed = false;
   for (auto _ : state) {
     writer.WriteInteger(FirstSecond + offset);
     writer.WriteString(" 1 1");
     writer.EndWriteLine();
-    IoCheck();
+    if (EndStatement(EventLineWritten)) {
+      failed = true;
+      break;
+    }
     if (++offset == SecondsInRun) offset = 0;
   }
   writer.Close();
@@ -67,7 +74,7 @@ void GeneratorLines(benchmark::State& state) {
 
   const std::size_t expected = static_cast<std::size_t>(state.iterations()) * EventLineLength;
   const std::size_t expectedCalls = (expected + TextWriter::BufferSize - 1) / TextWriter::BufferSize;
-  if (IoErrorCode != 0 || host.bytesTaken != expected || host.writeCalls != expectedCalls) {
+  if (failed || IoErrorCode != 0 || host.bytesTaken != expected || host.writeCalls != expectedCalls) {
     state.SkipWithError("the host did not receive every byte in 128-byte blocks");
     return;
   }

@@ -2,7 +2,8 @@
 // the checker's run-time error lines have always named.
 
 #include "deferred_real.h"
-#include "io_error.h"
+#include "host_codes.h"
+#include "hour_range.h"
 #include "judgement.h"
 #include "load_comparison.h"
 
@@ -23,55 +24,78 @@ constexpr ErrorPlace OutputEndSought = Unit.At(0x003F);
 constexpr ErrorPlace AnswerClosed = Unit.At(0x0043);
 constexpr ErrorPlace OutputClosed = Unit.At(0x0045);
 
+// A statement's failure on `file` at `line` (0 for opening and closing).
+Failure InFile(StatementFailure statement, FailedFile file, std::int64_t line = 0) {
+  Failure failure;
+  failure.code = statement.code;
+  failure.place = statement.place;
+  failure.file = file;
+  failure.line = line;
+  return failure;
+}
+
+// A failed read of `file`: the line its reader reached and, for a token that
+// is no number, that token.
+Failure InFile(StatementFailure statement, FailedFile file, const TextReader& reader) {
+  Failure failure = InFile(statement, file, reader.LineNumber());
+  if (failure.code == CodeInvalidNumber) failure.token = TokenText(reader.LastToken());
+  return failure;
+}
+
 }  // namespace
 
 std::optional<Failure> Judgement::ReadHourCount() {
   input_.Open();
-  if (auto failure = Checked(InputOpened, FailedFile::Input)) return failure;
+  if (auto failed = EndStatement(InputOpened)) return InFile(*failed, FailedFile::Input);
   (void)input_.ReadInteger();
   (void)input_.ReadInteger();
   hourCount_ = input_.ReadInteger();
   input_.EndReadLine();
-  if (auto failure = Checked(HourCountRead, FailedFile::Input, &input_)) return failure;
+  if (auto failed = EndStatement(HourCountRead)) return InFile(*failed, FailedFile::Input, input_);
   input_.Close();
-  return Checked(InputClosed, FailedFile::Input);
+  if (auto failed = EndStatement(InputClosed)) return InFile(*failed, FailedFile::Input);
+  return std::nullopt;
 }
 
 Outcome Judgement::CheckHours() {
   answer_.Open();
-  if (auto failure = Checked(AnswerOpened, FailedFile::Answer)) return *failure;
+  if (auto failed = EndStatement(AnswerOpened)) return InFile(*failed, FailedFile::Answer);
   output_.Open();
-  if (auto failure = Checked(OutputOpened, FailedFile::Output)) return *failure;
+  if (auto failed = EndStatement(OutputOpened)) return InFile(*failed, FailedFile::Output);
 
   // The texts and values of a rejection are gathered only when one is made;
   // the output's reader still holds the hour's token beside the load's.
-  const auto rejected = [&](Rejection rejection, std::int32_t hour, std::int64_t line) {
-    Verdict verdict;
-    verdict.rejection = rejection;
-    verdict.hour = hour;
-    verdict.hourCount = hourCount_;
-    verdict.outputLine = line;
-    verdict.contestantHour = TokenText(output_.PreviousToken());
-    verdict.contestantLoad = TokenText(output_.LastToken());
-    verdict.juryLoad = TokenText(answer_.LastToken());
-    return verdict;
+  const auto rejected = [&](Check check, std::int32_t hour, std::int64_t line) {
+    Rejected rejection;
+    rejection.check = check;
+    rejection.hour = hour;
+    rejection.hourCount = hourCount_;
+    rejection.outputLine = line;
+    rejection.contestantHour = TokenText(output_.PreviousToken());
+    rejection.contestantLoad = TokenText(output_.LastToken());
+    rejection.juryLoad = TokenText(answer_.LastToken());
+    return rejection;
   };
 
-  for (std::int32_t hour = 1; hour <= hourCount_; ++hour) {
+  for (const std::int32_t hour : HourRange(1, hourCount_)) {
     // The values are converted only where a test needs them; the jury's
     // hour number is never compared, so never converted.
     (void)answer_.ReadDeferredReal();
     const DeferredReal juryLoad = answer_.ReadDeferredReal();
     answer_.EndReadLine();
-    if (auto failure = Checked(AnswerLineRead, FailedFile::Answer, &answer_)) return *failure;
+    if (auto failed = EndStatement(AnswerLineRead)) return InFile(*failed, FailedFile::Answer, answer_);
 
     const DeferredReal contestantHour = output_.ReadDeferredReal();
     const DeferredReal contestantLoad = output_.ReadDeferredReal();
-    if (auto failure = Checked(OutputValuesRead, FailedFile::Output, &output_)) return *failure;
+    if (auto failed = EndStatement(OutputValuesRead)) return InFile(*failed, FailedFile::Output, output_);
 
     const bool lineEnds = output_.SeekEndOfLine();
-    if (auto failure = Checked(OutputLineEndSought, FailedFile::Output, &output_)) return *failure;
-    if (!lineEnds) return rejected(Rejection::ExtraDataOnLine, hour, output_.LineNumber());
+    if (auto failed = EndStatement(OutputLineEndSought)) return InFile(*failed, FailedFile::Output, output_);
+    if (!lineEnds) {
+      Rejected rejection = rejected(Check::LineEnds, hour, output_.LineNumber());
+      rejection.extraText = ExtraTextOfOutput();
+      return rejection;
+    }
 
     // Both tests are decided here, while the read position is still on the
     // hour's line, and reported in their old order after its end is read.
@@ -80,30 +104,29 @@ Outcome Judgement::CheckHours() {
     const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber();
 
     output_.EndReadLine();
-    if (auto failure = Checked(OutputLineEnded, FailedFile::Output, &output_)) return *failure;
-    if (!hourRight) return rejected(Rejection::WrongHourNumber, hour, line);
-    if (load.fault != 0) return Failure{load.fault, LoadsSubtracted, FailedFile::Output, line, {}};
+    if (auto failed = EndStatement(OutputLineEnded)) return InFile(*failed, FailedFile::Output, output_);
+    if (!hourRight) return rejected(Check::HourNumber, hour, line);
+    if (load.fault != 0) return InFile({load.fault, LoadsSubtracted}, FailedFile::Output, line);
     if (!load.withinTolerance) {
-      Verdict verdict = rejected(Rejection::WrongLoad, hour, line);
-      verdict.contestantLoadValue = contestantLoad.Value();
-      verdict.juryLoadValue = juryLoad.Value();
-      verdict.difference = load.difference;
-      return verdict;
+      Rejected rejection = rejected(Check::Load, hour, line);
+      rejection.contestantLoadValue = contestantLoad.Value();
+      rejection.juryLoadValue = juryLoad.Value();
+      rejection.difference = load.difference;
+      return rejection;
     }
   }
 
   const bool onlyBlanksRemain = output_.SeekEndOfFile();
-  if (auto failure = Checked(OutputEndSought, FailedFile::Output, &output_)) return *failure;
+  if (auto failed = EndStatement(OutputEndSought)) return InFile(*failed, FailedFile::Output, output_);
   if (!onlyBlanksRemain) {
-    return rejected(Rejection::ExtraDataAfterLastHour, hourCount_ > 0 ? hourCount_ : 0, output_.LineNumber());
+    Rejected rejection = rejected(Check::OutputEnds, hourCount_ > 0 ? hourCount_ : 0, output_.LineNumber());
+    rejection.extraText = ExtraTextOfOutput();
+    return rejection;
   }
 
   answer_.Close();
-  if (auto failure = Checked(AnswerClosed, FailedFile::Answer)) return *failure;
+  if (auto failed = EndStatement(AnswerClosed)) return InFile(*failed, FailedFile::Answer);
   output_.Close();
-  if (auto failure = Checked(OutputClosed, FailedFile::Output)) return *failure;
-  Verdict accepted;
-  accepted.accepted = true;
-  accepted.hourCount = hourCount_;
-  return accepted;
+  if (auto failed = EndStatement(OutputClosed)) return InFile(*failed, FailedFile::Output);
+  return Accepted{hourCount_};
 }

@@ -7,6 +7,7 @@
 #include "io_error.h"
 #include "messages.h"
 #include "program_end.h"
+#include "statement_end.h"
 #include "text_writer.h"
 
 namespace {
@@ -19,54 +20,51 @@ constexpr ErrorPlace ResultClosed = Unit.At(0x002A);
 
 constexpr std::string_view ResultFileName = "$RESULT$.TXT";
 
-std::optional<Failure> Checked(ErrorPlace place) {
-  if (IoErrorCode == 0) return std::nullopt;
+Failure OfResultFile(StatementFailure statement) {
   Failure failure;
-  failure.code = TakeIoErrorCode();
-  failure.place = place;
+  failure.code = statement.code;
+  failure.place = statement.place;
   failure.file = FailedFile::Result;
   return failure;
 }
 
 }  // namespace
 
-std::string InputFileName;
-std::string AnswerFileName;
-std::string OutputFileName;
-
-void StartFrame() {
-  InputFileName = Argument(1);
-  AnswerFileName = Argument(2);
-  OutputFileName = Argument(3);
-  FileBinding(ResultFileName).Delete();
-  (void)TakeIoErrorCode();
+CheckerArguments StartFrame() {
+  CheckerArguments arguments{std::string(Argument(1)), std::string(Argument(2)), std::string(Argument(3)),
+                             std::string(Argument(4))};
+  {
+    // The old verdict goes, or stays where the system keeps it.
+    const PendingCodeGuard guard;
+    FileBinding(ResultFileName).Delete();
+  }
+  return arguments;
 }
 
-Outcome WriteVerdict(const Outcome& outcome) {
-  if (!outcome.IsVerdict()) return outcome;
-  const Verdict& verdict = outcome.GetVerdict();
+Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {
+  if (std::holds_alternative<Failure>(outcome)) return outcome;
+  const Rejected* rejected = std::get_if<Rejected>(&outcome);
   // A writer left open by a failure below is never closed: its pending bytes
   // are lost, as they are when a run-time error ends a program.
   TextWriter result(ResultFileName);
   result.Open();
-  if (auto failure = Checked(ResultCreated)) return *failure;
-  if (verdict.accepted) {
-    // The score is copied, never parsed: test systems pass any text here.
-    result.WriteString(Argument(4));
+  if (auto failed = EndStatement(ResultCreated)) return OfResultFile(*failed);
+  if (rejected == nullptr) {
+    result.WriteString(arguments.score);
   } else {
     result.WriteInteger(0);
   }
   result.EndWriteLine();
-  if (auto failure = Checked(ScoreWritten)) return *failure;
-  result.WriteString(verdict.accepted ? std::string_view{} : MessageOf(verdict.rejection));
+  if (auto failed = EndStatement(ScoreWritten)) return OfResultFile(*failed);
+  result.WriteString(rejected == nullptr ? std::string_view{} : MessageOf(rejected->check));
   result.EndWriteLine();
-  if (auto failure = Checked(MessageWritten)) return *failure;
+  if (auto failed = EndStatement(MessageWritten)) return OfResultFile(*failed);
   result.Close();
-  if (auto failure = Checked(ResultClosed)) return *failure;
+  if (auto failed = EndStatement(ResultClosed)) return OfResultFile(*failed);
   return outcome;
 }
 
 void EndChecker(const Outcome& outcome) {
-  if (outcome.IsVerdict()) Stop(0);
-  RunTimeError(outcome.GetFailure().code, outcome.GetFailure().place);
+  const Failure* failure = std::get_if<Failure>(&outcome);
+  EndProgram(failure == nullptr ? std::nullopt : std::optional<StatementFailure>(*failure));
 }

@@ -4,26 +4,30 @@
 // The verdict goes only to $RESULT$.TXT in the working directory: the score
 // line (the fourth argument byte for byte on acceptance, "0" on rejection) and
 // the message line. Exit status 0 means a verdict was written; any other
-// status is a run-time error, and then no result file exists, because the
-// start-up removes an old one before any input file is opened.
+// status is a run-time error, and then no verdict is left in the result
+// file, because the start-up removes an old one before any input file is
+// opened.
 
 #include <string>
-#include <string_view>
 
 #include "outcome.h"
 
-extern std::string InputFileName;
-extern std::string AnswerFileName;
-extern std::string OutputFileName;
+// The checker's four arguments, the words of its command line.
+struct CheckerArguments {
+  std::string input;
+  std::string answer;
+  std::string output;
+  std::string score;  // copied to the result file on acceptance, never parsed
+};
 
-// Takes the three file names from the command line and deletes an old result
-// file; a missing or undeletable one is no failure.
-void StartFrame();
+// Takes the arguments from the command line and deletes an old result file;
+// a missing or undeletable one is no failure.
+CheckerArguments StartFrame();
 
 // For a verdict: writes the result file and gives the verdict back, or the
 // failure that writing it met (the file then exists, empty or incomplete, or
 // not at all when it could not be created). A failure is given back as it is.
-Outcome WriteVerdict(const Outcome& outcome);
+Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments);
 
 // Ends the checker: exit status 0 after a verdict, the run-time error of a
 // failure otherwise. Files still open stay open until the process is gone.

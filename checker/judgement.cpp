@@ -1,19 +1,17 @@
 #include "judgement.h"
 
-#include "host_codes.h"
 #include "io_error.h"
 
 Judgement::Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
-                     LineEndRule rule)
-    : input_(inputName, rule), answer_(answerName, rule), output_(outputName, rule) {}
+                     LineEndRule rule, ExtraText extraText)
+    : input_(inputName, rule), answer_(answerName, rule), output_(outputName, rule), extraText_(extraText) {}
 
 Judgement::~Judgement() {
-  const std::uint16_t pending = TakeIoErrorCode();
+  // The outcome is decided: a failure to close changes nothing.
+  const PendingCodeGuard guard;
   for (TextReader* reader : {&input_, &answer_, &output_}) {
     if (reader->IsOpen()) reader->Close();
   }
-  (void)TakeIoErrorCode();
-  if (pending != 0) SetIoError(pending);
 }
 
 Outcome Judgement::Run() {
@@ -21,22 +19,10 @@ Outcome Judgement::Run() {
   return CheckHours();
 }
 
-std::string_view Judgement::ExtraText() {
-  if (!output_.IsOpen() || IoErrorCode != 0) return {};
+TokenText Judgement::ExtraTextOfOutput() {
+  if (extraText_ != ExtraText::Kept) return {};
+  const PendingCodeGuard guard;
   const std::string_view text = output_.SkimToken();
   // A read that fails here only shortens the message.
-  if (TakeIoErrorCode() != 0) return {};
-  return text;
-}
-
-Failure Judgement::FailureOf(ErrorPlace place, FailedFile file, const TextReader* reader) {
-  Failure failure;
-  failure.code = TakeIoErrorCode();
-  failure.place = place;
-  failure.file = file;
-  if (reader != nullptr) {
-    failure.line = reader->LineNumber();
-    if (failure.code == CodeInvalidNumber) failure.token = TokenText(reader->LastToken());
-  }
-  return failure;
+  return guard.Arisen() == 0 ? TokenText(text) : TokenText();
 }

@@ -17,18 +17,21 @@
 #include <optional>
 #include <string_view>
 
-#include "extended.h"
-#include "io_error.h"
-#include "load_comparison.h"
 #include "outcome.h"
+#include "statement_end.h"
 #include "text_reader.h"
+
+// Whether a rejection at Check::LineEnds or Check::OutputEnds reads on to
+// keep the text that stands there: a message that names it needs it, and the
+// legacy checker never made that read.
+enum class ExtraText : std::uint8_t { Unread, Kept };
 
 class Judgement {
  public:
   // Binds the three files; touches none of them. The empty name stands for
   // standard input.
   Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
-            LineEndRule rule);
+            LineEndRule rule, ExtraText extraText = ExtraText::Unread);
   // Closes whatever is still open; the pending error code is as it found it.
   ~Judgement();
   Judgement(const Judgement&) = delete;
@@ -37,26 +40,17 @@ class Judgement {
   // Judges once.
   Outcome Run();
 
-  // After a rejection for extra data: the text that stands there (at most 64
-  // bytes; empty when it cannot be read). Reads on in the output, so it is
-  // for messages only, after the outcome is decided.
-  std::string_view ExtraText();
-
  private:
   // Sets hourCount_; a failure is the outcome.
   std::optional<Failure> ReadHourCount();
   Outcome CheckHours();
-  // Called after each statement: none when no code is pending, otherwise the
-  // failure of that statement on `file`, its code taken.
-  static std::optional<Failure> Checked(ErrorPlace place, FailedFile file, const TextReader* reader = nullptr) {
-    if (IoErrorCode == 0) [[likely]]
-      return std::nullopt;
-    return FailureOf(place, file, reader);
-  }
-  static Failure FailureOf(ErrorPlace place, FailedFile file, const TextReader* reader);
+  // With ExtraText::Kept, the token that stands where the output should end
+  // a line or itself (at most 64 bytes; empty when it cannot be read).
+  TokenText ExtraTextOfOutput();
 
   TextReader input_;
   TextReader answer_;
   TextReader output_;
+  ExtraText extraText_;
   std::int32_t hourCount_ = 0;
 };

@@ -7,9 +7,9 @@
 
 int main(int argc, char** argv) {
   StartProgram(argc, argv);
-  StartFrame();
+  const CheckerArguments arguments = StartFrame();
   // Alive until the process ends, so that a rejection's files are still open
   // while its verdict is written, as they always were.
-  Judgement judgement(InputFileName, AnswerFileName, OutputFileName, LineEndRule::CarriageReturn);
-  EndChecker(WriteVerdict(judgement.Run()));
+  Judgement judgement(arguments.input, arguments.answer, arguments.output, LineEndRule::CarriageReturn);
+  EndChecker(WriteVerdict(judgement.Run(), arguments));
 }

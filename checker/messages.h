@@ -23,13 +23,13 @@ inline constexpr std::string_view ExtraInformationInOutput =
     "\x8b\xa8\xe8\xad\xef\xef\x20\xa8\xad\xe4\xae\xe0\xac\xa0\xe6\xa8\xef\x20\xa2\x20\xa2\xeb\xe5\xae\xa4\xad\xae\xac"
     "\x20\xe4\xa0\xa9\xab\xa5";
 
-// The message of a rejection.
-constexpr std::string_view MessageOf(Rejection rejection) {
-  switch (rejection) {
-    case Rejection::ExtraDataOnLine: return ExtraInformationInLine;
-    case Rejection::WrongHourNumber: return HourNumberingError;
-    case Rejection::WrongLoad: return WrongLoad;
-    case Rejection::ExtraDataAfterLastHour: return ExtraInformationInOutput;
+// The message of a rejection at `check`.
+constexpr std::string_view MessageOf(Check check) {
+  switch (check) {
+    case Check::LineEnds: return ExtraInformationInLine;
+    case Check::HourNumber: return HourNumberingError;
+    case Check::Load: return WrongLoad;
+    case Check::OutputEnds: return ExtraInformationInOutput;
   }
   return {};
 }

@@ -1,23 +1,19 @@
 #pragma once
-// What one judgement comes to, as a value: a verdict, or a failure that kept
-// it from reaching one. Each program turns it into its own protocol; nothing
-// here ends the process or knows how a verdict is reported.
+// What one judgement comes to, as a value: the output is accepted, or
+// rejected at one of the checks of an hour, or a failure kept the judgement
+// from reaching either. Each program turns it into its own protocol; nothing
+// here ends the process or knows how an outcome is reported.
+//
+// An outcome is complete in itself: describing it reads no file and asks no
+// reader, since a rejection carries the texts of its values as they were read.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <variant>
 
-#include "error_place.h"
 #include "extended.h"
-
-// The four ways an output is rejected, in the order an hour is tested.
-enum class Rejection : std::uint8_t {
-  ExtraDataOnLine,         // something other than blanks follows the two values of a line
-  WrongHourNumber,         // a line's first value is not its hour
-  WrongLoad,               // the load is farther from the jury's than LoadTolerance
-  ExtraDataAfterLastHour,  // something other than blanks follows the last hour's line
-};
+#include "statement_end.h"
 
 // The bytes of one token as a reader collected them, in a fixed store: a
 // token never has more than 64.
@@ -37,47 +33,47 @@ class TokenText {
   std::size_t length_ = 0;
 };
 
-struct Verdict {
-  bool accepted = false;
-  // The rest describes a rejection: where it happened and by how much.
-  Rejection rejection = Rejection::ExtraDataOnLine;
-  std::int32_t hour = 0;       // the hour being judged; after the last hour, that hour (0 for none)
+struct Accepted {
   std::int32_t hourCount = 0;  // the third integer of the input file
+};
+
+// The four checks an output can fail, in the order an hour is tested.
+enum class Check : std::uint8_t {
+  LineEnds,    // nothing but blanks follows the two values of a line
+  HourNumber,  // a line's first value is its hour
+  Load,        // the load lies within LoadTolerance of the jury's
+  OutputEnds,  // nothing but blanks follows the last hour's line
+};
+
+struct Rejected {
+  Check check = Check::LineEnds;
+  std::int32_t hour = 0;        // the hour being judged; after the last hour, that hour (0 for none)
+  std::int32_t hourCount = 0;   // the third integer of the input file
   std::int64_t outputLine = 0;  // the output's line where the judged values ended
   // The texts of the values as read; a value read at the end of its file is
   // empty and reads as 0.
   TokenText contestantHour;
   TokenText contestantLoad;
   TokenText juryLoad;
-  // With WrongLoad: the two loads and |jury's load - contestant's load|.
+  // With Check::Load: the two loads and |jury's load - contestant's load|.
   Extended contestantLoadValue{};
   Extended juryLoadValue{};
   Extended difference{};
+  // With Check::LineEnds and Check::OutputEnds, where the judgement was asked
+  // to keep it: the token that stands where the line or the output should
+  // end (empty when it could not be read).
+  TokenText extraText;
 };
 
 // The file a failure came from; the result file only ever in the programs
 // that write one.
 enum class FailedFile : std::uint8_t { Input, Answer, Output, Result };
 
-struct Failure {
-  std::uint16_t code = 0;  // the run-time error code: 2, 106, 205 and the like
-  ErrorPlace place = {};   // the statement that failed
+// A statement's failure (its code and place) in the file it read or wrote.
+struct Failure : StatementFailure {
   FailedFile file = FailedFile::Input;
   std::int64_t line = 0;  // the line of that file where it failed; 0 for opening, closing and writing
   TokenText token;        // with code 106: the token that is no number
 };
 
-// Either a verdict or a failure; made implicitly from each, so that a step of
-// the judgement simply returns the one it reached.
-class Outcome {
- public:
-  Outcome(const Verdict& verdict) : value_(verdict) {}
-  Outcome(const Failure& failure) : value_(failure) {}
-
-  bool IsVerdict() const { return std::holds_alternative<Verdict>(value_); }
-  const Verdict& GetVerdict() const { return std::get<Verdict>(value_); }
-  const Failure& GetFailure() const { return std::get<Failure>(value_); }
-
- private:
-  std::variant<Verdict, Failure> value_;
-};
+using Outcome = std::variant<Accepted, Rejected, Failure>;

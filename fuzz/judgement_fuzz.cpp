@@ -183,11 +183,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SetCommandLine(5, arguments);
   int status = -1;
   std::int32_t hourCountRead = INT32_MIN;
-  StartFrame();
+  const CheckerArguments checkerArguments = StartFrame();
   {
-    Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturn);
-    const Outcome outcome = WriteVerdict(judgement.Run());
-    if (outcome.IsVerdict()) hourCountRead = outcome.GetVerdict().hourCount;
+    Judgement judgement(checkerArguments.input, checkerArguments.answer, checkerArguments.output,
+                        LineEndRule::CarriageReturn);
+    const Outcome outcome = WriteVerdict(judgement.Run(), checkerArguments);
+    if (const auto* accepted = std::get_if<Accepted>(&outcome)) hourCountRead = accepted->hourCount;
+    if (const auto* rejected = std::get_if<Rejected>(&outcome)) hourCountRead = rejected->hourCount;
     try {
       EndChecker(outcome);
     } catch (const ProgramExit& exit) {

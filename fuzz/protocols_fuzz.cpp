@@ -54,32 +54,29 @@ void PutFiles(FakeHost& host, const Files& files) {
 }
 
 bool SameOutcome(const Outcome& a, const Outcome& b) {
-  if (a.IsVerdict() != b.IsVerdict()) return false;
-  if (!a.IsVerdict()) {
-    const Failure& x = a.GetFailure();
-    const Failure& y = b.GetFailure();
-    return x.code == y.code && x.place == y.place && x.file == y.file && x.line == y.line &&
-           x.token.View() == y.token.View();
+  if (a.index() != b.index()) return false;
+  if (const auto* x = std::get_if<Failure>(&a)) {
+    const Failure& y = std::get<Failure>(b);
+    return x->code == y.code && x->place == y.place && x->file == y.file && x->line == y.line &&
+           x->token.View() == y.token.View();
   }
-  const Verdict& x = a.GetVerdict();
-  const Verdict& y = b.GetVerdict();
-  if (x.accepted != y.accepted || x.hourCount != y.hourCount) return false;
-  if (x.accepted) return true;
-  return x.rejection == y.rejection && x.hour == y.hour && x.outputLine == y.outputLine &&
+  if (const auto* x = std::get_if<Accepted>(&a)) return x->hourCount == std::get<Accepted>(b).hourCount;
+  const Rejected& x = std::get<Rejected>(a);
+  const Rejected& y = std::get<Rejected>(b);
+  return x.hourCount == y.hourCount && x.check == y.check && x.hour == y.hour && x.outputLine == y.outputLine &&
          x.contestantHour.View() == y.contestantHour.View() && x.contestantLoad.View() == y.contestantLoad.View() &&
          x.juryLoad.View() == y.juryLoad.View();
 }
 
 std::string Describe(const Outcome& outcome) {
-  if (!outcome.IsVerdict()) {
-    return "failure " + std::to_string(outcome.GetFailure().code) + " in file " +
-           std::to_string(static_cast<int>(outcome.GetFailure().file)) + " on line " +
-           std::to_string(outcome.GetFailure().line);
+  if (const auto* failure = std::get_if<Failure>(&outcome)) {
+    return "failure " + std::to_string(failure->code) + " in file " + std::to_string(static_cast<int>(failure->file)) +
+           " on line " + std::to_string(failure->line);
   }
-  const Verdict& verdict = outcome.GetVerdict();
-  if (verdict.accepted) return "accepted";
-  return "rejection " + std::to_string(static_cast<int>(verdict.rejection)) + " at hour " +
-         std::to_string(verdict.hour) + " on line " + std::to_string(verdict.outputLine);
+  if (std::holds_alternative<Accepted>(outcome)) return "accepted";
+  const Rejected& rejected = std::get<Rejected>(outcome);
+  return "rejection at check " + std::to_string(static_cast<int>(rejected.check)) + " at hour " +
+         std::to_string(rejected.hour) + " on line " + std::to_string(rejected.outputLine);
 }
 
 // The legacy checker on `files`: its judgement, and whether it accepted.
@@ -89,12 +86,12 @@ Outcome LegacyJudgement(const Files& files, std::size_t readLimit, bool& accepte
   host.readChunk = readLimit;
   const char* const arguments[] = {"checker", InputName, AnswerName, OutputName, "1"};
   SetCommandLine(5, arguments);
-  StartFrame();
+  const CheckerArguments checkerArguments = StartFrame();
   Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturn);
   const Outcome outcome = judgement.Run();
   int status = -1;
   try {
-    EndChecker(WriteVerdict(outcome));
+    EndChecker(WriteVerdict(outcome, checkerArguments));
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "io_error.h"
-#include "program_end.h"
 #include "random.h"
 #include "text_writer.h"
 
@@ -13,7 +11,7 @@ constexpr SourceUnit Unit{0x0002};
 constexpr ErrorPlace EventLineWritten = Unit.At(0x001F);
 }  // namespace
 
-void GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
+std::optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
   std::int16_t seconds[SecondsPerHour];
   for (std::int16_t i = 0; i < SecondsPerHour; ++i) seconds[i] = i;
   std::int16_t count = SecondsPerHour;
@@ -34,6 +32,7 @@ void GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
     out.WriteInteger(BaseSecond + seconds[i]);
     out.WriteString(" 1 1");
     out.EndWriteLine();
-    IoCheck(EventLineWritten);
+    if (auto failed = EndStatement(EventLineWritten)) return failed;
   }
+  return std::nullopt;
 }

@@ -6,6 +6,5 @@
 
 int main(int argc, char** argv) {
   StartProgram(argc, argv);
-  WriteGeneratedTest();
-  Stop(0);
+  EndProgram(WriteGeneratedTest());
 }

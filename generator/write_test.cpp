@@ -3,8 +3,6 @@
 #include <cstdint>
 
 #include "generate_hour.h"
-#include "io_error.h"
-#include "program_end.h"
 #include "text_writer.h"
 
 namespace {
@@ -16,12 +14,15 @@ constexpr std::int32_t LastHour = 998;
 constexpr std::int32_t RemovalBase = 1000;
 }  // namespace
 
-void WriteGeneratedTest() {
+std::optional<StatementFailure> WriteGeneratedTest() {
   // The checker keeps the third number, 999, as its hour count.
   StandardOutput().WriteString("1 0 999");
   StandardOutput().EndWriteLine();
-  IoCheck(HeaderWritten);
+  if (auto failed = EndStatement(HeaderWritten)) return failed;
   for (std::int32_t hour = FirstHour; hour <= LastHour; ++hour) {
-    GenerateHour(hour * SecondsPerHour, static_cast<std::int16_t>(RemovalBase - hour));
+    if (auto failed = GenerateHour(hour * SecondsPerHour, static_cast<std::int16_t>(RemovalBase - hour))) {
+      return failed;
+    }
   }
+  return std::nullopt;
 }

@@ -5,42 +5,43 @@
 
 #include "extended_to_double.h"
 #include "host_codes.h"
+#include "load_comparison.h"
 
 namespace {
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
-std::string AcceptedMessage(const Verdict& verdict) {
+std::string AcceptedMessage(const Accepted& verdict) {
   if (verdict.hourCount <= 0) return "accepted: no hours to judge, and nothing but blanks in the output";
   return "accepted: all " + Number(verdict.hourCount) + " hours, every load within " +
          ShortestDecimal(LoadTolerance) + " of the jury's";
 }
 
-std::string OnLine(const Verdict& verdict) {
+std::string OnLine(const Rejected& verdict) {
   return "hour " + Number(verdict.hour) + " on line " + Number(verdict.outputLine);
 }
 
-std::string RejectionMessage(const Verdict& verdict, Judgement& judgement) {
-  switch (verdict.rejection) {
-    case Rejection::ExtraDataOnLine: {
-      const std::string_view extra = judgement.ExtraText();
+std::string RejectionMessage(const Rejected& verdict) {
+  switch (verdict.check) {
+    case Check::LineEnds: {
+      const std::string_view extra = verdict.extraText.View();
       return "extra text " + (extra.empty() ? std::string() : Quoted(extra) + " ") + "after the load on line " +
              Number(verdict.outputLine) + " (hour " + Number(verdict.hour) + ")";
     }
-    case Rejection::WrongHourNumber:
+    case Check::HourNumber:
       if (verdict.contestantHour.Empty()) {
         return "the output ends after hour " + Number(verdict.hour - 1) + " of " + Number(verdict.hourCount);
       }
       return OnLine(verdict) + " is numbered " + Quoted(verdict.contestantHour.View());
-    case Rejection::WrongLoad: {
+    case Check::Load: {
       const std::string jury =
           verdict.juryLoad.Empty() ? std::string("0 (the answer has no load for it)") : Quoted(verdict.juryLoad.View());
       return OnLine(verdict) + ": load " + Quoted(verdict.contestantLoad.View()) + " against the jury's " + jury +
              ", difference " + ShortestDecimal(verdict.difference) + " over the tolerance " +
              ShortestDecimal(LoadTolerance);
     }
-    case Rejection::ExtraDataAfterLastHour: {
-      const std::string_view extra = judgement.ExtraText();
+    case Check::OutputEnds: {
+      const std::string_view extra = verdict.extraText.View();
       return "extra text " + (extra.empty() ? std::string() : Quoted(extra) + " ") + "on line " +
              Number(verdict.outputLine) + ", after the last hour (" + Number(verdict.hourCount) + ")";
     }
@@ -117,8 +118,8 @@ std::string ShortestDecimal(Extended value) {
   return std::string(digits, result.ptr);
 }
 
-std::string Describe(const Outcome& outcome, Judgement& judgement, const FileNames& names) {
-  if (!outcome.IsVerdict()) return FailureMessage(outcome.GetFailure(), names);
-  const Verdict& verdict = outcome.GetVerdict();
-  return verdict.accepted ? AcceptedMessage(verdict) : RejectionMessage(verdict, judgement);
+std::string Describe(const Outcome& outcome, const FileNames& names) {
+  if (const auto* accepted = std::get_if<Accepted>(&outcome)) return AcceptedMessage(*accepted);
+  if (const auto* rejected = std::get_if<Rejected>(&outcome)) return RejectionMessage(*rejected);
+  return FailureMessage(std::get<Failure>(outcome), names);
 }

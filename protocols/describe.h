@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "judgement.h"
+#include "extended.h"
 #include "outcome.h"
 
 // The three files as a message names them.
@@ -18,9 +18,9 @@ struct FileNames {
   std::string_view output;
 };
 
-// `judgement` is the one that reached `outcome`; for extra data it is asked
-// what stands there. No line end at the end.
-std::string Describe(const Outcome& outcome, Judgement& judgement, const FileNames& names);
+// No line end at the end. For extra data the rejection names the text that
+// stands there when the judgement kept it.
+std::string Describe(const Outcome& outcome, const FileNames& names);
 
 // `bytes` between backticks, with every byte outside printable ASCII, and the
 // backtick and backslash themselves, as \xHH.

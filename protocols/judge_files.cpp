@@ -3,7 +3,8 @@
 #include "judgement.h"
 
 Judged JudgeFiles(const FileNames& files, const FileNames& shown) {
-  Judgement judgement(files.input, files.answer, files.output, LineEndRule::CarriageReturnOrLineFeed);
+  Judgement judgement(files.input, files.answer, files.output, LineEndRule::CarriageReturnOrLineFeed,
+                      ExtraText::Kept);
   const Outcome outcome = judgement.Run();
-  return {RulingOf(outcome), Describe(outcome, judgement, shown)};
+  return {RulingOf(outcome), Describe(outcome, shown)};
 }

@@ -4,15 +4,14 @@
 
 namespace {
 
-Ruling RulingOfVerdict(const Verdict& verdict) {
-  if (verdict.accepted) return Ruling::Accepted;
-  switch (verdict.rejection) {
-    case Rejection::ExtraDataOnLine:
-    case Rejection::ExtraDataAfterLastHour: return Ruling::PresentationError;
-    case Rejection::WrongHourNumber:
+Ruling RulingOfRejection(const Rejected& rejected) {
+  switch (rejected.check) {
+    case Check::LineEnds:
+    case Check::OutputEnds: return Ruling::PresentationError;
+    case Check::HourNumber:
       // No hour at all: the output ended before it.
-      return verdict.contestantHour.Empty() ? Ruling::PresentationError : Ruling::WrongAnswer;
-    case Rejection::WrongLoad: return Ruling::WrongAnswer;
+      return rejected.contestantHour.Empty() ? Ruling::PresentationError : Ruling::WrongAnswer;
+    case Check::Load: return Ruling::WrongAnswer;
   }
   return Ruling::JudgeFailure;
 }
@@ -20,8 +19,9 @@ Ruling RulingOfVerdict(const Verdict& verdict) {
 }  // namespace
 
 Ruling RulingOf(const Outcome& outcome) {
-  if (outcome.IsVerdict()) return RulingOfVerdict(outcome.GetVerdict());
-  const Failure& failure = outcome.GetFailure();
+  if (std::holds_alternative<Accepted>(outcome)) return Ruling::Accepted;
+  if (const auto* rejected = std::get_if<Rejected>(&outcome)) return RulingOfRejection(*rejected);
+  const Failure& failure = std::get<Failure>(outcome);
   if (failure.file != FailedFile::Output) return Ruling::JudgeFailure;
   switch (failure.code) {
     case CodeInvalidNumber:

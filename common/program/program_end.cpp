@@ -55,10 +55,9 @@ void Stop(std::uint16_t exitCode) { EndSequence(exitCode, nullptr); }
 
 void RunTimeError(std::uint16_t code, ErrorPlace place) { EndSequence(code, &place); }
 
-void IoCheck(ErrorPlace place) {
-  if (IoErrorCode == 0) [[likely]]
-    return;
-  RunTimeError(IoErrorCode, place);
+void EndProgram(const std::optional<StatementFailure>& failure) {
+  if (!failure) Stop(0);
+  RunTimeError(failure->code, failure->place);
 }
 
 void EndByInterrupt() { EndSequence(CodeInterrupted, nullptr); }

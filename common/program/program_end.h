@@ -7,20 +7,21 @@
 // its status. Any other writer still open loses its pending bytes.
 
 #include <cstdint>
+#include <optional>
 
 #include "error_place.h"
-#include "io_error.h"
+#include "statement_end.h"
 
 [[noreturn]] void Stop(std::uint16_t exitCode);
 [[noreturn]] void RunTimeError(std::uint16_t code, ErrorPlace place);
 
+// The end of a program's main: status 0 when its work met no failure, the
+// run-time error of `failure` otherwise.
+[[noreturn]] void EndProgram(const std::optional<StatementFailure>& failure);
+
 // Ends the program as a keyboard interrupt does: status 255, no error line.
 // Safe to call from a signal handler.
 [[noreturn]] void EndByInterrupt();
-
-// Returns when no code is pending; otherwise ends the program with the
-// run-time error of that code at `place`, the statement just ended.
-void IoCheck(ErrorPlace place = PlaceWithoutUnit());
 
 // True once Stop, RunTimeError or an interrupt has begun to end the program.
 bool EndSequenceStarted();

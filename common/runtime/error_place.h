@@ -6,8 +6,7 @@
 // Both numbers are written in the source beside the statement they name, not
 // derived from file paths or line positions: test systems and their logs
 // have seen these lines for years, so neither a moved statement nor a renamed
-// or copied file may change them. Code that declares no unit reports 0000
-// with the line of its check.
+// or copied file may change them.
 
 #include <cstdint>
 
@@ -26,8 +25,3 @@ struct SourceUnit {
 
   constexpr ErrorPlace At(std::uint16_t line) const { return {number, line}; }
 };
-
-// The place of a check in code that declares no unit.
-constexpr ErrorPlace PlaceWithoutUnit(unsigned line = __builtin_LINE()) {
-  return {0, static_cast<std::uint16_t>(line)};
-}

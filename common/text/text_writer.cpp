@@ -87,9 +87,10 @@ TextWriter& StandardOutput() { return standardOutput; }
 
 void WriteOutStandardOutputAtEnd() {
   if (!standardOutput.open_) return;
-  // A failure here is not reported: the program's end is already decided.
-  const std::uint16_t decided = IoErrorCode;
-  standardOutput.WriteOut();
-  IoErrorCode = decided;
+  {
+    // A failure here is not reported: the program's end is already decided.
+    const PendingCodeGuard guard;
+    standardOutput.WriteOut();
+  }
   standardOutput.open_ = false;
 }

@@ -17,6 +17,7 @@
 #include "frame.h"
 #include "host_codes.h"
 #include "io_error.h"
+#include "load_comparison.h"
 
 namespace {
 
@@ -62,9 +63,8 @@ class JudgementTest : public ::testing::Test {
 TEST_F(JudgementTest, AcceptanceClosesEveryFileBeforeItReturns) {
   Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
   const Outcome outcome = judgement.Run();
-  ASSERT_TRUE(outcome.IsVerdict());
-  EXPECT_TRUE(outcome.GetVerdict().accepted);
-  EXPECT_EQ(outcome.GetVerdict().hourCount, 3);
+  ASSERT_TRUE(std::holds_alternative<Accepted>(outcome));
+  EXPECT_EQ(std::get<Accepted>(outcome).hourCount, 3);
   EXPECT_EQ(host.OpenHandleCount(), 0u);
   EXPECT_EQ(OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out", "close 4",
                                                         "close 5"}));
@@ -79,8 +79,7 @@ TEST_F(JudgementTest, RejectionKeepsItsFilesOpenUntilTheJudgementEnds) {
   {
     Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
     const Outcome outcome = judgement.Run();
-    ASSERT_TRUE(outcome.IsVerdict());
-    EXPECT_FALSE(outcome.GetVerdict().accepted);
+    ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
     EXPECT_EQ(host.OpenHandleCount(), 2u);
     IoErrorCode = 7;
   }
@@ -94,9 +93,9 @@ TEST_F(JudgementTest, FailureClosesWhatItOpenedWhenTheJudgementEnds) {
   {
     Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
     const Outcome outcome = judgement.Run();
-    ASSERT_FALSE(outcome.IsVerdict());
-    EXPECT_EQ(outcome.GetFailure().code, CodeNoSuchFile);
-    EXPECT_EQ(outcome.GetFailure().file, FailedFile::Output);
+    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+    EXPECT_EQ(std::get<Failure>(outcome).code, CodeNoSuchFile);
+    EXPECT_EQ(std::get<Failure>(outcome).file, FailedFile::Output);
     EXPECT_EQ(IoErrorCode, 0) << "the failure's code is taken into the value";
     EXPECT_EQ(host.OpenHandleCount(), 1u);
   }
@@ -111,53 +110,75 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
   const struct {
     const char* what;
     std::string output;
-    Rejection rejection;
+    Check check;
     std::int32_t hour;
     std::int64_t line;
     const char* hourText;
     const char* loadText;
     const char* juryText;
   } cases[] = {
-      {"extra value", "1 0.9\r\n2 0.5 x\r\n", Rejection::ExtraDataOnLine, 2, 2, "2", "0.5", "0.5"},
-      {"wrong hour", "1 0.9\r\n\r\n7 0.5\r\n", Rejection::WrongHourNumber, 2, 3, "7", "0.5", "0.5"},
-      {"output ends early", "1 0.9\r\n2 0.5\r\n", Rejection::WrongHourNumber, 3, 3, "", "", "0.25"},
-      {"wrong load", "1 0.9\r\n2 0.5\r\n3 0.2515\r\n", Rejection::WrongLoad, 3, 3, "3", "0.2515", "0.25"},
-      {"extra line", "1 0.9\r\n2 0.5\r\n3 0.25\r\n4 1\r\n5 2\r\n\r\n6 1\r\n", Rejection::ExtraDataAfterLastHour, 5, 7,
+      {"extra value", "1 0.9\r\n2 0.5 x\r\n", Check::LineEnds, 2, 2, "2", "0.5", "0.5"},
+      {"wrong hour", "1 0.9\r\n\r\n7 0.5\r\n", Check::HourNumber, 2, 3, "7", "0.5", "0.5"},
+      {"output ends early", "1 0.9\r\n2 0.5\r\n", Check::HourNumber, 3, 3, "", "", "0.25"},
+      {"wrong load", "1 0.9\r\n2 0.5\r\n3 0.2515\r\n", Check::Load, 3, 3, "3", "0.2515", "0.25"},
+      {"extra line", "1 0.9\r\n2 0.5\r\n3 0.25\r\n4 1\r\n5 2\r\n\r\n6 1\r\n", Check::OutputEnds, 5, 7,
        "5", "2", "2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     host.files["out"] = c.output;
     const Outcome outcome = Judge();
-    ASSERT_TRUE(outcome.IsVerdict());
-    const Verdict& verdict = outcome.GetVerdict();
-    EXPECT_FALSE(verdict.accepted);
-    EXPECT_EQ(verdict.rejection, c.rejection);
+    ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
+    const Rejected& verdict = std::get<Rejected>(outcome);
+    EXPECT_EQ(verdict.check, c.check);
     EXPECT_EQ(verdict.hour, c.hour);
     EXPECT_EQ(verdict.hourCount, 5);
     EXPECT_EQ(verdict.outputLine, c.line);
     EXPECT_EQ(verdict.contestantHour.View(), c.hourText);
     EXPECT_EQ(verdict.contestantLoad.View(), c.loadText);
     EXPECT_EQ(verdict.juryLoad.View(), c.juryText);
+    EXPECT_TRUE(verdict.extraText.Empty()) << "kept only when asked for";
   }
   host.files["out"] = "1 0.9\r\n2 0.5\r\n3 0.2515\r\n";
-  const Verdict verdict = Judge().GetVerdict();
+  const Rejected verdict = std::get<Rejected>(Judge());
   EXPECT_EQ(Bits(verdict.difference), Bits(AbsoluteValue(Subtract(verdict.juryLoadValue, verdict.contestantLoadValue).value)));
   EXPECT_FALSE(IsLessOrEqual(verdict.difference, LoadTolerance));
 }
 
-TEST_F(JudgementTest, ExtraTextIsWhatStandsWhereTheLineOrFileShouldEnd) {
-  host.files["out"] = "1 0.5 abc def\r\n";
-  {
-    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
-    ASSERT_EQ(judgement.Run().GetVerdict().rejection, Rejection::ExtraDataOnLine);
-    EXPECT_EQ(judgement.ExtraText(), "abc");
+// Kept, the extra text is read at the rejection; unread, the judgement makes
+// no read beyond the one that found it. Here the text runs from the end of
+// the output's second 128-byte block into its third, so that keeping it
+// takes one more read.
+TEST_F(JudgementTest, ExtraTextIsWhatStandsWhereTheLineOrFileShouldEndReadOnlyWhenKept) {
+  const struct {
+    const char* what;
+    const char* input;
+    std::string output;
+    Check check;
+    const char* extra;
+  } cases[] = {
+      {"on the line", "1 0 3\r\n", "1 0.5" + std::string(248, ' ') + "abcdef ghi\r\n", Check::LineEnds, "abcdef"},
+      {"after the last hour", "1 0 1\r\n", "1 0.5\r\n" + std::string(100, ' ') + "\r\n" + std::string(144, ' ') + "2345 0.5\r\n",
+       Check::OutputEnds, "2345"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.files["in"] = c.input;
+    host.files["out"] = c.output;
+    std::size_t reads[2] = {};
+    for (const ExtraText extraText : {ExtraText::Unread, ExtraText::Kept}) {
+      host.Reset();
+      {
+        Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn, extraText);
+        const Outcome outcome = judgement.Run();
+        ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
+        EXPECT_EQ(std::get<Rejected>(outcome).check, c.check);
+        EXPECT_EQ(std::get<Rejected>(outcome).extraText.View(), extraText == ExtraText::Kept ? c.extra : "");
+        reads[static_cast<int>(extraText)] = host.CallsOf(HostCallKind::Read).size();
+      }
+    }
+    EXPECT_EQ(reads[1], reads[0] + 1);
   }
-  host.files["in"] = "1 0 1\r\n";
-  host.files["out"] = "1 0.5\r\n\r\n  2 0.5\r\n";
-  Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
-  ASSERT_EQ(judgement.Run().GetVerdict().rejection, Rejection::ExtraDataAfterLastHour);
-  EXPECT_EQ(judgement.ExtraText(), "2");
 }
 
 // Each failing statement: its code, its place (the legacy checker's error
@@ -192,8 +213,8 @@ TEST_F(JudgementTest, FailureNamesItsStatementFileAndLine) {
     if (c.answer != nullptr) host.files["ans"] = c.answer;
     if (c.output != nullptr) host.files["out"] = c.output;
     const Outcome outcome = Judge();
-    ASSERT_FALSE(outcome.IsVerdict());
-    const Failure& failure = outcome.GetFailure();
+    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+    const Failure& failure = std::get<Failure>(outcome);
     EXPECT_EQ(failure.code, c.code);
     EXPECT_EQ(failure.place, c.place);
     EXPECT_EQ(failure.file, c.file);
@@ -222,10 +243,10 @@ TEST_F(JudgementTest, ReadFailurePartWayIsAFailureOfThatFile) {
     host.Reset();
     FailRead(c.file, c.read, c.code);
     const Outcome outcome = Judge();
-    ASSERT_FALSE(outcome.IsVerdict());
-    EXPECT_EQ(outcome.GetFailure().code, c.code);
-    EXPECT_EQ(outcome.GetFailure().file, c.failed);
-    EXPECT_EQ(outcome.GetFailure().place, c.place);
+    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+    EXPECT_EQ(std::get<Failure>(outcome).code, c.code);
+    EXPECT_EQ(std::get<Failure>(outcome).file, c.failed);
+    EXPECT_EQ(std::get<Failure>(outcome).place, c.place);
   }
 }
 
@@ -236,9 +257,9 @@ TEST_F(JudgementTest, FailuresOfTheLineEndStepAndOfEachClose) {
   host.files["out"] = "1 0.5" + std::string(122, ' ') + "\r\n2 0.5\r\n3 0.5\r\n";
   FailRead("out", 2, CodeDeviceFailure);
   Outcome outcome = Judge();
-  ASSERT_FALSE(outcome.IsVerdict());
-  EXPECT_EQ(outcome.GetFailure().place, (ErrorPlace{0x12, 0x36}));
-  EXPECT_EQ(outcome.GetFailure().line, 2);
+  ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+  EXPECT_EQ(std::get<Failure>(outcome).place, (ErrorPlace{0x12, 0x36}));
+  EXPECT_EQ(std::get<Failure>(outcome).line, 2);
 
   SetUp();
   const struct {
@@ -256,10 +277,10 @@ TEST_F(JudgementTest, FailuresOfTheLineEndStepAndOfEachClose) {
       return std::nullopt;
     };
     outcome = Judge();
-    ASSERT_FALSE(outcome.IsVerdict());
-    EXPECT_EQ(outcome.GetFailure().code, CodeDeviceFailure);
-    EXPECT_EQ(outcome.GetFailure().file, c.file);
-    EXPECT_EQ(outcome.GetFailure().place, c.place);
+    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+    EXPECT_EQ(std::get<Failure>(outcome).code, CodeDeviceFailure);
+    EXPECT_EQ(std::get<Failure>(outcome).file, c.file);
+    EXPECT_EQ(std::get<Failure>(outcome).place, c.place);
   }
 }
 
@@ -269,9 +290,9 @@ TEST_F(JudgementTest, ADifferenceOfExactlyTheToleranceIsAccepted) {
   host.files["in"] = "1 0 2\r\n";
   host.files["ans"] = "1 0\r\n2 0.00100001\r\n";
   host.files["out"] = "1 0.00100001\r\n2 0\r\n";
-  EXPECT_TRUE(Judge().GetVerdict().accepted);
+  EXPECT_TRUE(std::holds_alternative<Accepted>(Judge()));
   host.files["out"] = "1 0.001000010000000001\r\n2 0\r\n";
-  EXPECT_FALSE(Judge().GetVerdict().accepted);
+  EXPECT_TRUE(std::holds_alternative<Rejected>(Judge()));
 }
 
 // With no hours, extra data stands after hour 0.
@@ -279,8 +300,8 @@ TEST_F(JudgementTest, ExtraDataWithoutHoursIsAfterHourZero) {
   for (const char* input : {"1 0 0", "1 0 -5"}) {
     host.files["in"] = input;
     host.files["out"] = "\r\n1";
-    const Verdict verdict = Judge().GetVerdict();
-    EXPECT_EQ(verdict.rejection, Rejection::ExtraDataAfterLastHour) << input;
+    const Rejected verdict = std::get<Rejected>(Judge());
+    EXPECT_EQ(verdict.check, Check::OutputEnds) << input;
     EXPECT_EQ(verdict.hour, 0) << input;
     EXPECT_EQ(verdict.outputLine, 2) << input;
   }
@@ -307,13 +328,13 @@ TEST_F(JudgementTest, LineFeedRuleJudgesAsTheOldRuleOnCarriageReturnLineFeed) {
     host.files["out"] = c.output;
     const Outcome underOldRule = Judge(LineEndRule::CarriageReturn);
     const Outcome underLineFeedRule = Judge(LineEndRule::CarriageReturnOrLineFeed);
-    ASSERT_TRUE(underOldRule.IsVerdict() && underLineFeedRule.IsVerdict());
-    EXPECT_EQ(underOldRule.GetVerdict().accepted, c.acceptedUnderOldRule);
-    EXPECT_TRUE(underLineFeedRule.GetVerdict().accepted);
+    ASSERT_FALSE(std::holds_alternative<Failure>(underOldRule) || std::holds_alternative<Failure>(underLineFeedRule));
+    EXPECT_EQ(std::holds_alternative<Accepted>(underOldRule), c.acceptedUnderOldRule);
+    EXPECT_TRUE(std::holds_alternative<Accepted>(underLineFeedRule));
   }
   host.files["out"] = "1 0.5\n2 0.5 7\n3 0.5\n";
-  const Verdict verdict = Judge(LineEndRule::CarriageReturnOrLineFeed).GetVerdict();
-  EXPECT_EQ(verdict.rejection, Rejection::ExtraDataOnLine);
+  const Rejected verdict = std::get<Rejected>(Judge(LineEndRule::CarriageReturnOrLineFeed));
+  EXPECT_EQ(verdict.check, Check::LineEnds);
   EXPECT_EQ(verdict.outputLine, 2) << "a lone LF counts as a line end";
 }
 
@@ -321,16 +342,14 @@ TEST_F(JudgementTest, LineFeedRuleJudgesAsTheOldRuleOnCarriageReturnLineFeed) {
 class VerdictFileTest : public JudgementTest {
  protected:
   Outcome JudgeAndWrite() {
-    const char* argv[] = {"checker", "in", "ans", "out", "10"};
-    SetCommandLine(5, argv);
     Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
-    return WriteVerdict(judgement.Run());
+    return WriteVerdict(judgement.Run(), {"in", "ans", "out", "10"});
   }
 };
 
 TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {
   host.files["out"] = "1 0.5\r\n2 0.6\r\n";
-  ASSERT_TRUE(JudgeAndWrite().IsVerdict());
+  ASSERT_TRUE(std::holds_alternative<Rejected>(JudgeAndWrite()));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "0\r\n\x8d\xa5\xa2\xa5\xe0\xad\xa0\xef \xad\xa0\xa3\xe0\xe3\xa7\xaa\xa0\r\n");
   EXPECT_EQ(OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out",
                                                         "create $RESULT$.TXT", "close 6", "close 4", "close 5"}));
@@ -342,10 +361,10 @@ TEST_F(VerdictFileTest, FailedWriteOfTheResultFileIsAFailureOfThatFile) {
     return std::nullopt;
   };
   const Outcome outcome = JudgeAndWrite();
-  ASSERT_FALSE(outcome.IsVerdict());
-  EXPECT_EQ(outcome.GetFailure().code, CodeDiskFull);
-  EXPECT_EQ(outcome.GetFailure().file, FailedFile::Result);
-  EXPECT_EQ(outcome.GetFailure().place, (ErrorPlace{0x11, 0x2A}));
+  ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+  EXPECT_EQ(std::get<Failure>(outcome).code, CodeDiskFull);
+  EXPECT_EQ(std::get<Failure>(outcome).file, FailedFile::Result);
+  EXPECT_EQ(std::get<Failure>(outcome).place, (ErrorPlace{0x11, 0x2A}));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "") << "created, but its lines never landed";
 }
 
@@ -360,20 +379,18 @@ TEST_F(VerdictFileTest, AFailedWriteOutIsPlacedAtTheLineThatFilledTheBuffer) {
                                       std::pair{std::size_t{125}, ErrorPlace{0x11, 0x28}}}) {
     SCOPED_TRACE(length);
     const std::string score(length, '9');
-    const char* argv[] = {"checker", "in", "ans", "out", score.c_str()};
-    SetCommandLine(5, argv);
     Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
-    const Outcome outcome = WriteVerdict(judgement.Run());
-    ASSERT_FALSE(outcome.IsVerdict());
-    EXPECT_EQ(outcome.GetFailure().place, place);
+    const Outcome outcome = WriteVerdict(judgement.Run(), {"in", "ans", "out", score});
+    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+    EXPECT_EQ(std::get<Failure>(outcome).place, place);
   }
 }
 
 TEST_F(VerdictFileTest, AFailureIsNoVerdictAndWritesNothing) {
   host.files.erase("ans");
   const Outcome outcome = JudgeAndWrite();
-  ASSERT_FALSE(outcome.IsVerdict());
-  EXPECT_EQ(outcome.GetFailure().code, CodeNoSuchFile);
+  ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
+  EXPECT_EQ(std::get<Failure>(outcome).code, CodeNoSuchFile);
   EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
 }
 

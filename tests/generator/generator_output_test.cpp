@@ -9,6 +9,7 @@
 #include "fake_host.h"
 #include "generate_hour.h"
 #include "io_error.h"
+#include "program_end.h"
 #include "random.h"
 #include "text_writer.h"
 #include "write_test.h"
@@ -36,7 +37,7 @@ class GeneratorOutputTest : public ::testing::Test {
 
   // The whole test, through the writer into the fake host.
   std::string Generate() {
-    WriteGeneratedTest();
+    EXPECT_FALSE(WriteGeneratedTest().has_value());
     StandardOutput().Close();
     EXPECT_EQ(IoErrorCode, 0);
     return host.standardOutput;
@@ -92,9 +93,10 @@ TEST_F(GeneratorOutputTest, LeavesLineByLineToADevice) {
   for (std::size_t i = 1; i < sizes.size(); ++i) ASSERT_EQ(sizes[i], 13u);
 }
 
-// A write that fails ends the run at the check after its statement: what
-// reached standard output before, then the run-time error line naming that
-// check. Line by line to a device, so that the n-th write is the n-th line.
+// A write that fails ends the work at its statement, whose failure main turns
+// into the run-time error: what reached standard output before, then the
+// line naming that statement. Line by line to a device, so that the n-th
+// write is the n-th line.
 TEST_F(GeneratorOutputTest, FailedWriteEndsAtTheCheckAfterItsLine) {
   const std::string test = Generate();
   const auto lineEnd = [&](std::size_t lines) {
@@ -124,7 +126,7 @@ TEST_F(GeneratorOutputTest, FailedWriteEndsAtTheCheckAfterItsLine) {
     };
     int status = -1;
     try {
-      WriteGeneratedTest();
+      EndProgram(WriteGeneratedTest());
     } catch (const ProgramExit& exit) {
       status = exit.status;
     }

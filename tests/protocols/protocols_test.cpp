@@ -6,6 +6,7 @@
 #include "describe.h"
 #include "fake_host.h"
 #include "judge_files.h"
+#include "load_comparison.h"
 #include "protocol_io.h"
 #include "protocols.h"
 

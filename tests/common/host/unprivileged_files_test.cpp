@@ -22,8 +22,8 @@
 
 namespace {
 
-// On the real system: a read-only file refuses a writer, and the IoCheck
-// after the open ends the program with 5 and its run-time error line.
+// On the real system: a read-only file refuses a writer, and the failure of
+// the open ends the program with 5 and its run-time error line.
 TEST(TextWriterOnFiles, ReadOnlyFileIsDeniedToAnUnprivilegedUser) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
   TemporaryDirectory dir;
@@ -45,8 +45,7 @@ TEST(TextWriterOnFiles, ReadOnlyFileIsDeniedToAnUnprivilegedUser) {
     TextWriter writer(readOnly);
     writer.Open();
     if (writer.IsOpen()) ::_exit(98);
-    IoCheck();
-    ::_exit(96);
+    EndProgram(EndStatement(SourceUnit{0x0001}.At(0x0001)));
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

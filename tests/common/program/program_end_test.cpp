@@ -106,40 +106,18 @@ TEST(EndSequence, AnotherOpenWriterLosesItsPendingBytes) {
   EXPECT_EQ(result->PendingCount(), 4u);
 }
 
-TEST(IoCheck, ReturnsWithoutACodeAndEndsWithOne) {
+// A program's main ends with the outcome of its work: no failure is a
+// normal end, a failure its run-time error at the failing statement.
+TEST(EndProgram, EndsNormallyWithoutAFailureAndWithItsRunTimeErrorOtherwise) {
   FakeHost host;
-  IoCheck();
-  EXPECT_TRUE(host.CallsOf(HostCallKind::Exit).empty());
-  IoErrorCode = 5;
-  EXPECT_EQ(StatusOf([] { IoCheck(); }), 5);
-  EXPECT_EQ(host.standardOutput.substr(0, 18), "Runtime error 005 ");
-}
-
-// The place is the one the statement names; code without a unit of its own
-// reports 0000 and the line of its check.
-TEST(IoCheck, EndsAtThePlaceItIsGiven) {
-  FakeHost host;
-  IoErrorCode = 106;
-  EXPECT_EQ(StatusOf([] { IoCheck(SourceUnit{0x0012}.At(0x002F)); }), 106);
-  EXPECT_EQ(host.standardOutput, "Runtime error 106 at 0012:002F.\r\n");
+  StandardOutput().WriteString("done");
+  EXPECT_EQ(StatusOf([] { EndProgram(std::nullopt); }), 0);
+  EXPECT_EQ(host.standardOutput, "done");
 
   host.Reset();
-  IoErrorCode = 2;
-  const unsigned checkLine = __LINE__ + 2;
-  try {
-    IoCheck();
-  } catch (const ProgramExit&) {
-  }
-  char expected[40];
-  std::snprintf(expected, sizeof expected, "Runtime error 002 at 0000:%04X.\r\n", checkLine);
-  EXPECT_EQ(host.standardOutput, expected);
-}
-
-TEST(TakeIoErrorCode, GivesTheCodeAndClearsIt) {
-  IoErrorCode = 2;
-  EXPECT_EQ(TakeIoErrorCode(), 2);
-  EXPECT_EQ(IoErrorCode, 0);
-  EXPECT_EQ(TakeIoErrorCode(), 0);
+  StandardOutput().WriteString("1 0 999\r\n");
+  EXPECT_EQ(StatusOf([] { EndProgram(StatementFailure{106, SourceUnit{0x0012}.At(0x002F)}); }), 106);
+  EXPECT_EQ(host.standardOutput, "1 0 999\r\nRuntime error 106 at 0012:002F.\r\n");
 }
 
 }  // namespace
