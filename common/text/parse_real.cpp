@@ -1,6 +1,7 @@
 #include "parse_real.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "extended_add.h"
 #include "extended_from_integer.h"
@@ -8,7 +9,6 @@
 #include "extended_sign.h"
 #include "parse_integer.h"
 #include "powers_of_ten.h"
-#include "short_decimal.h"
 
 namespace {
 
@@ -24,6 +24,13 @@ struct Conversion {
   Extended value;   // the value of the steps; infinite if one overflowed
 };
 
+// Whether ten times `integer` plus `digit` stays below 2^64, so that the
+// step V = V * 10 + d is exact in a 64-bit integer.
+constexpr bool StaysExact(std::uint64_t integer, unsigned digit) {
+  constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
+  return integer < Largest / 10 || (integer == Largest / 10 && digit <= Largest % 10);
+}
+
 // The value of the mantissa's digits, V = V * 10 + d a digit.
 class Mantissa {
  public:
@@ -33,12 +40,12 @@ class Mantissa {
     for (; at < text.size(); ++at) {
       const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[at])) - '0';
       if (digit > 9) break;
-      // Below this bound ten times the integer plus a digit stays below 2^64.
-      constexpr std::uint64_t SafelyExact = 0xFFFFFFFFFFFFFFFF / 10;
-      if (!rounding_ && exact_ < SafelyExact) {
+      // Below this bound ten times the integer plus a digit stays below
+      // 2^64. Once the steps are rounded, exact_ stays at the bound.
+      if (exact_ < Largest / 10) [[likely]] {
         exact_ = exact_ * 10 + digit;
       } else {
-        TakeDigitSlowly(digit);
+        TakeDigitAtTheBound(digit);
       }
     }
     return at;
@@ -47,15 +54,20 @@ class Mantissa {
   Extended Value() const { return rounding_ ? value_ : ExtendedFromUnsigned(exact_); }
 
  private:
-  void TakeDigitSlowly(unsigned digit) {
+  static constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
+
+  // At the bound the integer may take one digit more, where it stays below
+  // 2^64; from the first digit that would take it past, each step is two
+  // rounded 80-bit operations.
+  void TakeDigitAtTheBound(unsigned digit) {
     if (!rounding_) {
-      std::uint64_t next;
-      if (!__builtin_mul_overflow(exact_, 10u, &next) && !__builtin_add_overflow(next, digit, &next)) {
-        exact_ = next;
+      if (exact_ == Largest / 10 && digit <= Largest % 10) {
+        exact_ = exact_ * 10 + digit;
         return;
       }
       value_ = ExtendedFromUnsigned(exact_);
       rounding_ = true;
+      exact_ = Largest;
     }
     value_ = Multiply(value_, Ten).value;
     value_ = Add(value_, ExtendedFromUnsigned(digit)).value;
@@ -110,16 +122,6 @@ Conversion Convert(std::string_view text) {
 }  // namespace
 
 RealParse ParseReal(std::string_view text) {
-  if (text.empty()) return {false, {}};
-  // The common shape first, without the steps; a sign stands in front of
-  // it in the same way as in front of any other text.
-  const bool hasSign = text[0] == '-' || text[0] == '+';
-  ShortDecimal shortDecimal;
-  for (std::size_t at = hasSign ? 1 : 0; at < text.size(); ++at) shortDecimal.Take(static_cast<std::uint8_t>(text[at]));
-  if (shortDecimal.Fits()) {
-    const Extended value = shortDecimal.Value();
-    return {true, text[0] == '-' ? Negate(value) : value};
-  }
   const Conversion conversion = Convert(text);
   // An overflow rounds to an infinity, and no step leaves an infinity again:
   // each later step multiplies or divides it by a finite power of ten, or

@@ -10,7 +10,7 @@ constexpr Extended TenToLargestTablePower = LargePowersOfTen[9];
 
 }  // namespace
 
-Extended ScaleByPowerOfTen(Extended value, std::int64_t power) {
+Extended ScaleByAnyPowerOfTen(Extended value, std::int64_t power) {
   while (power > LargestTablePower) {
     value = Multiply(value, TenToLargestTablePower).value;
     power -= LargestTablePower;

@@ -54,6 +54,9 @@ constexpr ExactPowerTable BuildExactPowersOfTen() {
 
 inline constexpr ExactPowerTable ExactPowersOfTen = BuildExactPowersOfTen();
 
+// ScaleByPowerOfTen below for every power, out of line.
+Extended ScaleByAnyPowerOfTen(Extended value, std::int64_t power);
+
 // value * 10^power, in these steps, each one 80-bit operation rounded to
 // nearest, ties to even, to the full 64-bit significand:
 //   1. beyond +-4096, one multiplication or division by 10^4096;
@@ -64,4 +67,13 @@ inline constexpr ExactPowerTable ExactPowersOfTen = BuildExactPowersOfTen();
 // 64 bytes); longer texts can push the power further down, and then it is
 // repeated until the power lies within +-4096. A step that overflows gives an
 // infinity, which every later step keeps.
-Extended ScaleByPowerOfTen(Extended value, std::int64_t power);
+//
+// The negative powers down to -27, those of every decimal fraction the
+// reader's tokens commonly have, are one division by an exact factor, made
+// here inline; the rest are made out of line.
+inline Extended ScaleByPowerOfTen(Extended value, std::int64_t power) {
+  if (power < 0 && power >= -LargestExactPowerOfTen) {
+    return DivideByPrepared(value, ExactPowersOfTen[static_cast<std::uint32_t>(-power)]).value;
+  }
+  return ScaleByAnyPowerOfTen(value, power);
+}

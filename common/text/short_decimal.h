@@ -1,12 +1,12 @@
 #pragma once
 // The shape of nearly every real token in the task's files, an hour number
 // or a load: digits with at most one point among them, no sign and no
-// exponent. With at most 19 digits their integer lies below 2^64, so the
-// conversion's steps V = V * 10 + d are all exact and its value is that
-// integer scaled by 10^-F for F fraction digits: one rounded division, the
-// very one the steps end with. Decided either a byte at a time, so that a
-// reader can do it in the pass that finds a token's end, or for a token of
-// up to eight bytes at once from a word of its bytes.
+// exponent, in at most eight bytes. Its digits make an integer below 10^8,
+// so the conversion's steps V = V * 10 + d are all exact and its value is
+// that integer scaled by 10^-F for F fraction digits: one rounded division,
+// the very one the steps end with. Decided at once from a word of the
+// token's bytes; every other token is left to the conversion itself, byte by
+// byte.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,6 @@
 
 #include "byte_words.h"
 #include "extended.h"
-#include "extended_divide.h"
 #include "extended_from_integer.h"
 #include "powers_of_ten.h"
 
@@ -25,45 +24,11 @@ struct DecimalDigits {
   std::uint32_t fractionDigits = 0;
 };
 
-// ParseReal's value of a text of the shape with these digits (at most 19 of
-// them).
+// ParseReal's value of a text of the shape with these digits: the same
+// steps, each of them exact but the last.
 inline Extended ShortDecimalValue(DecimalDigits digits) {
-  const Extended magnitude = ExtendedFromUnsigned(digits.integer);
-  if (digits.fractionDigits == 0) return magnitude;
-  return DivideByPrepared(magnitude, ExactPowersOfTen[digits.fractionDigits]).value;
+  return ScaleByPowerOfTen(ExtendedFromUnsigned(digits.integer), -static_cast<std::int64_t>(digits.fractionDigits));
 }
-
-class ShortDecimal {
- public:
-  static constexpr std::uint32_t LongestDigits = 19;
-
-  // Takes the token's next byte.
-  void Take(std::uint8_t byte) {
-    const unsigned digit = static_cast<unsigned>(byte) - '0';
-    if (digit <= 9) [[likely]] {
-      integer_ = integer_ * 10 + digit;  // wraps only past 19 digits, which Fits refuses
-      ++digits_;
-      return;
-    }
-    shapeBroken_ = shapeBroken_ || byte != '.' || pointSeen_;
-    pointSeen_ = true;
-    digitsBeforePoint_ = digits_;
-  }
-
-  // True when the bytes taken have the shape with 1 to 19 digits; Value is
-  // then ParseReal's value of the same text.
-  bool Fits() const { return !shapeBroken_ && digits_ != 0 && digits_ <= LongestDigits; }
-
-  DecimalDigits Digits() const { return {integer_, pointSeen_ ? digits_ - digitsBeforePoint_ : 0}; }
-  Extended Value() const { return ShortDecimalValue(Digits()); }
-
- private:
-  std::uint64_t integer_ = 0;
-  std::uint32_t digits_ = 0;
-  std::uint32_t digitsBeforePoint_ = 0;
-  bool pointSeen_ = false;
-  bool shapeBroken_ = false;
-};
 
 namespace short_decimal_detail {
 

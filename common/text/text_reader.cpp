@@ -3,203 +3,29 @@
 #include <algorithm>
 #include <cstring>
 
-#include "byte_words.h"
 #include "host_codes.h"
-#include "io_error.h"
 #include "parse_integer.h"
 #include "parse_real.h"
-#include "short_decimal.h"
 
 namespace {
 
-constexpr std::uint8_t EndOfFileMark = 0x1A;
-
-// Every blank and the end-of-file mark lie at or below 20h, so this one
-// comparison also tells where a token ends.
-constexpr bool IsTokenByte(int byte) { return byte > 0x20; }
-
-constexpr auto IsTokenByteOrMark = [](std::uint8_t byte) { return IsTokenByte(byte) || byte == EndOfFileMark; };
-
-}  // namespace
-
-// Kept out of line so that the byte loops around it stay small.
-[[gnu::noinline]] bool TextReader::Refill() {
-  const std::size_t kept = end_ - position_;
-  if (position_ != 0) window_[0] = Buffer()[position_ - 1];
-  // At most WordBytes bytes are kept: one word moves them, read whole before
-  // it is written, and the padding behind the data makes that safe.
-  std::uint8_t keptBytes[WordBytes];
-  std::memcpy(keptBytes, Buffer() + position_, WordBytes);
-  std::memcpy(Buffer(), keptBytes, WordBytes);
-  position_ = 0;
-  end_ = kept;
-  const HostOutcome outcome = CurrentHost().Read(handle_, Buffer() + kept, BufferSize);
-  if (outcome.error != 0) {
-    SetIoError(outcome.error);
-    return false;
+// The length of the run of token bytes at `bytes`, at most `limit`, found a
+// word at a time; the words may reach up to seven bytes beyond `limit`,
+// which must be readable, and those bytes change nothing. Where `copy` is
+// given, the words are stored there as they are read, with room for as many
+// bytes.
+std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit, std::uint8_t* copy = nullptr) {
+  for (std::size_t length = 0; length < limit; length += ByteWindow::WordBytes) {
+    const std::uint64_t word = LoadLowFirst(bytes + length);
+    if (copy != nullptr) StoreLowFirst(word, copy + length);
+    const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
+    if (ends != 0) return std::min(length + FirstFlaggedByte(ends), limit);
   }
-  const auto got = static_cast<std::size_t>(outcome.value);
-  end_ = kept + got;
-  // Counted once, as the bytes arrive: a whole block at a time.
-  linesRead_ += LineEndsIn(kept, end_);
-  return got != 0;
+  return limit;
 }
 
-// Every refill passes its block once more, so the loops are kept plain
-// enough for a compiler to take many bytes at a step: each byte is tested
-// against the one in front of it. With at most WordBytes + BufferSize bytes
-// the count fits 8 bits.
-std::int64_t TextReader::LineEndsIn(std::size_t from, std::size_t to) const {
-  static_assert(WordBytes + BufferSize < 256);
-  const std::uint8_t* const bytes = Buffer();
-  const std::uint8_t* const inFront = window_;  // inFront[i] lies in front of bytes[i]
-  std::uint8_t ends = 0;
-  if (lineFeedEndsLines_) {
-    for (std::size_t i = from; i < to; ++i) {
-      ends = static_cast<std::uint8_t>(
-          ends + ((bytes[i] == CarriageReturn) | ((bytes[i] == LineFeed) & (inFront[i] != CarriageReturn))));
-    }
-  } else {
-    const auto carriageReturns = [&](std::size_t count) {
-      for (std::size_t i = 0; i < count; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[from + i] == CarriageReturn));
-    };
-    // A whole block, as nearly every refill brings, is a count of known
-    // length, which the compiler lays out without a loop's edges.
-    if (to - from == BufferSize) {
-      carriageReturns(BufferSize);
-    } else {
-      carriageReturns(to - from);
-    }
-  }
-  return ends;
-}
-
-std::int64_t TextReader::LineNumber() const { return 1 + linesRead_ - LineEndsIn(position_, end_); }
-
-int TextReader::Peek() {
-  if (position_ == end_ && !Refill()) return EndOfInput;
-  return Buffer()[position_];
-}
-
-template <typename StopTest>
-int TextReader::SkipUntil(StopTest stopsAt) {
-  for (;;) {
-    // Locals, so that the loop keeps the positions in registers.
-    std::size_t at = position_;
-    const std::size_t end = end_;
-    for (; at != end; ++at) {
-      const std::uint8_t byte = Buffer()[at];
-      if (stopsAt(byte)) {
-        position_ = at;
-        return byte;
-      }
-    }
-    position_ = at;
-    if (!Refill()) return EndOfInput;
-  }
-}
-
-std::size_t TextReader::TakeToken(char* token, std::size_t limit) {
-  if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) return 0;
-  return CollectToken(token, 0, limit);
-}
-
-std::size_t TextReader::CollectToken(char* token, std::size_t length, std::size_t limit) {
-  for (;;) {
-    std::size_t at = position_;
-    // Bounded by the limit as well, so that a token that reaches it ends
-    // there without a look at the byte behind it, and without a refill.
-    const std::size_t end = std::min(end_, at + (limit - length));
-    for (; at != end; ++at) {
-      const std::uint8_t byte = Buffer()[at];
-      if (!IsTokenByte(byte)) break;
-      token[length++] = static_cast<char>(byte);
-    }
-    position_ = at;
-    if (at != end || length == limit) return length;
-    if (!Refill()) return length;
-  }
-}
-
-std::int32_t TextReader::ReadInteger() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return 0;
-  current_ ^= 1;
-  char* const token = tokens_[current_];
-  const std::size_t length = TakeToken(token, IntegerTokenLimit);
-  tokenLengths_[current_] = length;
-  if (length == 0) return 0;
-  const IntegerParse parse = ParseInteger({token, length});
-  if (!parse.valid) {
-    SetIoError(CodeInvalidNumber);
-    return 0;
-  }
-  return parse.value;
-}
-
-void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
-  const auto none = [&real] {
-    real.SetValue({});
-    real.text_ = TokenBytes();
-  };
-  if (!MayProceed(open_, CodeNotOpenForInput)) return none();
-  if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) {
-    current_ ^= 1;
-    tokenLengths_[current_] = 0;
-    return none();
-  }
-
-  // A short token that reaches the end of the data read, as one in front of
-  // nearly every refill does: the refill keeps its bytes and reads behind
-  // them, so that the token is decided whole. Where the source gives nothing
-  // more, the kept bytes are the whole token.
-  const std::size_t kept = end_ - position_;
-  if (kept <= WordBytes && FirstByteBelow(LoadLowFirst(Buffer() + position_) | ~LowBytes(kept), FirstTokenByte) == 0) {
-    if (Refill()) {
-      if (TakeShortReal(0, real)) return;
-    } else {
-      current_ ^= 1;
-      std::memcpy(tokens_[current_], Buffer(), WordBytes);
-      tokenLengths_[current_] = kept;
-      position_ = kept;
-      real.text_.AssignShort(LoadLowFirst(Buffer()), kept);
-      if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(LoadLowFirst(Buffer()), kept)) {
-        real.SetShortDecimal(*digits);
-        return;
-      }
-      real.SetValue(Converted({tokens_[current_], kept}));
-      return;
-    }
-  }
-
-  current_ ^= 1;
-  char* const token = tokens_[current_];
-  tokenLengths_[current_] = 0;
-  const std::size_t start = position_;
-
-  // Where the whole token lies in the buffer, one pass finds its end and
-  // decides the common shape.
-  const std::size_t bound = std::min(end_, start + RealTokenLimit);
-  ShortDecimal shortDecimal;
-  std::size_t at = start;
-  for (; at != bound && IsTokenByte(Buffer()[at]); ++at) shortDecimal.Take(Buffer()[at]);
-  const std::size_t length = at - start;
-  if (at != end_ || length == RealTokenLimit) {
-    std::memcpy(token, Buffer() + start, length);
-    position_ = at;
-    tokenLengths_[current_] = length;
-    real.text_.Assign({token, length});
-    real.SetValue(shortDecimal.Fits() ? shortDecimal.Value() : Converted({token, length}));
-    return;
-  }
-  // A token that runs on past the data read even so, a longer one or one
-  // that the source gives in pieces: collected across the refills.
-  const std::size_t whole = CollectToken(token, 0, RealTokenLimit);
-  tokenLengths_[current_] = whole;
-  real.text_.Assign({token, whole});
-  real.SetValue(Converted({token, whole}));
-}
-
-Extended TextReader::Converted(std::string_view token) {
+// ParseReal's value of a collected token; 0 and code 106 where it has none.
+Extended Converted(std::string_view token) {
   const RealParse parse = ParseReal(token);
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
@@ -208,28 +34,124 @@ Extended TextReader::Converted(std::string_view token) {
   return parse.value;
 }
 
+}  // namespace
+
+int TextReader::Peek() {
+  if (window_.Position() == window_.End() && !Refill()) return EndOfInput;
+  return Bytes()[window_.Position()];
+}
+
+template <typename StopTest>
+int TextReader::SkipUntil(StopTest stopsAt) {
+  for (;;) {
+    // Locals, so that the loop keeps the positions in registers.
+    std::size_t at = window_.Position();
+    const std::size_t end = window_.End();
+    for (; at != end; ++at) {
+      const std::uint8_t byte = Bytes()[at];
+      if (stopsAt(byte)) {
+        window_.MoveTo(at);
+        return byte;
+      }
+    }
+    window_.MoveTo(at);
+    if (!Refill()) return EndOfInput;
+  }
+}
+
+std::size_t TextReader::TakeToken(TokenBytes& token, std::size_t limit) {
+  std::size_t length = 0;
+  if (IsTokenByte(SkipUntil(IsTokenByteOrMark))) length = CollectToken(token.Data(), 0, limit);
+  token.SetLength(length);
+  return length;
+}
+
+std::size_t TextReader::CollectToken(std::uint8_t* token, std::size_t length, std::size_t limit) {
+  for (;;) {
+    const std::size_t at = window_.Position();
+    // Bounded by the limit as well, so that a token that reaches it ends
+    // there without a look at the byte behind it, and without a refill.
+    const std::size_t room = std::min(window_.End() - at, limit - length);
+    const std::size_t run = TokenRunLength(Bytes() + at, room, token + length);
+    length += run;
+    window_.MoveTo(at + run);
+    if (run != room || length == limit) return length;
+    if (!Refill()) return length;
+  }
+}
+
+std::int32_t TextReader::ReadInteger() {
+  if (!MayProceed(open_, CodeNotOpenForInput)) return 0;
+  TokenBytes& token = tokens_.Next();
+  if (TakeToken(token, IntegerTokenLimit) == 0) return 0;
+  const IntegerParse parse = ParseInteger(token.View());
+  if (!parse.valid) {
+    SetIoError(CodeInvalidNumber);
+    return 0;
+  }
+  return parse.value;
+}
+
+void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
+  real.text_ = TokenBytes();
+  if (!MayProceed(open_, CodeNotOpenForInput)) return real.SetValue({});
+
+  // A short token that reaches the end of the data read, as one in front of
+  // nearly every refill does: the refill keeps its bytes and reads behind
+  // them, so that the token is decided whole. Where the source gives nothing
+  // more, the kept bytes are the whole token.
+  if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) {
+    tokens_.Next().SetLength(0);
+    return real.SetValue({});
+  }
+  const std::size_t kept = window_.End() - window_.Position();
+  if (kept <= WordBytes && TokenRunLength(Bytes() + window_.Position(), kept) == kept) {
+    if (Refill()) {
+      if (TakeShortReal(0, real)) return;
+    } else {
+      const std::uint64_t word = LoadLowFirst(Bytes());
+      tokens_.Next().AssignShort(word, kept);
+      window_.MoveTo(kept);
+      real.text_.AssignShort(word, kept);
+      if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, kept)) return real.SetShortDecimal(*digits);
+      return real.SetValue(Converted(real.Text()));
+    }
+  }
+
+  // Any other token, found and copied a word at a time where it lies whole
+  // in the data read, and collected across the refills where it runs on.
+  TokenBytes& token = tokens_.Next();
+  const std::size_t at = window_.Position();
+  const std::size_t room = std::min(window_.End() - at, RealTokenLimit);
+  std::size_t length = TokenRunLength(Bytes() + at, room, token.Data());
+  window_.MoveTo(at + length);
+  if (length == room && length != RealTokenLimit) length = CollectToken(token.Data(), length, RealTokenLimit);
+  token.SetLength(length);
+  real.text_ = token;
+  real.SetValue(Converted(token.View()));
+}
+
 std::string_view TextReader::SkimToken() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return {};
-  current_ ^= 1;
-  tokenLengths_[current_] = TakeToken(tokens_[current_], RealTokenLimit);
-  return LastToken();
+  TokenBytes& token = tokens_.Next();
+  TakeToken(token, RealTokenLimit);
+  return token.View();
 }
 
 void TextReader::EndReadLineSlowly() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return;
-  const auto endsTheLineOrInput = [](std::uint8_t byte) { return byte == CarriageReturn || byte == EndOfFileMark; };
+  // The rule is tested once, outside the loop.
+  const int stop = rule_ == LineEndRule::CarriageReturnOrLineFeed ? SkipUntil([](std::uint8_t byte) {
+    return StartsALineEnd(byte, LineEndRule::CarriageReturnOrLineFeed) || byte == EndOfFileMark;
+  })
+                                                                  : SkipUntil([](std::uint8_t byte) {
+                                                                      return StartsALineEnd(byte, LineEndRule::CarriageReturn) ||
+                                                                             byte == EndOfFileMark;
+                                                                    });
+  if (stop != CarriageReturnByte && stop != LineFeedByte) return;
   // A lone LF stands for CR LF: both are consumed whole.
-  const auto endsTheLineAtLineFeedToo = [](std::uint8_t byte) {
-    return byte == CarriageReturn || byte == LineFeed || byte == EndOfFileMark;
-  };
-  const int stop = lineFeedEndsLines_ ? SkipUntil(endsTheLineAtLineFeedToo) : SkipUntil(endsTheLineOrInput);
-  if (stop == LineFeed) {
-    ++position_;
-    return;
-  }
-  if (stop != CarriageReturn) return;
-  ++position_;
-  if (Peek() == LineFeed) ++position_;
+  window_.MoveTo(window_.Position() + 1);
+  if (stop == CarriageReturnByte && Peek() == LineFeedByte) window_.MoveTo(window_.Position() + 1);
 }
 
 // Under the LF rule a seek stops in front of a lone LF as it would in front
@@ -237,11 +159,13 @@ void TextReader::EndReadLineSlowly() {
 // operation that consumes a CR also consumes the LF behind it.
 bool TextReader::SeekEndOfLineSlowly() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return true;
-  const auto endsTheBlanks = [](std::uint8_t byte) { return IsTokenByteOrMark(byte) || byte == CarriageReturn; };
-  const auto endsTheBlanksAtLineFeedToo = [](std::uint8_t byte) {
-    return IsTokenByteOrMark(byte) || byte == CarriageReturn || byte == LineFeed;
-  };
-  const int stop = lineFeedEndsLines_ ? SkipUntil(endsTheBlanksAtLineFeedToo) : SkipUntil(endsTheBlanks);
+  const int stop = rule_ == LineEndRule::CarriageReturnOrLineFeed ? SkipUntil([](std::uint8_t byte) {
+    return IsTokenByteOrMark(byte) || StartsALineEnd(byte, LineEndRule::CarriageReturnOrLineFeed);
+  })
+                                                                  : SkipUntil([](std::uint8_t byte) {
+                                                                      return IsTokenByteOrMark(byte) ||
+                                                                             StartsALineEnd(byte, LineEndRule::CarriageReturn);
+                                                                    });
   return !IsTokenByte(stop);
 }
 
@@ -252,10 +176,7 @@ bool TextReader::SeekEndOfFile() {
 
 void TextReader::Open() {
   if (open_) Close();
-  position_ = 0;
-  end_ = 0;
-  linesRead_ = 0;
-  window_[0] = 0;
+  window_.Clear();
   open_ = true;
   if (name_.empty()) {
     handle_ = StandardInputHandle;
@@ -282,6 +203,5 @@ void TextReader::Close() {
     if (code != 0) SetIoError(code);
   }
   open_ = false;
-  position_ = 0;
-  end_ = 0;
+  window_.Clear();
 }

@@ -15,11 +15,11 @@ class TokenBytes {
   static constexpr std::size_t Capacity = 64;
 
   // No token: the text of a read that found none at the end of input.
-  TokenBytes() : length_(0) {}
+  constexpr TokenBytes() : length_(0) {}
   // Nothing yet, for an owner that assigns every token it holds before any
   // use, and need not pay for an empty one first.
   struct Unset {};
-  explicit TokenBytes(Unset) {}
+  explicit constexpr TokenBytes(Unset) {}
 
   std::string_view View() const { return {reinterpret_cast<const char*>(bytes_), length_}; }
 
@@ -30,6 +30,12 @@ class TokenBytes {
     length_ = static_cast<std::uint8_t>(length);
     StoreLowFirst(word, bytes_);
   }
+  // For a token collected in place: its bytes at Data(), which has room for
+  // Capacity + WordSlack bytes so that a collector may store whole words,
+  // then its length.
+  static constexpr std::size_t WordSlack = 7;
+  std::uint8_t* Data() { return bytes_; }
+  void SetLength(std::size_t length) { length_ = static_cast<std::uint8_t>(length); }
   // Any token of at most Capacity bytes.
   void Assign(std::string_view text) {
     text.copy(reinterpret_cast<char*>(bytes_), Capacity);
@@ -39,6 +45,6 @@ class TokenBytes {
  private:
   // Only the first length_ bytes mean anything; the rest are left as they
   // come, since a token is stored for every value read.
-  std::uint8_t bytes_[Capacity];
+  std::uint8_t bytes_[Capacity + WordSlack];
   std::uint8_t length_;
 };

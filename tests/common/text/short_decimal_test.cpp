@@ -20,21 +20,38 @@ std::uint64_t WordOf(const std::string& token, std::uint8_t after) {
   return LoadLowFirst(bytes);
 }
 
-ShortDecimal TakenByteByByte(const std::string& token) {
-  ShortDecimal shortDecimal;
-  for (const char byte : token) shortDecimal.Take(static_cast<std::uint8_t>(byte));
-  return shortDecimal;
+// The shape by its definition, one byte at a time: digits and at most one
+// point, at least one digit, nothing else.
+std::optional<DecimalDigits> ByDefinition(const std::string& token) {
+  DecimalDigits digits;
+  bool pointSeen = false;
+  unsigned digitCount = 0;
+  for (const char byte : token) {
+    if (byte >= '0' && byte <= '9') {
+      digits.integer = digits.integer * 10 + static_cast<unsigned>(byte - '0');
+      ++digitCount;
+      if (pointSeen) ++digits.fractionDigits;
+    } else if (byte == '.' && !pointSeen) {
+      pointSeen = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digitCount == 0) return std::nullopt;
+  return digits;
 }
 
-// The word decides exactly the tokens that the bytes one at a time decide,
-// with the same digits, whose value has the conversion's bits.
+// The word decides exactly the tokens that the definition admits, with the
+// same digits, whose value has the conversion's bits.
 void ExpectAgreement(const std::string& token, std::uint8_t after) {
   const std::optional<DecimalDigits> decided = ShortDecimalOfWord(WordOf(token, after), token.size());
-  const ShortDecimal byteByByte = TakenByteByByte(token);
-  ASSERT_EQ(decided.has_value(), byteByByte.Fits()) << '"' << token << '"';
+  const std::optional<DecimalDigits> defined = ByDefinition(token);
+  ASSERT_EQ(decided.has_value(), defined.has_value()) << '"' << token << '"';
   if (!decided) return;
-  ASSERT_EQ(decided->integer, byteByByte.Digits().integer) << '"' << token << '"';
-  ASSERT_EQ(decided->fractionDigits, byteByByte.Digits().fractionDigits) << '"' << token << '"';
+  ASSERT_EQ(decided->integer, defined->integer) << '"' << token << '"';
+  ASSERT_EQ(decided->fractionDigits, defined->fractionDigits) << '"' << token << '"';
+  ASSERT_LT(decided->integer, ShortDigitsLimit) << '"' << token << '"';
+  ASSERT_LE(decided->fractionDigits, MostShortFractionDigits) << '"' << token << '"';
   const RealParse parsed = ParseReal(token);
   ASSERT_TRUE(parsed.valid) << '"' << token << '"';
   ASSERT_EQ(Bits(ShortDecimalValue(*decided)), Bits(parsed.value)) << '"' << token << '"';
@@ -45,7 +62,7 @@ void ExpectAgreement(const std::string& token, std::uint8_t after) {
 // (which a word test must not take for small ones).
 constexpr char Alphabet[] = {'0', '1', '5', '9', '.', '/', ':', '-', 'e', '\x80', '\xFF', '\x7F'};
 
-TEST(ShortDecimalTest, TheWordDecidesEveryShortTokenAsTheBytesDo) {
+TEST(ShortDecimalTest, TheWordDecidesEveryShortTokenAsTheDefinitionDoes) {
   // Every token of up to five bytes from the alphabet, with two kinds of
   // bytes behind it.
   std::string token;
@@ -65,7 +82,7 @@ TEST(ShortDecimalTest, TheWordDecidesEveryShortTokenAsTheBytesDo) {
   visit(visit, 0);
 }
 
-TEST(ShortDecimalTest, TheWordDecidesRandomTokensOfSixToEightBytesAsTheBytesDo) {
+TEST(ShortDecimalTest, TheWordDecidesRandomTokensOfSixToEightBytesAsTheDefinitionDoes) {
   std::mt19937_64 random(20261222);
   for (int round = 0; round < 200000; ++round) {
     const std::size_t length = 6 + random() % 3;

@@ -1,0 +1,34 @@
+#pragma once
+// Which bytes end a line, chosen when a reader is made. Under the old rule a
+// line ends at CR, together with one LF directly behind it, and an LF alone
+// ends no line. Under the rule for files written on systems whose lines end
+// in LF, a reader reads any bytes exactly as the old rule reads the same
+// bytes with every LF that no CR precedes turned into CR LF.
+
+#include <cstdint>
+
+#include "byte_classes.h"
+
+enum class LineEndRule : bool {
+  // CR, with one LF directly behind it; an LF alone is a blank like any other.
+  CarriageReturn,
+  // As above, and an LF that no CR precedes ends a line by itself.
+  CarriageReturnOrLineFeed,
+};
+
+// Whether `byte`, with `inFront` the byte in front of it, ends a line: every
+// CR, and under the LF rule an LF with no CR in front. The LF behind a CR
+// belongs to the CR's line end.
+// Written without a branch, so that a count over many bytes can take several
+// at a step.
+constexpr bool EndsALine(std::uint8_t byte, std::uint8_t inFront, LineEndRule rule) {
+  return (byte == CarriageReturnByte) |
+         ((rule == LineEndRule::CarriageReturnOrLineFeed) & (byte == LineFeedByte) & (inFront != CarriageReturnByte));
+}
+
+// Whether a reader that skips to a line's end stops at `byte`, which is not
+// behind a CR (every operation that consumes a CR also consumes the LF
+// behind it): a CR, and under the LF rule the lone LF that stands for one.
+constexpr bool StartsALineEnd(std::uint8_t byte, LineEndRule rule) {
+  return byte == CarriageReturnByte || (rule == LineEndRule::CarriageReturnOrLineFeed && byte == LineFeedByte);
+}
