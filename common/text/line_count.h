@@ -19,7 +19,8 @@ std::int64_t LineEndsIn(const std::uint8_t* bytes, std::size_t count, LineEndRul
   static_assert(Block < 256);
   std::uint8_t ends = 0;
   if (rule == LineEndRule::CarriageReturnOrLineFeed) {
-    for (std::size_t i = 0; i < count; ++i) ends = static_cast<std::uint8_t>(ends + EndsALine(bytes[i], bytes[i - 1], rule));
+    const std::uint8_t* const inFront = bytes - 1;  // inFront[i] lies in front of bytes[i]
+    for (std::size_t i = 0; i < count; ++i) ends = static_cast<std::uint8_t>(ends + EndsALine(bytes[i], inFront[i], rule));
   } else {
     const auto carriageReturns = [&](std::size_t length) {
       for (std::size_t i = 0; i < length; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[i] == CarriageReturnByte));

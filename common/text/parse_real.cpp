@@ -24,13 +24,6 @@ struct Conversion {
   Extended value;   // the value of the steps; infinite if one overflowed
 };
 
-// Whether ten times `integer` plus `digit` stays below 2^64, so that the
-// step V = V * 10 + d is exact in a 64-bit integer.
-constexpr bool StaysExact(std::uint64_t integer, unsigned digit) {
-  constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
-  return integer < Largest / 10 || (integer == Largest / 10 && digit <= Largest % 10);
-}
-
 // The value of the mantissa's digits, V = V * 10 + d a digit.
 class Mantissa {
  public:
