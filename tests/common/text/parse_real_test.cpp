@@ -148,7 +148,7 @@ TEST(ParseRealTest, HighBytesAreNeverDigitsOrPoints) {
 // exponent of 0 behind it takes the steps, and both must give the same bits.
 TEST(ExtendedArithmeticTest, TheCommonShapeConvertsAsTheSteps) {
   std::mt19937_64 random(0x5407);
-  auto below = [&random](std::uint64_t bound) { return random() % bound; };
+  auto below = [&random](std::uint64_t bound) { return static_cast<std::size_t>(random() % bound); };
   int failures = 0;
   for (int round = 0; round < 200000 && failures < 20; ++round) {
     std::string text = std::array{"", "", "", "-", "+"}[below(5)];

@@ -85,7 +85,7 @@ TEST(ShortDecimalTest, TheWordDecidesEveryShortTokenAsTheDefinitionDoes) {
 TEST(ShortDecimalTest, TheWordDecidesRandomTokensOfSixToEightBytesAsTheDefinitionDoes) {
   std::mt19937_64 random(20261222);
   for (int round = 0; round < 200000; ++round) {
-    const std::size_t length = 6 + random() % 3;
+    const auto length = static_cast<std::size_t>(6 + random() % 3);
     std::string token;
     for (std::size_t i = 0; i < length; ++i) {
       // Mostly digits, so that the shape comes up often; a point now and then.
