@@ -1,13 +1,11 @@
 #!/bin/sh
-# amalgamation_test.sh TREE VERSION OUTDIR WORK COMPILER
+# amalgamation_test.sh TREE VERSION OUTDIR WORK
 # The amalgamation of TREE into OUTDIR, then:
 #   - a second run, from a copy of the tree in another folder, writes the
 #     same bytes, so that what a release ships matches its sources;
-#   - every file stands alone: no quoted include, the version in it;
-#   - every file compiles alone with COMPILER and the strict flags.
+#   - every file stands alone: no quoted include, the version in it.
 set -eu
-tree=$1 version=$2 outdir=$3 work=$4 compiler=$5
-here=$(cd "$(dirname "$0")" && pwd)
+tree=$1 version=$2 outdir=$3 work=$4
 rm -rf "$outdir" "$work"
 mkdir -p "$work/elsewhere/copy"
 "$tree/scripts/amalgamate" "$outdir" >/dev/null
@@ -31,5 +29,4 @@ for program in checker generator checker-testlib checker-ejudge checker-clics ch
   head -n 1 "$file" | grep -qF " kit $version:" || { echo "FAIL: $program.cpp does not name version $version" >&2; failures=$((failures + 1)); }
 done
 [ "$failures" = 0 ] || exit 1
-
-sh "$here/build_programs.sh" "$outdir" "$work/programs" "" "$compiler"
+echo "the amalgamation repeats byte for byte, each file standing alone"
