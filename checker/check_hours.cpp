@@ -38,7 +38,7 @@ Failure InFile(StatementFailure statement, FailedFile file, std::int64_t line = 
 // is no number, that token.
 Failure InFile(StatementFailure statement, FailedFile file, const TextReader& reader) {
   Failure failure = InFile(statement, file, reader.LineNumber());
-  if (failure.code == CodeInvalidNumber) failure.token = TokenText(reader.LastToken());
+  if (failure.code == CodeInvalidNumber) failure.token.Assign(reader.LastToken());
   return failure;
 }
 
@@ -63,17 +63,23 @@ Outcome Judgement::CheckHours() {
   output_.Open();
   if (auto failed = EndStatement(OutputOpened)) return InFile(*failed, FailedFile::Output);
 
-  // The texts and values of a rejection are gathered only when one is made;
-  // the output's reader still holds the hour's token beside the load's.
-  const auto rejected = [&](Check check, std::int32_t hour, std::int64_t line) {
+  const auto rejected = [this](Check check, std::int32_t hour, std::int64_t line) {
     Rejected rejection;
     rejection.check = check;
     rejection.hour = hour;
     rejection.hourCount = hourCount_;
     rejection.outputLine = line;
-    rejection.contestantHour = TokenText(output_.PreviousToken());
-    rejection.contestantLoad = TokenText(output_.LastToken());
-    rejection.juryLoad = TokenText(answer_.LastToken());
+    return rejection;
+  };
+  // The texts of a rejection within an hour are copied only when one is
+  // made, from the values that carry them.
+  const auto rejectedInHour = [&rejected](Check check, std::int32_t hour, std::int64_t line,
+                                          const DeferredReal& contestantHour, const DeferredReal& contestantLoad,
+                                          const DeferredReal& juryLoad) {
+    Rejected rejection = rejected(check, hour, line);
+    rejection.contestantHour.Assign(contestantHour.Text());
+    rejection.contestantLoad.Assign(contestantLoad.Text());
+    rejection.juryLoad.Assign(juryLoad.Text());
     return rejection;
   };
 
@@ -92,7 +98,8 @@ Outcome Judgement::CheckHours() {
     const bool lineEnds = output_.SeekEndOfLine();
     if (auto failed = EndStatement(OutputLineEndSought)) return InFile(*failed, FailedFile::Output, output_);
     if (!lineEnds) {
-      Rejected rejection = rejected(Check::LineEnds, hour, output_.LineNumber());
+      Rejected rejection =
+          rejectedInHour(Check::LineEnds, hour, output_.LineNumber(), contestantHour, contestantLoad, juryLoad);
       rejection.extraText = ExtraTextOfOutput();
       return rejection;
     }
@@ -105,10 +112,10 @@ Outcome Judgement::CheckHours() {
 
     output_.EndReadLine();
     if (auto failed = EndStatement(OutputLineEnded)) return InFile(*failed, FailedFile::Output, output_);
-    if (!hourRight) return rejected(Check::HourNumber, hour, line);
+    if (!hourRight) return rejectedInHour(Check::HourNumber, hour, line, contestantHour, contestantLoad, juryLoad);
     if (load.fault != 0) return InFile({load.fault, LoadsSubtracted}, FailedFile::Output, line);
     if (!load.withinTolerance) {
-      Rejected rejection = rejected(Check::Load, hour, line);
+      Rejected rejection = rejectedInHour(Check::Load, hour, line, contestantHour, contestantLoad, juryLoad);
       rejection.contestantLoadValue = contestantLoad.Value();
       rejection.juryLoadValue = juryLoad.Value();
       rejection.difference = load.difference;

@@ -19,10 +19,12 @@ Outcome Judgement::Run() {
   return CheckHours();
 }
 
-TokenText Judgement::ExtraTextOfOutput() {
-  if (extraText_ != ExtraText::Kept) return {};
+TokenBytes Judgement::ExtraTextOfOutput() {
+  TokenBytes text;
+  if (extraText_ != ExtraText::Kept) return text;
   const PendingCodeGuard guard;
-  const std::string_view text = output_.SkimToken();
+  const std::string_view skimmed = output_.SkimToken();
   // A read that fails here only shortens the message.
-  return guard.Arisen() == 0 ? TokenText(text) : TokenText();
+  if (guard.Arisen() == 0) text.Assign(skimmed);
+  return text;
 }

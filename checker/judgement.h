@@ -46,7 +46,7 @@ class Judgement {
   Outcome CheckHours();
   // With ExtraText::Kept, the token that stands where the output should end
   // a line or itself (at most 64 bytes; empty when it cannot be read).
-  TokenText ExtraTextOfOutput();
+  TokenBytes ExtraTextOfOutput();
 
   TextReader input_;
   TextReader answer_;

@@ -7,31 +7,12 @@
 // An outcome is complete in itself: describing it reads no file and asks no
 // reader, since a rejection carries the texts of its values as they were read.
 
-#include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <variant>
 
 #include "extended.h"
 #include "statement_end.h"
-
-// The bytes of one token as a reader collected them, in a fixed store: a
-// token never has more than 64.
-class TokenText {
- public:
-  static constexpr std::size_t Capacity = 64;
-
-  TokenText() = default;
-  explicit TokenText(std::string_view bytes) : length_(bytes.size() < Capacity ? bytes.size() : Capacity) {
-    for (std::size_t i = 0; i < length_; ++i) bytes_[i] = bytes[i];
-  }
-  std::string_view View() const { return {bytes_, length_}; }
-  bool Empty() const { return length_ == 0; }
-
- private:
-  char bytes_[Capacity] = {};
-  std::size_t length_ = 0;
-};
+#include "token_bytes.h"
 
 struct Accepted {
   std::int32_t hourCount = 0;  // the third integer of the input file
@@ -50,11 +31,11 @@ struct Rejected {
   std::int32_t hour = 0;        // the hour being judged; after the last hour, that hour (0 for none)
   std::int32_t hourCount = 0;   // the third integer of the input file
   std::int64_t outputLine = 0;  // the output's line where the judged values ended
-  // The texts of the values as read; a value read at the end of its file is
-  // empty and reads as 0.
-  TokenText contestantHour;
-  TokenText contestantLoad;
-  TokenText juryLoad;
+  // The texts of the hour's values as read, at every check but OutputEnds; a
+  // value read at the end of its file is empty and reads as 0.
+  TokenBytes contestantHour;
+  TokenBytes contestantLoad;
+  TokenBytes juryLoad;
   // With Check::Load: the two loads and |jury's load - contestant's load|.
   Extended contestantLoadValue{};
   Extended juryLoadValue{};
@@ -62,7 +43,7 @@ struct Rejected {
   // With Check::LineEnds and Check::OutputEnds, where the judgement was asked
   // to keep it: the token that stands where the line or the output should
   // end (empty when it could not be read).
-  TokenText extraText;
+  TokenBytes extraText;
 };
 
 // The file a failure came from; the result file only ever in the programs
@@ -73,7 +54,7 @@ enum class FailedFile : std::uint8_t { Input, Answer, Output, Result };
 struct Failure : StatementFailure {
   FailedFile file = FailedFile::Input;
   std::int64_t line = 0;  // the line of that file where it failed; 0 for opening, closing and writing
-  TokenText token;        // with code 106: the token that is no number
+  TokenBytes token;        // with code 106: the token that is no number
 };
 
 using Outcome = std::variant<Accepted, Rejected, Failure>;

@@ -29,13 +29,13 @@ std::string RejectionMessage(const Rejected& verdict) {
              Number(verdict.outputLine) + " (hour " + Number(verdict.hour) + ")";
     }
     case Check::HourNumber:
-      if (verdict.contestantHour.Empty()) {
+      if (verdict.contestantHour.View().empty()) {
         return "the output ends after hour " + Number(verdict.hour - 1) + " of " + Number(verdict.hourCount);
       }
       return OnLine(verdict) + " is numbered " + Quoted(verdict.contestantHour.View());
     case Check::Load: {
       const std::string jury =
-          verdict.juryLoad.Empty() ? std::string("0 (the answer has no load for it)") : Quoted(verdict.juryLoad.View());
+          verdict.juryLoad.View().empty() ? std::string("0 (the answer has no load for it)") : Quoted(verdict.juryLoad.View());
       return OnLine(verdict) + ": load " + Quoted(verdict.contestantLoad.View()) + " against the jury's " + jury +
              ", difference " + ShortestDecimal(verdict.difference) + " over the tolerance " +
              ShortestDecimal(LoadTolerance);

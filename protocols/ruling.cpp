@@ -10,7 +10,7 @@ Ruling RulingOfRejection(const Rejected& rejected) {
     case Check::OutputEnds: return Ruling::PresentationError;
     case Check::HourNumber:
       // No hour at all: the output ended before it.
-      return rejected.contestantHour.Empty() ? Ruling::PresentationError : Ruling::WrongAnswer;
+      return rejected.contestantHour.View().empty() ? Ruling::PresentationError : Ruling::WrongAnswer;
     case Check::Load: return Ruling::WrongAnswer;
   }
   return Ruling::JudgeFailure;

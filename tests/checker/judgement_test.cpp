@@ -121,8 +121,9 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
       {"wrong hour", "1 0.9\r\n\r\n7 0.5\r\n", Check::HourNumber, 2, 3, "7", "0.5", "0.5"},
       {"output ends early", "1 0.9\r\n2 0.5\r\n", Check::HourNumber, 3, 3, "", "", "0.25"},
       {"wrong load", "1 0.9\r\n2 0.5\r\n3 0.2515\r\n", Check::Load, 3, 3, "3", "0.2515", "0.25"},
+      // After the last hour the values of no hour are judged.
       {"extra line", "1 0.9\r\n2 0.5\r\n3 0.25\r\n4 1\r\n5 2\r\n\r\n6 1\r\n", Check::OutputEnds, 5, 7,
-       "5", "2", "2"},
+       "", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,7 +138,7 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
     EXPECT_EQ(verdict.contestantHour.View(), c.hourText);
     EXPECT_EQ(verdict.contestantLoad.View(), c.loadText);
     EXPECT_EQ(verdict.juryLoad.View(), c.juryText);
-    EXPECT_TRUE(verdict.extraText.Empty()) << "kept only when asked for";
+    EXPECT_TRUE(verdict.extraText.View().empty()) << "kept only when asked for";
   }
   host.files["out"] = "1 0.9\r\n2 0.5\r\n3 0.2515\r\n";
   const Rejected verdict = std::get<Rejected>(Judge());
