@@ -8,6 +8,7 @@
 namespace {
 constexpr SourceUnit Unit{0x0001};
 constexpr ErrorPlace HeaderWritten = Unit.At(0x0013);
+constexpr ErrorPlace TestWrittenOut = Unit.At(0x0017);
 
 constexpr std::int32_t FirstHour = 900;
 constexpr std::int32_t LastHour = 998;
@@ -24,5 +25,8 @@ std::optional<StatementFailure> WriteGeneratedTest() {
       return failed;
     }
   }
-  return std::nullopt;
+  // The last bytes leave the buffer in a checked statement of their own, so
+  // that a test cut short there is never reported as written.
+  StandardOutput().Close();
+  return EndStatement(TestWrittenOut);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The generator's work: the header line and the 99 hours of event lines,
-// written to standard output, each line a checked statement.
+// written to standard output, each line a checked statement, and then the
+// write-out of what standard output still holds, checked as well.
 
 #include <optional>
 
 #include "statement_end.h"
 
-// The failure of the first statement that fails; none when every line was
-// written.
+// The failure of the first statement that fails; none when the whole test
+// was written.
 std::optional<StatementFailure> WriteGeneratedTest();

@@ -1,10 +1,12 @@
 #pragma once
 // The two ways a program ends, and the keyboard interrupt that leads into the
 // same end sequence. The sequence runs exactly once: standard output's
-// pending bytes are written out (a failure there is not reported), then, for
-// a run-time error only, the line "Runtime error NNN at XXXX:XXXX." follows on
-// standard output, and the process ends with the low 8 bits of the code as
-// its status. Any other writer still open loses its pending bytes.
+// pending bytes are written out (a failure there is not reported: the end is
+// already decided, so a program whose output is its product writes it out
+// itself, in a checked statement, before it ends), then, for a run-time
+// error only, the line "Runtime error NNN at XXXX:XXXX." follows on standard
+// output, and the process ends with the low 8 bits of the code as its
+// status. Any other writer still open loses its pending bytes.
 
 #include <cstdint>
 #include <optional>

@@ -38,7 +38,6 @@ class GeneratorOutputTest : public ::testing::Test {
   // The whole test, through the writer into the fake host.
   std::string Generate() {
     EXPECT_FALSE(WriteGeneratedTest().has_value());
-    StandardOutput().Close();
     EXPECT_EQ(IoErrorCode, 0);
     return host.standardOutput;
   }
@@ -133,6 +132,47 @@ TEST_F(GeneratorOutputTest, FailedWriteEndsAtTheCheckAfterItsLine) {
     host.inject = nullptr;
     EXPECT_EQ(status, 162);
     EXPECT_EQ(host.standardOutput, test.substr(0, lineEnd(c.failingWrite - 1)) + c.line);
+  }
+}
+
+// The last write-out of a file or pipe is a statement of its own: refused or
+// short, it ends the run with its code and line after the bytes before it,
+// as a failed write-out anywhere else does.
+TEST_F(GeneratorOutputTest, AFailedLastWriteOutEndsWithItsRunTimeError) {
+  const std::string test = Generate();
+  const std::size_t lastBlock = test.size() / 128 * 128;
+  const struct {
+    const char* what;
+    HostOutcome outcome;
+    int status;
+    const char* line;
+  } cases[] = {
+      {"a short write", {50, 0}, 101, "Runtime error 101 at 0001:0017.\r\n"},
+      {"nothing taken", {0, 0}, 101, "Runtime error 101 at 0001:0017.\r\n"},
+      {"a full disk", {0, 101}, 101, "Runtime error 101 at 0001:0017.\r\n"},
+      {"a device error", {0, 162}, 162, "Runtime error 162 at 0001:0017.\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RandomSeed = 0;
+    host.Reset();
+    std::size_t writes = 0;
+    host.inject = [&](const HostCall& call) -> std::optional<HostOutcome> {
+      if (call.kind == HostCallKind::Write && ++writes == lastBlock / 128 + 1) {
+        EXPECT_EQ(call.count, test.size() - lastBlock);
+        return c.outcome;
+      }
+      return std::nullopt;
+    };
+    int status = -1;
+    try {
+      EndProgram(WriteGeneratedTest());
+    } catch (const ProgramExit& exit) {
+      status = exit.status;
+    }
+    host.inject = nullptr;
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(host.standardOutput, test.substr(0, lastBlock) + c.line);
   }
 }
 
