@@ -4,6 +4,8 @@
 
 #include "arguments.h"
 #include "file_binding.h"
+#include "host.h"
+#include "host_codes.h"
 #include "io_error.h"
 #include "messages.h"
 #include "program_end.h"
@@ -18,7 +20,7 @@ constexpr ErrorPlace ScoreWritten = Unit.At(0x0025);
 constexpr ErrorPlace MessageWritten = Unit.At(0x0028);
 constexpr ErrorPlace ResultClosed = Unit.At(0x002A);
 
-constexpr std::string_view ResultFileName = "$RESULT$.TXT";
+constexpr char ResultFileName[] = "$RESULT$.TXT";
 
 Failure OfResultFile(StatementFailure statement) {
   Failure failure;
@@ -28,16 +30,27 @@ Failure OfResultFile(StatementFailure statement) {
   return failure;
 }
 
+// No verdict of an earlier run may outlive this one. The old result file is
+// deleted; where the system keeps it (a working directory the checker may
+// not change) but lets it be written, it is emptied instead, which cannot
+// make a file where none was, since its deletion failed for another reason
+// than its absence. Where it can be neither, it stays, and then the new
+// verdict cannot be written over it either. No refusal here is a failure.
+void RemoveOldVerdict() {
+  const PendingCodeGuard guard;
+  FileBinding(ResultFileName).Delete();
+  const std::uint16_t refused = guard.Arisen();
+  if (refused == 0 || refused == CodeNoSuchFile || refused == CodeNoSuchDirectory) return;
+  const HostOutcome emptied = CurrentHost().CreateForWriting(ResultFileName);
+  if (emptied.error == 0) (void)CurrentHost().Close(static_cast<HostHandle>(emptied.value));
+}
+
 }  // namespace
 
 CheckerArguments StartFrame() {
   CheckerArguments arguments{std::string(Argument(1)), std::string(Argument(2)), std::string(Argument(3)),
                              std::string(Argument(4))};
-  {
-    // The old verdict goes, or stays where the system keeps it.
-    const PendingCodeGuard guard;
-    FileBinding(ResultFileName).Delete();
-  }
+  RemoveOldVerdict();
   return arguments;
 }
 

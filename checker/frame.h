@@ -4,9 +4,9 @@
 // The verdict goes only to $RESULT$.TXT in the working directory: the score
 // line (the fourth argument byte for byte on acceptance, "0" on rejection) and
 // the message line. Exit status 0 means a verdict was written; any other
-// status is a run-time error, and then no verdict is left in the result
-// file, because the start-up removes an old one before any input file is
-// opened.
+// status is a run-time error, and then no verdict of this run or an earlier
+// one is in the result file wherever the system lets the checker delete or
+// empty it, because the start-up does so before any input file is opened.
 
 #include <string>
 
@@ -20,8 +20,9 @@ struct CheckerArguments {
   std::string score;  // copied to the result file on acceptance, never parsed
 };
 
-// Takes the arguments from the command line and deletes an old result file;
-// a missing or undeletable one is no failure.
+// Takes the arguments from the command line and deletes an old result file,
+// or empties one that the system keeps but lets be written; a missing one,
+// or one that can be neither deleted nor written, is no failure.
 CheckerArguments StartFrame();
 
 // For a verdict: writes the result file and gives the verdict back, or the

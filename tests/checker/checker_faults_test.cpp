@@ -96,6 +96,35 @@ TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
   }
 }
 
+// A working directory the checker may not change, holding an old result file
+// that it may write: the old file cannot be deleted, so it is emptied, and a
+// run that fails leaves no verdict in it.
+TEST(CheckerFaults, AnOldVerdictThatCannotBeDeletedIsEmptied) {
+  const auto unprivileged = UnprivilegedPrefix();
+  if (!unprivileged) GTEST_SKIP() << "cannot run as an unprivileged user here (needs root and setpriv)";
+  Case c;
+  for (const char* name : {"in.txt", "ans.txt", "out.txt"}) ::chmod((c.dir / name).c_str(), 0644);
+  const std::string work = c.dir / "locked";
+  ASSERT_EQ(::mkdir(work.c_str(), 0777), 0);
+  const std::string result = work + "/$RESULT$.TXT";
+  WriteFile(result, "stale\r\n");
+  ::chmod(result.c_str(), 0666);
+  ::chmod(work.c_str(), 0555);
+
+  ::unlink((c.dir / "out.txt").c_str());
+  const ProcessResult failed = c.RunIn(work, *unprivileged);
+  EXPECT_EQ(failed.exitStatus, 2) << failed.output;
+  EXPECT_EQ(failed.output, "Runtime error 002 at 0012:0024.\r\n");
+  EXPECT_EQ(ReadFile(result), "") << "the earlier verdict outlived the run";
+
+  // A run that reaches a verdict writes it into the same file.
+  WriteFile(c.dir / "out.txt", "1 0.9\r\n2 0.5\r\n");
+  ::chmod((c.dir / "out.txt").c_str(), 0644);
+  const ProcessResult judged = c.RunIn(work, *unprivileged);
+  EXPECT_EQ(judged.exitStatus, 0) << judged.output;
+  EXPECT_EQ(ReadFile(result), AcceptedVerdict);
+}
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
 #define KIT_SANITIZED 1

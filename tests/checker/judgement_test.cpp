@@ -348,6 +348,62 @@ class VerdictFileTest : public JudgementTest {
   }
 };
 
+// The frame's start: the four words as the checker's arguments, and no old
+// verdict left wherever the system lets it be deleted or, failing that,
+// emptied. Nothing it meets there is a failure.
+TEST_F(VerdictFileTest, StartTakesTheWordsAndLeavesNoOldVerdictItCanDeleteOrEmpty) {
+  const char* argv[] = {"checker", "in", " ans\t", "out", "10", "more"};
+  SetCommandLine(6, argv);
+  const struct {
+    const char* what;
+    bool present;
+    std::uint16_t removeRefused;  // 0: the host's own answer
+    std::uint16_t createRefused;
+    std::optional<std::string> left;  // the result file afterwards
+  } cases[] = {
+      {"deleted", true, 0, 0, std::nullopt},
+      {"missing", false, 0, 0, std::nullopt},
+      {"kept, but writable", true, CodeAccessDenied, 0, ""},
+      {"held by another program, but writable", true, 32, 0, ""},
+      {"kept and read-only", true, CodeAccessDenied, CodeAccessDenied, "stale verdict\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.files.erase("$RESULT$.TXT");
+    if (c.present) host.files["$RESULT$.TXT"] = "stale verdict\r\n";
+    host.Reset();
+    host.inject = [&c](const HostCall& call) -> std::optional<HostOutcome> {
+      if (call.kind == HostCallKind::Remove && c.removeRefused != 0) return HostOutcome{0, c.removeRefused};
+      if (call.kind == HostCallKind::CreateForWriting && c.createRefused != 0) return HostOutcome{0, c.createRefused};
+      return std::nullopt;
+    };
+    const CheckerArguments arguments = StartFrame();
+    EXPECT_EQ(arguments.input, "in");
+    EXPECT_EQ(arguments.answer, "ans");
+    EXPECT_EQ(arguments.output, "out");
+    EXPECT_EQ(arguments.score, "10");
+    const auto result = host.files.find("$RESULT$.TXT");
+    if (c.left) {
+      ASSERT_NE(result, host.files.end());
+      EXPECT_EQ(result->second, *c.left);
+    } else {
+      EXPECT_EQ(result, host.files.end());
+    }
+    EXPECT_EQ(host.CallsOf(HostCallKind::CreateForWriting).size(), c.removeRefused != 0 ? 1u : 0u)
+        << "only a file the system refused to delete is opened for writing";
+    EXPECT_EQ(host.OpenHandleCount(), 0u);
+    EXPECT_EQ(IoErrorCode, 0);
+  }
+  // A directory of that name is neither deleted nor opened.
+  host.inject = nullptr;
+  host.files.erase("$RESULT$.TXT");
+  host.directories.insert("$RESULT$.TXT");
+  (void)StartFrame();
+  EXPECT_EQ(host.directories.count("$RESULT$.TXT"), 1u);
+  EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
+  EXPECT_EQ(IoErrorCode, 0);
+}
+
 TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {
   host.files["out"] = "1 0.5\r\n2 0.6\r\n";
   ASSERT_TRUE(std::holds_alternative<Rejected>(JudgeAndWrite()));
