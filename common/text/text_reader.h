@@ -19,7 +19,7 @@
 //
 // Every reading operation does nothing while IoErrorCode holds a code (the
 // number reads then give 0, the seeks true); on a closed reader it sets 104.
-// Failures are left there for the caller's IoCheck. Reading allocates
+// Failures are left there for the caller's EndStatement. Reading allocates
 // nothing.
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 // whether or not the system takes them.
 //
 // Every operation but Open and Close does nothing while IoErrorCode holds a
-// code; failures are left there for the caller's IoCheck.
+// code; failures are left there for the caller's EndStatement.
 
 #include <atomic>
 #include <charconv>
