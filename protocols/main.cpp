@@ -3,14 +3,26 @@
 // the program's name, which picks its row of the table.
 
 #include <cstdint>
+#include <exception>
 
+#include "invocation.h"
 #include "program_end.h"
 #include "protocols.h"
 #include "run_protocol.h"
 #include "startup.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr const Protocol& ThisProtocol = ProtocolNamed(KIT_PROTOCOL_PROGRAM);
+
+}  // namespace
+
+// No exception leaves it: the library's strings and vectors raise only for
+// memory (an allocation that failed, or a text longer than any could be),
+// and that is the judge's failure.
+int main(int argc, char** argv) try {
   StartProgram(argc, argv);
-  constexpr const Protocol& protocol = ProtocolNamed(KIT_PROTOCOL_PROGRAM);
-  Stop(static_cast<std::uint16_t>(RunProtocolProgram(protocol, argc, argv)));
+  Stop(static_cast<std::uint16_t>(RunProtocol(ThisProtocol, ArgumentsOf(argc, argv))));
+} catch (const std::exception&) {
+  Stop(static_cast<std::uint16_t>(RanOutOfMemory(ThisProtocol)));
 }

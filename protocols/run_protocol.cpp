@@ -1,6 +1,5 @@
 #include "run_protocol.h"
 
-#include <exception>
 #include <string>
 
 #include "invocation.h"
@@ -124,14 +123,7 @@ int RunProtocol(const Protocol& protocol, std::span<const std::string_view> argu
   return protocol.statuses.Of(judged.ruling);
 }
 
-int RunProtocolProgram(const Protocol& protocol, int argumentCount, const char* const* arguments) noexcept {
-  try {
-    return RunProtocol(protocol, ArgumentsOf(argumentCount, arguments));
-  } catch (const std::exception&) {
-    // The library calls here raise only for memory: an allocation that
-    // failed, or a text longer than any allocation could be. Nothing is left
-    // to build a longer message with.
-    (void)WriteAll(StandardErrorHandle, "judge failure: out of memory\n");
-    return protocol.statuses.judgeFailure;
-  }
+int RanOutOfMemory(const Protocol& protocol) {
+  (void)WriteAll(StandardErrorHandle, "judge failure: out of memory\n");
+  return protocol.statuses.judgeFailure;
 }

@@ -13,7 +13,6 @@
 // `arguments` are those after the program's name.
 int RunProtocol(const Protocol& protocol, std::span<const std::string_view> arguments);
 
-// RunProtocol on the process arguments, from which no exception escapes: an
-// allocation that fails is the judge's failure, said in a short line on
-// standard error.
-int RunProtocolProgram(const Protocol& protocol, int argumentCount, const char* const* arguments) noexcept;
+// For a program that ran out of memory: a short line on standard error,
+// which takes none, and the status of a judge failure.
+int RanOutOfMemory(const Protocol& protocol);

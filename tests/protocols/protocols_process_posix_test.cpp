@@ -1,0 +1,274 @@
+// The four protocol programs as real processes under what only a POSIX
+// system does to them: a keyboard interrupt, standard handles that are
+// closed or lead into closed pipes, and an address-space limit. Each program
+// is tried on its own, since each has its own main and its own start-up call.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "process_posix.h"
+#include "programs.h"
+
+namespace {
+
+struct Program {
+  const char* name;
+  int judgeFailure;
+  // Its command line for the input, the answer and the output, in its
+  // order; the output comes on standard input where it has no slot.
+  std::vector<std::string> (*arguments)(const std::string& input, const std::string& answer,
+                                        const std::string& output, const std::string& scratch);
+};
+
+const Program Programs[] = {
+    {"checker-testlib", 3,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, out, ans};
+     }},
+    {"checker-ejudge", 6,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, out, ans};
+     }},
+    {"checker-clics", 1,
+     [](const std::string& in, const std::string& ans, const std::string&, const std::string& scratch) {
+       return std::vector<std::string>{in, ans, scratch};
+     }},
+    {"checker-cms", 1,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, ans, out};
+     }},
+};
+
+std::vector<std::string> Command(const Program& program, const std::vector<std::string>& arguments) {
+  return ProgramCommand(program.name, arguments);
+}
+
+// Starts `command` with the given descriptors as its standard handles (-1:
+// closed) in `directory`.
+pid_t Start(const std::vector<std::string>& command, const std::string& directory, int input, int output,
+            int error) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  const int handles[] = {input, output, error};
+  // Above the standard numbers first, so that no dup2 overwrites a source.
+  int moved[3];
+  for (int i = 0; i < 3; ++i) moved[i] = handles[i] < 0 ? -1 : ::fcntl(handles[i], F_DUPFD, 10);
+  for (int i = 0; i < 3; ++i) {
+    if (moved[i] < 0) {
+      ::close(i);
+    } else {
+      ::dup2(moved[i], i);
+    }
+  }
+  ::close_range(3, ~0u, 0);
+  if (::chdir(directory.c_str()) != 0) ::_exit(126);
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  ::execvp(argv[0], argv.data());
+  ::_exit(127);
+}
+
+struct Ended {
+  bool exited;
+  int status;  // the exit status, or the signal
+};
+
+Ended Wait(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+  }
+  if (WIFEXITED(status)) return {true, WEXITSTATUS(status)};
+  return {false, WTERMSIG(status)};
+}
+
+std::string Show(const Ended& ended) {
+  return ended.exited ? "status " + std::to_string(ended.status) : "signal " + std::to_string(ended.status);
+}
+
+// Each program is interrupted while it waits for the output, which comes
+// through a pipe that stays empty: it ends as the keyboard interrupt ends a
+// program of the kit, with 255 and nothing on standard output.
+TEST(ProtocolsPosixProcess, EachProgramEndsWith255OnAKeyboardInterrupt) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  for (const Program& program : Programs) {
+    SCOPED_TRACE(program.name);
+    int input[2];
+    int output[2];
+    ASSERT_EQ(::pipe(input), 0);
+    ASSERT_EQ(::pipe(output), 0);
+    const int error = ::open((dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const pid_t child = Start(Command(program, program.arguments("in.txt", "ans.txt", "/dev/stdin", dir.path())),
+                              dir.path(), input[0], output[1], error);
+    ::close(input[0]);
+    ::close(output[1]);
+    ::close(error);
+    const bool blocked = WaitUntilBlockedIn(child, "pipe_read");
+    if (!blocked) ::kill(child, SIGKILL);
+    EXPECT_TRUE(blocked) << "it never waited for the output";
+    ASSERT_EQ(::kill(child, SIGINT), 0);
+    std::string written;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<std::size_t>(n));
+    ::close(output[0]);
+    ::close(input[1]);
+    const Ended ended = Wait(child);
+    EXPECT_TRUE(ended.exited && ended.status == 255) << Show(ended);
+    EXPECT_EQ(written, "");
+  }
+}
+
+// A closed pipe is an ordinary write failure, never a death by SIGPIPE: a
+// message that cannot reach standard error changes nothing, and a score that
+// cannot reach standard output is the judge's failure.
+TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "out.txt", "1 0.5\n");
+  const struct {
+    const char* program;
+    const char* answer;  // checker-clics writes to standard error for a judge failure only
+    bool standardOutputClosed;
+    int status;
+  } cases[] = {
+      {"checker-testlib", "ans.txt", false, 0},
+      {"checker-ejudge", "ans.txt", false, 0},
+      {"checker-clics", "missing.txt", false, 1},
+      {"checker-cms", "ans.txt", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    const Program& program = *std::find_if(std::begin(Programs), std::end(Programs),
+                                           [&](const Program& p) { return std::string(p.name) == c.program; });
+    int closed[2];
+    ASSERT_EQ(::pipe(closed), 0);
+    ::close(closed[0]);
+    const int input = ::open((dir / "out.txt").c_str(), O_RDONLY);
+    const int sink = ::open("/dev/null", O_WRONLY);
+    const pid_t child = Start(Command(program, program.arguments("in.txt", c.answer, "out.txt", dir.path())),
+                              dir.path(), input, c.standardOutputClosed ? closed[1] : sink,
+                              c.standardOutputClosed ? sink : closed[1]);
+    ::close(closed[1]);
+    ::close(input);
+    ::close(sink);
+    const Ended ended = Wait(child);
+    EXPECT_TRUE(ended.exited && ended.status == c.status) << Show(ended) << ", not status " << c.status;
+  }
+}
+
+// checker-clics reads the output from standard input. Started without one,
+// it must not take the files it opens itself for it: without the
+// placeholder on handle 0 the answer would get that number and be judged
+// against itself, and accepted.
+TEST(ProtocolsPosixProcess, ClicsStartedWithoutStandardInputJudgesNoFileInItsPlace) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 2\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n2 0.5\n");
+  const int sink = ::open("/dev/null", O_WRONLY);
+  const pid_t child = Start(ProgramCommand("checker-clics", {"in.txt", "ans.txt", dir.path()}), dir.path(), -1, sink,
+                            sink);
+  ::close(sink);
+  const Ended ended = Wait(child);
+  EXPECT_TRUE(ended.exited && ended.status == 1) << Show(ended);
+  EXPECT_EQ(ReadFile(dir / "judgemessage.txt").rfind("judge failure: the output file `standard input`", 0), 0u)
+      << ReadFile(dir / "judgemessage.txt");
+}
+
+// The address-space limits below are found by trying: the kit's programs are
+// small, but what a build links in, and an emulator, are not.
+bool PrlimitWorks() { return RunProcess({"prlimit", "--as=1000000000", "true"}).exitStatus == 0; }
+
+struct Limited {
+  Ended ended;
+  std::string standardError;
+};
+
+Limited RunUnderLimit(long bytes, const std::vector<std::string>& command, const TemporaryDirectory& dir) {
+  std::vector<std::string> limited{"prlimit", "--as=" + std::to_string(bytes), "--"};
+  limited.insert(limited.end(), command.begin(), command.end());
+  const int error = ::open((dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int input = ::open("/dev/null", O_RDONLY);
+  const pid_t child = Start(limited, dir.path(), input, input, error);
+  ::close(error);
+  ::close(input);
+  return {Wait(child), ReadFile(dir / "stderr.txt")};
+}
+
+// The smallest limit, to within 16 KiB, under which `command` ends with
+// `status` and a standard error that begins with `start`; none when it does
+// not even under 256 MiB.
+std::optional<long> SmallestLimit(const std::vector<std::string>& command, const TemporaryDirectory& dir, int status,
+                                  const std::string& start) {
+  const auto fits = [&](long bytes) {
+    const Limited run = RunUnderLimit(bytes, command, dir);
+    return run.ended.exited && run.ended.status == status && run.standardError.rfind(start, 0) == 0;
+  };
+  long low = 64 << 10;
+  long high = 256l << 20;
+  if (!fits(high)) return std::nullopt;
+  while (high - low > (16 << 10)) {
+    const long middle = low + (high - low) / 2;
+    (fits(middle) ? high : low) = middle;
+  }
+  return high;
+}
+
+// Under a sandbox's address-space limit, a long file name in a message costs
+// a small multiple of its length, and where even that is not there the
+// program still ends as a judge failure, with a short message, never by an
+// uncaught exception. The name is as long as one argument may be, and of
+// bytes that the message shows as \xHH, four bytes each.
+TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
+  if (!PrlimitWorks()) GTEST_SKIP() << "no prlimit here, or it cannot limit the address space";
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  const std::string name(120000, '\x01');
+  const long length = static_cast<long>(name.size());
+  const std::string shownName = [&] {
+    std::string shown;
+    for (std::size_t i = 0; i < name.size(); ++i) shown += "\\x01";
+    return shown;
+  }();
+  for (const Program& program : Programs) {
+    SCOPED_TRACE(program.name);
+    // The same long word on a command line that fits no rule: the usage,
+    // which copies nothing of it, is the least this command line can cost.
+    const std::optional<long> least =
+        SmallestLimit(Command(program, {name}), dir, program.judgeFailure, std::string("usage: ") + program.name);
+    if (!least) GTEST_SKIP() << "no address-space limit up to 256 MiB lets " << program.name << " start here";
+    const std::vector<std::string> longInput = Command(program, program.arguments(name, "ans.txt", "out.txt", dir.path()));
+    const std::string message = "judge failure: the input file `" + shownName + "`: ";
+
+    // Room for a few copies of what the message shows: the whole message.
+    Limited run = RunUnderLimit(*least + 16 * length, longInput, dir);
+    EXPECT_TRUE(run.ended.exited && run.ended.status == program.judgeFailure) << Show(run.ended);
+    EXPECT_EQ(run.standardError.rfind(message, 0), 0u) << run.standardError.substr(0, 80);
+
+    // Less than that: the message, or the short one that takes no memory.
+    for (long extra = 0; extra < 8 * length; extra += length / 2) {
+      SCOPED_TRACE(extra);
+      run = RunUnderLimit(*least + extra, longInput, dir);
+      EXPECT_TRUE(run.ended.exited && run.ended.status == program.judgeFailure) << Show(run.ended);
+      if (run.standardError != "judge failure: out of memory\n") {
+        EXPECT_EQ(run.standardError.rfind(message, 0), 0u) << run.standardError.substr(0, 80);
+      }
+    }
+  }
+}
+
+}  // namespace
