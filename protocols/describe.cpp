@@ -1,11 +1,12 @@
 #include "describe.h"
 
 #include <charconv>
-#include <cstdio>
+#include <optional>
 
 #include "extended_to_double.h"
 #include "host_codes.h"
 #include "load_comparison.h"
+#include "ruling.h"
 
 namespace {
 
@@ -62,54 +63,103 @@ std::string_view Reason(std::uint16_t code) {
   }
 }
 
-std::string FailureMessage(const Failure& failure, const FileNames& names) {
-  std::string_view role = "result";
-  std::string_view name = "$RESULT$.TXT";
-  switch (failure.file) {
-    case FailedFile::Input:
-      role = "input";
-      name = names.input;
-      break;
-    case FailedFile::Answer:
-      role = "answer";
-      name = names.answer;
-      break;
-    case FailedFile::Output:
-      role = "output";
-      name = names.output;
-      break;
+// The name of the file `failure` came from, and its role.
+struct FailedFileName {
+  std::string_view role;
+  std::string_view name;
+};
+
+FailedFileName NameOf(FailedFile file, const FileNames& names) {
+  switch (file) {
+    case FailedFile::Input: return {"input", names.input};
+    case FailedFile::Answer: return {"answer", names.answer};
+    case FailedFile::Output: return {"output", names.output};
     case FailedFile::Result: break;
   }
-  const std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
-  if (failure.file == FailedFile::Output) {
-    if (failure.code == CodeInvalidNumber) {
-      return Quoted(failure.token.View()) + where + " of the output is no valid number";
-    }
-    if (failure.code == CodeFloatingOverflow || failure.code == CodeInvalidOperation) {
+  return {"result", "$RESULT$.TXT"};
+}
+
+std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view name,
+                               const std::string& where) {
+  switch (fault) {
+    case OutputFault::NoNumber: return Quoted(failure.token.View()) + where + " of the output is no valid number";
+    case OutputFault::Overflow:
       return "the load" + where + " of the output is so far from the jury's that their difference overflows";
-    }
-    if (failure.code == CodeNoSuchFile) return "the output file " + Quoted(name) + " does not exist";
+    case OutputFault::Missing: break;
   }
-  std::string message = "judge failure: the " + std::string(role) + " file " + Quoted(name) + where + ": ";
-  if (failure.code == CodeInvalidNumber) return message + Quoted(failure.token.View()) + " is no valid number";
-  return message + std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
+  constexpr std::string_view Before = "the output file ";
+  constexpr std::string_view After = " does not exist";
+  std::string message;
+  message.reserve(Before.size() + QuotedLength(name) + After.size() + 1);
+  message += Before;
+  AppendQuoted(message, name);
+  message += After;
+  return message;
+}
+
+// A file name may be as long as the command line allows: it is copied once,
+// into a message given its whole size, and room for a line end, at the
+// start.
+std::string FailureMessage(const Failure& failure, const FileNames& names) {
+  const FailedFileName file = NameOf(failure.file, names);
+  const std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
+  if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
+    return OutputFaultMessage(*fault, failure, file.name, where);
+  }
+  const std::string reason = failure.code == CodeInvalidNumber
+                                 ? Quoted(failure.token.View()) + " is no valid number"
+                                 : std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
+  std::string message;
+  // 64: more than the fixed words and the line end.
+  message.reserve(64 + QuotedLength(file.name) + where.size() + reason.size());
+  message += "judge failure: the ";
+  message += file.role;
+  message += " file ";
+  AppendQuoted(message, file.name);
+  message += where;
+  message += ": ";
+  message += reason;
+  return message;
 }
 
 }  // namespace
 
-std::string Quoted(std::string_view bytes) {
-  std::string text = "`";
+namespace {
+
+bool ShownAsItIs(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return value >= 0x20 && value < 0x7F && byte != '`' && byte != '\\';
+}
+
+}  // namespace
+
+std::size_t QuotedLength(std::string_view bytes) {
+  std::size_t length = 2;
+  for (const char byte : bytes) length += ShownAsItIs(byte) ? 1u : 4u;
+  return length;
+}
+
+void AppendQuoted(std::string& text, std::string_view bytes) {
+  constexpr char HexDigits[] = "0123456789ABCDEF";
+  text.reserve(text.size() + QuotedLength(bytes));
+  text += '`';
   for (const char byte : bytes) {
-    const auto value = static_cast<unsigned char>(byte);
-    if (value >= 0x20 && value < 0x7F && byte != '`' && byte != '\\') {
+    if (ShownAsItIs(byte)) {
       text += byte;
     } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", value);
-      text += escaped;
+      const auto value = static_cast<unsigned char>(byte);
+      text += "\\x";
+      text += HexDigits[value >> 4];
+      text += HexDigits[value & 0xF];
     }
   }
-  return text + "`";
+  text += '`';
+}
+
+std::string Quoted(std::string_view bytes) {
+  std::string text;
+  AppendQuoted(text, bytes);
+  return text;
 }
 
 std::string ShortestDecimal(Extended value) {

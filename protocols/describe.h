@@ -5,6 +5,7 @@
 // a system may declare: bytes of the files or names outside printable ASCII
 // are shown as \xHH.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,13 +19,18 @@ struct FileNames {
   std::string_view output;
 };
 
-// No line end at the end. For extra data the rejection names the text that
+// No line end at the end, but room for one: a caller that adds it copies
+// nothing, which matters where a long file name is in the message. For extra data the rejection names the text that
 // stands there when the judgement kept it.
 std::string Describe(const Outcome& outcome, const FileNames& names);
 
 // `bytes` between backticks, with every byte outside printable ASCII, and the
 // backtick and backslash themselves, as \xHH.
 std::string Quoted(std::string_view bytes);
+// The same appended to `text`, which grows once, to its final size.
+void AppendQuoted(std::string& text, std::string_view bytes);
+// The size of Quoted(bytes).
+std::size_t QuotedLength(std::string_view bytes);
 
 // The shortest decimal text that reads back as the double nearest `value`.
 std::string ShortestDecimal(Extended value);

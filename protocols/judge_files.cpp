@@ -1,10 +1,14 @@
 #include "judge_files.h"
 
+#include <utility>
+
 #include "judgement.h"
 
 Judged JudgeFiles(const FileNames& files, const FileNames& shown) {
   Judgement judgement(files.input, files.answer, files.output, LineEndRule::CarriageReturnOrLineFeed,
                       ExtraText::Kept);
   const Outcome outcome = judgement.Run();
-  return {RulingOf(outcome), Describe(outcome, shown)};
+  std::string line = Describe(outcome, shown);
+  line += '\n';
+  return {RulingOf(outcome), std::move(line)};
 }

@@ -4,13 +4,17 @@
 // it opened closed again before it returns.
 
 #include <string>
+#include <string_view>
 
 #include "describe.h"
 #include "ruling.h"
 
 struct Judged {
   Ruling ruling;
-  std::string message;  // one line, no line end
+  std::string line;  // the message and its line end
+
+  // The message alone.
+  std::string_view Message() const { return std::string_view(line).substr(0, line.size() - 1); }
 };
 
 // Opens `files` (an empty output name reads standard input) and names them

@@ -18,16 +18,21 @@ Ruling RulingOfRejection(const Rejected& rejected) {
 
 }  // namespace
 
+std::optional<OutputFault> OutputFaultOf(const Failure& failure) {
+  if (failure.file != FailedFile::Output) return std::nullopt;
+  switch (failure.code) {
+    case CodeInvalidNumber: return OutputFault::NoNumber;
+    case CodeFloatingOverflow:
+    case CodeInvalidOperation: return OutputFault::Overflow;
+    case CodeNoSuchFile: return OutputFault::Missing;
+    default: return std::nullopt;
+  }
+}
+
 Ruling RulingOf(const Outcome& outcome) {
   if (std::holds_alternative<Accepted>(outcome)) return Ruling::Accepted;
   if (const auto* rejected = std::get_if<Rejected>(&outcome)) return RulingOfRejection(*rejected);
-  const Failure& failure = std::get<Failure>(outcome);
-  if (failure.file != FailedFile::Output) return Ruling::JudgeFailure;
-  switch (failure.code) {
-    case CodeInvalidNumber:
-    case CodeNoSuchFile: return Ruling::PresentationError;
-    case CodeFloatingOverflow:
-    case CodeInvalidOperation: return Ruling::WrongAnswer;
-    default: return Ruling::JudgeFailure;
-  }
+  const std::optional<OutputFault> fault = OutputFaultOf(std::get<Failure>(outcome));
+  if (!fault) return Ruling::JudgeFailure;
+  return *fault == OutputFault::Overflow ? Ruling::WrongAnswer : Ruling::PresentationError;
 }

@@ -7,8 +7,20 @@
 // wrong answers. Anything that keeps the input or the answer from being read
 // is the jury's, and so is an output that exists but cannot be read.
 
+#include <optional>
+
 #include "outcome.h"
 
 enum class Ruling { Accepted, WrongAnswer, PresentationError, JudgeFailure };
 
 Ruling RulingOf(const Outcome& outcome);
+
+// The failures that are the contestant's, by what the output did.
+enum class OutputFault {
+  NoNumber,  // a token of the output is no valid number
+  Overflow,  // its load is so far from the jury's that their difference overflows
+  Missing,   // the output file does not exist
+};
+
+// The output's fault behind `failure`; none when the failure is the jury's.
+std::optional<OutputFault> OutputFaultOf(const Failure& failure);

@@ -27,45 +27,64 @@ std::string_view OutcomeName(Ruling ruling) {
   return "fail";
 }
 
-void AppendEscapedForXml(std::string& to, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&': to += "&amp;"; break;
-      case '<': to += "&lt;"; break;
-      case '>': to += "&gt;"; break;
-      case '"': to += "&quot;"; break;
-      case '\'': to += "&apos;"; break;
-      default: to += c;
-    }
+std::string_view XmlEscape(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&apos;";
+    default: return {};
   }
 }
 
 std::string XmlReport(const Judged& judged) {
-  std::string report = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
-  report += OutcomeName(judged.ruling);
+  constexpr std::string_view Start = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
+  constexpr std::string_view End = "</result>";
+  const std::string_view name = OutcomeName(judged.ruling);
+  const std::string_view message = judged.Message();
+  std::size_t size = Start.size() + name.size() + 2 + End.size();
+  for (const char c : message) size += XmlEscape(c).empty() ? 1 : XmlEscape(c).size();
+  std::string report;
+  report.reserve(size);
+  report += Start;
+  report += name;
   report += "\">";
-  AppendEscapedForXml(report, judged.message);
-  report += "</result>";
+  for (const char c : message) {
+    const std::string_view escape = XmlEscape(c);
+    if (escape.empty()) {
+      report += c;
+    } else {
+      report += escape;
+    }
+  }
+  report += End;
   return report;
 }
 
-std::string TextOf(Text text, const Judged& judged, const Invocation& invocation) {
+// The text; `store` holds it where it is made for this delivery.
+std::string_view TextOf(Text text, const Judged& judged, const Invocation& invocation, std::string& store) {
   const bool accepted = judged.ruling == Ruling::Accepted;
   switch (text) {
     case Text::Message: break;
     case Text::Report:
-      if (invocation.reportAsXml) return XmlReport(judged);
-      break;
+      if (!invocation.reportAsXml) break;
+      store = XmlReport(judged);
+      return store;
     case Text::Score: return accepted ? "1.0\n" : "0.0\n";
     case Text::Translation: return accepted ? "translate:success\n" : "translate:wrong\n";
   }
-  return judged.message + "\n";
+  return judged.line;
 }
 
 std::string FeedbackFileIn(std::string_view directory) {
-  std::string path(directory);
+  constexpr std::string_view Name = "judgemessage.txt";
+  std::string path;
+  path.reserve(directory.size() + 1 + Name.size());
+  path += directory;
   if (path.back() != '/') path += '/';
-  return path + "judgemessage.txt";
+  path += Name;
+  return path;
 }
 
 // Writes the row's texts in order. False when one could not be written where
@@ -74,7 +93,8 @@ bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const I
   bool messageOnStandardError = false;
   for (const Delivery& delivery : deliveries) {
     if (!Applies(delivery.when, judged.ruling)) continue;
-    const std::string text = TextOf(delivery.text, judged, invocation);
+    std::string store;
+    const std::string_view text = TextOf(delivery.text, judged, invocation, store);
     std::string file;
     std::string_view fileShownAs;
     switch (delivery.channel) {
@@ -98,11 +118,16 @@ bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const I
     if (code == 0) continue;
     // Whoever reads standard error learns the judgement as well as why it is
     // missing from the file.
-    std::string complaint = messageOnStandardError ? std::string() : judged.message + "\n";
-    complaint += "judge failure: cannot write ";
+    const std::string_view message = messageOnStandardError ? std::string_view() : judged.line;
+    const std::string codeText = " (code " + std::to_string(code) + ")\n";
+    constexpr std::string_view CannotWrite = "judge failure: cannot write ";
+    std::string complaint;
+    complaint.reserve(message.size() + CannotWrite.size() + fileShownAs.size() + QuotedLength(file) + codeText.size());
+    complaint += message;
+    complaint += CannotWrite;
     complaint += fileShownAs;
-    complaint += Quoted(file);
-    complaint += " (code " + std::to_string(code) + ")\n";
+    AppendQuoted(complaint, file);
+    complaint += codeText;
     (void)WriteAll(StandardErrorHandle, complaint);
     return false;
   }

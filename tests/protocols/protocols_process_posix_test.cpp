@@ -254,8 +254,8 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
     const std::vector<std::string> longInput = Command(program, program.arguments(name, "ans.txt", "out.txt", dir.path()));
     const std::string message = "judge failure: the input file `" + shownName + "`: ";
 
-    // Room for a few copies of what the message shows: the whole message.
-    Limited run = RunUnderLimit(*least + 16 * length, longInput, dir);
+    // Room for two copies of what the message shows: the whole message.
+    Limited run = RunUnderLimit(*least + 8 * length, longInput, dir);
     EXPECT_TRUE(run.ended.exited && run.ended.status == program.judgeFailure) << Show(run.ended);
     EXPECT_EQ(run.standardError.rfind(message, 0), 0u) << run.standardError.substr(0, 80);
 

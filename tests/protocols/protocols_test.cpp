@@ -57,7 +57,7 @@ TEST(Protocols, RulingAndMessageOfEachOutcome) {
     const FileNames names{"in", "ans", "out"};
     const Judged judged = JudgeFiles(names, names);
     EXPECT_EQ(judged.ruling, c.ruling);
-    EXPECT_EQ(judged.message, c.message);
+    EXPECT_EQ(judged.line, std::string(c.message) + "\n");
     EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
   }
 }
@@ -70,7 +70,7 @@ TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
   const FileNames names{"in", "ans", "out"};
   Judged judged = JudgeFiles(names, names);
   EXPECT_EQ(judged.ruling, Ruling::JudgeFailure);
-  EXPECT_EQ(judged.message, "judge failure: the answer file `ans`: access denied (code 5)");
+  EXPECT_EQ(judged.line, "judge failure: the answer file `ans`: access denied (code 5)\n");
 
   // An output that exists and cannot be read is no fault of the contestant.
   host.files["ans"] = "1 1";
@@ -81,7 +81,7 @@ TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
   };
   judged = JudgeFiles(names, names);
   EXPECT_EQ(judged.ruling, Ruling::JudgeFailure);
-  EXPECT_EQ(judged.message, "judge failure: the output file `out` on line 1: device error (code 162)");
+  EXPECT_EQ(judged.line, "judge failure: the output file `out` on line 1: device error (code 162)\n");
 }
 
 TEST(Protocols, QuotedShowsEveryByteOutsidePrintableAsciiInHex) {
