@@ -234,6 +234,9 @@ std::optional<long> SmallestLimit(const std::vector<std::string>& command, const
 // bytes that the message shows as \xHH, four bytes each.
 TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
   if (!PrlimitWorks()) GTEST_SKIP() << "no prlimit here, or it cannot limit the address space";
+  if (ProgramCommand(Programs[0].name).size() != 1) {
+    GTEST_SKIP() << "the programs run under an emulator, whose own address space the limit would measure";
+  }
   TemporaryDirectory dir;
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
