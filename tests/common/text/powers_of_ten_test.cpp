@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
 
 #include "extended_bits.h"
 
@@ -15,20 +17,68 @@ struct PowerBits {
   std::uint64_t significand;
 };
 
-// The table's defining bits, typed here apart from the header so that a slip
-// in either, or in the builder that turns bits into constants, shows.
-constexpr PowerBits LargePowerTable[10] = {
-    {8, 0x4019, 0xBEBC200000000000},    {16, 0x4034, 0x8E1BC9BF04000000},
-    {32, 0x4069, 0x9DC5ADA82B70B59E},   {64, 0x40D3, 0xC2781F49FFCFA6D5},
-    {128, 0x41A8, 0x93BA47C980E98CE0},  {256, 0x4351, 0xAA7EEBFB9DF9DE8E},
-    {512, 0x46A3, 0xE319A0AEA60E91C7},  {1024, 0x4D48, 0xC976758681750C17},
-    {2048, 0x5A92, 0x9E8B3B5DC53D5DE5}, {4096, 0x7525, 0xC46052028A20979B},
-};
+// 10^power as an exact integer, in 32-bit limbs, lowest first.
+std::vector<std::uint32_t> ExactPowerOfTen(int power) {
+  std::vector<std::uint32_t> limbs{1};
+  for (int step = 0; step < power; ++step) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : limbs) {
+      const std::uint64_t product = std::uint64_t{limb} * 10 + carry;
+      limb = static_cast<std::uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
+  }
+  return limbs;
+}
 
-TEST(PowersOfTenTest, LargePowersHaveExactlyTheTableBits) {
+bool BitOf(const std::vector<std::uint32_t>& limbs, std::size_t bit) {
+  return ((limbs[bit / 32] >> (bit % 32)) & 1) != 0;
+}
+
+// The 80-bit value nearest to a positive integer: its top 64 bits, rounded
+// by the bits below them to nearest, ties to even.
+PowerBits Nearest(int power, const std::vector<std::uint32_t>& limbs) {
+  std::size_t width = 32 * limbs.size();
+  while (!BitOf(limbs, width - 1)) --width;
+  std::uint64_t significand = 0;
+  for (std::size_t i = 0; i < 64; ++i) {
+    significand <<= 1;
+    if (width - 1 >= i && BitOf(limbs, width - 1 - i)) significand |= 1;
+  }
+  if (width > 64) {
+    const std::size_t roundBit = width - 65;
+    bool sticky = false;
+    for (std::size_t bit = 0; bit < roundBit; ++bit) sticky = sticky || BitOf(limbs, bit);
+    if (BitOf(limbs, roundBit) && (sticky || (significand & 1) != 0)) {
+      if (++significand == 0) {
+        significand = std::uint64_t{1} << 63;
+        ++width;
+      }
+    }
+  }
+  return {power, static_cast<std::uint16_t>(0x3FFF + width - 1), significand};
+}
+
+// Entry k is derived here from exact integer arithmetic, apart from the
+// table's own bits.
+TEST(PowersOfTenTest, LargePowersAreTheExactPowersRoundedToNearest) {
   for (int k = 0; k < 10; ++k) {
-    const PowerBits& row = LargePowerTable[k];
-    EXPECT_EQ(Bits(LargePowersOfTen[k]), Bits(row.exponentField, row.significand)) << "entry " << k;
+    const int power = 8 << k;
+    const PowerBits nearest = Nearest(power, ExactPowerOfTen(power));
+    EXPECT_EQ(Bits(LargePowersOfTen[k]), Bits(nearest.exponentField, nearest.significand)) << "10^" << power;
+  }
+}
+
+// The small powers and the exact ones agree with the integers they stand
+// for.
+TEST(PowersOfTenTest, SmallAndExactPowersAreExact) {
+  std::uint64_t power = 1;
+  for (std::size_t k = 0; k < std::size(SmallPowersOfTen); ++k, power *= 10) EXPECT_EQ(SmallPowersOfTen[k], power);
+  for (int k = 0; k <= LargestExactPowerOfTen; ++k) {
+    const PowerBits exact = Nearest(k, ExactPowerOfTen(k));
+    EXPECT_EQ(Bits(ExactPowersOfTen[static_cast<std::uint32_t>(k)].value), Bits(exact.exponentField, exact.significand))
+        << "10^" << k;
   }
 }
 

@@ -553,3 +553,26 @@ TEST_F(TextReaderTest, RealTokensReadAsTheirTextsWhereverTheyLieInTheBuffer) {
   }
   EXPECT_TRUE(reader.SeekEndOfFile());
 }
+
+// A real carries the bytes of its token, the invalid one's too, and none
+// where the read found no token or did nothing; the reader's last token is
+// the same text.
+TEST_F(TextReaderTest, ARealCarriesItsTokensBytes) {
+  Start("0.5 1e3\r\n12x 7");
+  EXPECT_EQ(reader.ReadDeferredReal().Text(), "0.5");
+  EXPECT_EQ(reader.ReadDeferredReal().Text(), "1e3");
+  reader.EndReadLine();
+  const DeferredReal invalid = reader.ReadDeferredReal();
+  EXPECT_EQ(invalid.Text(), "12x");
+  EXPECT_EQ(Bits(invalid.Value()), Bits(Extended{}));
+  const DeferredReal underPendingCode = reader.ReadDeferredReal();
+  EXPECT_EQ(underPendingCode.Text(), "");
+  EXPECT_EQ(reader.LastToken(), "12x") << "a read under a pending code leaves the last token alone";
+  EXPECT_EQ(TakeIoErrorCode(), CodeInvalidNumber);
+  EXPECT_EQ(reader.ReadDeferredReal().Text(), "7");
+  EXPECT_EQ(reader.PreviousToken(), "12x");
+  const DeferredReal atTheEnd = reader.ReadDeferredReal();
+  EXPECT_EQ(atTheEnd.Text(), "");
+  EXPECT_EQ(reader.LastToken(), "");
+  EXPECT_EQ(IoErrorCode, 0);
+}
