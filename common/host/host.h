@@ -36,7 +36,9 @@ class Host {
   virtual HostOutcome OpenForReading(const char* name) = 0;
   // Creates a file, or truncates an existing one to length 0, for writing.
   virtual HostOutcome CreateForWriting(const char* name) = 0;
-  // One read of up to `capacity` bytes; value 0 means end of input.
+  // One read of up to `capacity` bytes; value 0 means end of input. Reads and
+  // writes wait for the file as the system's calls do, also on a handle that
+  // another process left set not to wait.
   virtual HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) = 0;
   // One write; value is the number of bytes the system took, which may be
   // fewer than `count`.
@@ -58,7 +60,8 @@ class Host {
   // it) into `onInterrupt`, with the program's own code stopped meanwhile as
   // a signal stops it; calls interrupted by it are restarted, and when
   // `onInterrupt` returns the program goes on where it was. A write to a
-  // closed pipe fails with the system's code instead of killing the process.
+  // closed pipe, and one past the file-size limit that a sandbox may set,
+  // fail with the system's code instead of killing the process.
   virtual void PrepareSignals(void (*onInterrupt)(int)) = 0;
   // The process's command line as one text, program name included, on hosts
   // that hand it over that way; nullptr where the host gives only separate

@@ -8,7 +8,7 @@
 //   4   too many open files
 //   5   access denied (also a directory where a file is expected, or a
 //       read-only file system)
-//   101 no space or quota left
+//   101 no space or quota left, or the file-size limit reached
 //   162 a general device failure (150 + device error 12)
 //   any other errno from 1 to 255 passes unchanged; larger ones become 162.
 

@@ -43,6 +43,7 @@ std::uint16_t CodeFromErrno(int error, const char* name) {
       return CodeAccessDenied;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // past the file-size limit: as full as the disk can be
       return CodeDiskFull;
     case EIO:
       return CodeDeviceFailure;

@@ -1,6 +1,7 @@
 #include "host.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,26 @@ namespace {
 
 // The kit's handles are descriptor numbers here, standard ones included.
 int Descriptor(HostHandle handle) { return static_cast<int>(handle); }
+
+// A descriptor that another process left in non-blocking mode (a shared pipe
+// or terminal) refuses a read or write that would wait, with EAGAIN. The
+// kit's reads and writes are meant to wait, so such a call waits until the
+// descriptor is ready for `events` and is made again. True when the call
+// should be made again: after a signal, or once the descriptor is ready.
+bool ShouldRetry(int descriptor, short events) {
+  if (errno == EINTR) return true;
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  const int refusal = errno;
+  pollfd ready{descriptor, events, 0};
+  int polled;
+  do {
+    polled = ::poll(&ready, 1, -1);
+  } while (polled < 0 && errno == EINTR);
+  if (polled >= 0) return true;
+  // The wait itself failed: the call's own refusal is what is reported.
+  errno = refusal;
+  return false;
+}
 
 class OperatingSystem final : public Host {
  public:
@@ -37,7 +58,7 @@ class OperatingSystem final : public Host {
     ssize_t got;
     do {
       got = ::read(Descriptor(handle), bytes, capacity);
-    } while (got < 0 && errno == EINTR);
+    } while (got < 0 && ShouldRetry(Descriptor(handle), POLLIN));
     if (got < 0) return Failure(nullptr);
     return {got, 0};
   }
@@ -46,7 +67,7 @@ class OperatingSystem final : public Host {
     ssize_t taken;
     do {
       taken = ::write(Descriptor(handle), bytes, count);
-    } while (taken < 0 && errno == EINTR);
+    } while (taken < 0 && ShouldRetry(Descriptor(handle), POLLOUT));
     if (taken < 0) return Failure(nullptr);
     return {taken, 0};
   }
@@ -86,10 +107,14 @@ class OperatingSystem final : public Host {
     interrupt.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &interrupt, nullptr);
 
+    // A write to a closed pipe and a write past the file-size limit (as a
+    // judging sandbox sets it) fail with a code, EPIPE and EFBIG, instead of
+    // killing the process, so they end the program as any failed write does.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGPIPE, &ignore, nullptr);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
   }
 
   [[noreturn]] void Exit(int status) override { ::_exit(status); }

@@ -32,17 +32,14 @@ struct Case {
     WriteFile(dir / "ans.txt", "1 0.9\r\n2 0.5\r\n");
     WriteFile(dir / "out.txt", "1 0.9\r\n2 0.5\r\n");
   }
-  std::vector<std::string> Command(const std::vector<std::string>& prefix = {}) const {
-    std::vector<std::string> command = prefix;
-    const std::vector<std::string> checker =
-        ProgramCommand("checker", {dir / "in.txt", dir / "ans.txt", dir / "out.txt", "10"});
-    command.insert(command.end(), checker.begin(), checker.end());
-    return command;
-  }
-  ProcessResult RunIn(const std::string& workingDirectory, const std::vector<std::string>& prefix = {}) const {
+  std::vector<std::string> Arguments() const { return {dir / "in.txt", dir / "ans.txt", dir / "out.txt", "10"}; }
+  std::vector<std::string> Command() const { return ProgramCommand("checker", Arguments()); }
+  ProcessResult RunIn(const std::string& workingDirectory) const { return RunIn(workingDirectory, Command()); }
+  // `command` (for instance an unprivileged one) in `workingDirectory`.
+  static ProcessResult RunIn(const std::string& workingDirectory, const std::vector<std::string>& command) {
     ProcessOptions options;
     options.workingDirectory = workingDirectory;
-    return RunProcess(Command(prefix), options);
+    return RunProcess(command, options);
   }
 };
 
@@ -57,9 +54,10 @@ TEST(CheckerFaults, ResultFileNameTakenByADirectory) {
 }
 
 TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
-  const auto unprivileged = UnprivilegedPrefix();
-  if (!unprivileged) GTEST_SKIP() << "cannot run as an unprivileged user here (needs root and setpriv)";
   Case c;
+  const UnprivilegedCommand unprivileged = UnprivilegedProgramCommand("checker", c.Arguments(), c.dir);
+  if (unprivileged.words.empty()) GTEST_SKIP() << unprivileged.reason;
+  const auto runIn = [&](const std::string& workingDirectory) { return Case::RunIn(workingDirectory, unprivileged.words); };
   ::chmod((c.dir / "in.txt").c_str(), 0644);
   ::chmod((c.dir / "ans.txt").c_str(), 0644);
   ::chmod((c.dir / "out.txt").c_str(), 0644);
@@ -72,7 +70,7 @@ TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
     ::chmod(work.c_str(), 0777);
     WriteFile(work + "/$RESULT$.TXT", "stale\r\n");
     ::chmod((work + "/$RESULT$.TXT").c_str(), 0444);
-    const ProcessResult run = c.RunIn(work, *unprivileged);
+    const ProcessResult run = runIn(work);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(ReadFile(work + "/$RESULT$.TXT"), AcceptedVerdict);
   }
@@ -82,7 +80,7 @@ TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
     const std::string work = c.dir / "locked";
     ASSERT_EQ(::mkdir(work.c_str(), 0555), 0);
     ::chmod(work.c_str(), 0555);
-    const ProcessResult run = c.RunIn(work, *unprivileged);
+    const ProcessResult run = runIn(work);
     EXPECT_EQ(run.exitStatus, 5);
     EXPECT_EQ(CodeOf(run), "Runtime error 005");
     EXPECT_FALSE(FileExists(work + "/$RESULT$.TXT"));
@@ -90,7 +88,7 @@ TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
   // An output file that cannot be read.
   {
     ::chmod((c.dir / "out.txt").c_str(), 0600);
-    const ProcessResult run = c.RunIn(c.dir.path(), *unprivileged);
+    const ProcessResult run = runIn(c.dir.path());
     EXPECT_EQ(run.exitStatus, 5);
     EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
   }
@@ -100,9 +98,9 @@ TEST(CheckerFaults, DeniedAccessAsAnUnprivilegedUser) {
 // that it may write: the old file cannot be deleted, so it is emptied, and a
 // run that fails leaves no verdict in it.
 TEST(CheckerFaults, AnOldVerdictThatCannotBeDeletedIsEmptied) {
-  const auto unprivileged = UnprivilegedPrefix();
-  if (!unprivileged) GTEST_SKIP() << "cannot run as an unprivileged user here (needs root and setpriv)";
   Case c;
+  const UnprivilegedCommand unprivileged = UnprivilegedProgramCommand("checker", c.Arguments(), c.dir);
+  if (unprivileged.words.empty()) GTEST_SKIP() << unprivileged.reason;
   for (const char* name : {"in.txt", "ans.txt", "out.txt"}) ::chmod((c.dir / name).c_str(), 0644);
   const std::string work = c.dir / "locked";
   ASSERT_EQ(::mkdir(work.c_str(), 0777), 0);
@@ -112,7 +110,7 @@ TEST(CheckerFaults, AnOldVerdictThatCannotBeDeletedIsEmptied) {
   ::chmod(work.c_str(), 0555);
 
   ::unlink((c.dir / "out.txt").c_str());
-  const ProcessResult failed = c.RunIn(work, *unprivileged);
+  const ProcessResult failed = Case::RunIn(work, unprivileged.words);
   EXPECT_EQ(failed.exitStatus, 2) << failed.output;
   EXPECT_EQ(failed.output, "Runtime error 002 at 0012:0024.\r\n");
   EXPECT_EQ(ReadFile(result), "") << "the earlier verdict outlived the run";
@@ -120,7 +118,7 @@ TEST(CheckerFaults, AnOldVerdictThatCannotBeDeletedIsEmptied) {
   // A run that reaches a verdict writes it into the same file.
   WriteFile(c.dir / "out.txt", "1 0.9\r\n2 0.5\r\n");
   ::chmod((c.dir / "out.txt").c_str(), 0644);
-  const ProcessResult judged = c.RunIn(work, *unprivileged);
+  const ProcessResult judged = Case::RunIn(work, unprivileged.words);
   EXPECT_EQ(judged.exitStatus, 0) << judged.output;
   EXPECT_EQ(ReadFile(result), AcceptedVerdict);
 }

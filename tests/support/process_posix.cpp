@@ -1,11 +1,13 @@
 #include "process.h"
 #include "process_posix.h"
+#include "programs.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
   if (child < 0) throw std::runtime_error("fork");
   if (child == 0) {
     ::dup2(input[0], 0);
+    if (options.nonBlockingInput) ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
     if (options.standardOutputPath) {
       const int file = ::open(options.standardOutputPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (file < 0) ::_exit(126);
@@ -53,9 +56,11 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
   }
   ::close(input[0]);
   ::close(output[1]);
-  // Small inputs only: written in full before the output is read.
+  // Small inputs only: written in full before the output is read. A program
+  // that ends instead of waiting on its non-blocking input gets none.
+  const bool feed = !options.nonBlockingInput || WaitUntilBlockedIn(child, "poll", std::chrono::seconds(20));
   std::size_t written = 0;
-  while (written < options.standardInput.size()) {
+  while (feed && written < options.standardInput.size()) {
     const ssize_t n = ::write(input[1], options.standardInput.data() + written, options.standardInput.size() - written);
     if (n <= 0) break;
     written += static_cast<std::size_t>(n);
@@ -127,4 +132,50 @@ std::optional<std::vector<std::string>> UnprivilegedPrefix() {
   if (::geteuid() != 0) return std::nullopt;
   if (::access("/usr/bin/setpriv", X_OK) != 0) return std::nullopt;
   return std::vector<std::string>{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+}
+
+namespace {
+
+// The file that the command word `word` names: itself when it holds a slash,
+// else the first executable of that name on the PATH; empty for an option or
+// a word that names nothing.
+std::string FileNamedBy(const std::string& word) {
+  if (word.empty() || word[0] == '-') return {};
+  if (word.find('/') != std::string::npos) return FileExists(word) ? word : std::string();
+  const char* path = std::getenv("PATH");
+  std::string directories = path != nullptr ? path : "/usr/bin:/bin";
+  for (std::size_t start = 0; start <= directories.size();) {
+    const std::size_t end = std::min(directories.find(':', start), directories.size());
+    const std::string candidate = directories.substr(start, end - start) + "/" + word;
+    if (end > start && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+UnprivilegedCommand UnprivilegedProgramCommand(std::string_view name, const std::vector<std::string>& arguments,
+                                               const TemporaryDirectory& directory) {
+  const auto prefix = UnprivilegedPrefix();
+  if (!prefix) return {{}, "cannot run as an unprivileged user here (needs root and setpriv)"};
+  std::vector<std::string> command = ProgramCommand(name);
+  const std::string copy = directory / ("unprivileged-" + std::filesystem::path(command.back()).filename().string());
+  std::error_code failed;
+  std::filesystem::copy_file(command.back(), copy, std::filesystem::copy_options::overwrite_existing, failed);
+  if (failed || ::chmod(copy.c_str(), 0755) != 0) return {{}, "cannot copy " + command.back() + " to " + copy};
+  command.back() = copy;
+  // Every file of the command (the emulator, its target's root, the copy)
+  // must be readable and searchable or executable for that user.
+  for (const std::string& word : command) {
+    const std::string file = FileNamedBy(word);
+    if (file.empty()) continue;
+    std::vector<std::string> probe = *prefix;
+    probe.insert(probe.end(), {"/usr/bin/test", "-r", file, "-a", "-x", file});
+    if (RunProcess(probe).exitStatus != 0) return {{}, "the unprivileged user cannot reach " + file};
+  }
+  std::vector<std::string> words = *prefix;
+  words.insert(words.end(), command.begin(), command.end());
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return {words, {}};
 }

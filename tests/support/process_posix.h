@@ -4,7 +4,11 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "process.h"
 
 // Waits until the child `pid` sleeps in a kernel function whose name holds
 // `kernelFunction`, as /proc/<pid>/wchan shows it: "pipe_read" while it is
@@ -14,3 +18,16 @@
 // not get there within `timeout`.
 bool WaitUntilBlockedIn(pid_t pid, std::string_view kernelFunction,
                         std::chrono::milliseconds timeout = std::chrono::seconds(60));
+
+// The words that run the program `name` with `arguments` as an unprivileged
+// user, or none, with the reason, where this machine cannot do that. The
+// program is a copy in `directory`, since that user may not reach the build
+// (a tree under a folder of mode 700, as a home directory or `mktemp -d`
+// makes it), and runs behind the build's emulator, which the user must reach
+// too.
+struct UnprivilegedCommand {
+  std::vector<std::string> words;  // empty when there is none
+  std::string reason;              // why there is none
+};
+UnprivilegedCommand UnprivilegedProgramCommand(std::string_view name, const std::vector<std::string>& arguments,
+                                               const TemporaryDirectory& directory);

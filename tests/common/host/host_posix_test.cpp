@@ -13,6 +13,7 @@
 #include "host.h"
 #include "host_codes.h"
 #include "process.h"
+#include "process_posix.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST(HostCodes, SystemErrorsBecomeTheOldCodes) {
       {EROFS, "", 5},
       {ENOSPC, "", 101},
       {EDQUOT, "", 101},
+      {EFBIG, "", 101},  // past the file-size limit
       {EIO, "", 162},
       {EPIPE, "", 32},  // passed on as it is
       {EBADF, "", 9},
@@ -139,6 +141,41 @@ TEST(Host, MissingStandardHandlesGetPlaceholdersThatRefuseTheirDirection) {
   for (const unsigned closed : {0b111u, 0b001u, 0b010u, 0b011u, 0b110u, 0b000u}) {
     EXPECT_EQ(ReservationInAChild(closed), 0) << "closed handles, as bits: " << closed;
   }
+}
+
+// A pipe whose reading end is empty and whose writing end is full, both set
+// not to wait: in a child, the host's read and its write each wait until the
+// parent, seeing the child wait, feeds or drains the pipe. The child's exit
+// status is 0 when both calls gave their bytes.
+TEST(Host, ReadsAndWritesWaitOnHandlesSetNotToWait) {
+  int empty[2];
+  int full[2];
+  ASSERT_EQ(::pipe(empty), 0);
+  ASSERT_EQ(::pipe(full), 0);
+  for (const int handle : {empty[0], full[1]}) ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) | O_NONBLOCK);
+  const std::string block(4096, 'b');
+  while (::write(full[1], block.data(), block.size()) > 0) {
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::uint8_t bytes[3] = {};
+    const HostOutcome read = CurrentHost().Read(empty[0], bytes, sizeof bytes);
+    if (read.error != 0 || read.value != 3) ::_exit(1);
+    const HostOutcome written = CurrentHost().Write(full[1], bytes, sizeof bytes);
+    ::_exit(written.error == 0 && written.value == 3 ? 0 : 2);
+  }
+  ASSERT_TRUE(WaitUntilBlockedIn(child, "poll")) << "the read waits";
+  ASSERT_EQ(::write(empty[1], "abc", 3), 3);
+  ASSERT_TRUE(WaitUntilBlockedIn(child, "poll")) << "the write waits";
+  std::string drained(1 << 20, '\0');
+  ::fcntl(full[0], F_SETFL, ::fcntl(full[0], F_GETFL) | O_NONBLOCK);
+  while (::read(full[0], drained.data(), drained.size()) > 0) {
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  for (const int handle : {empty[0], empty[1], full[0], full[1]}) ::close(handle);
 }
 
 }  // namespace
