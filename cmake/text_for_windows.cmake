@@ -9,6 +9,11 @@ if(GROFF)
   if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "groff could not render ${IN} (status ${status}):\n${warnings}")
   endif()
+  # The few glyphs that plain ASCII lacks come as overstrikes even so: the
+  # bullet as + over o, which becomes *, and anything else as its last byte.
+  string(ASCII 8 backspace)
+  string(REPLACE "+${backspace}o" "*" text "${text}")
+  string(REGEX REPLACE ".${backspace}" "" text "${text}")
 else()
   file(READ ${IN} text)
 endif()
