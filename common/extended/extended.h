@@ -18,6 +18,22 @@ inline constexpr std::int32_t ExtendedExponentBias = 16383;
 inline constexpr std::int32_t ExtendedMaximumExponent = 0x7FFF;
 inline constexpr std::uint16_t ExtendedSignBit = 0x8000;
 inline constexpr std::uint64_t ExtendedIntegerBit = 0x8000000000000000;
+// Of a NaN's significand, the bit below the integer bit: set for a quiet NaN,
+// clear for a signalling one.
+inline constexpr std::uint64_t ExtendedQuietBit = 0x4000000000000000;
+
+// The value of the given sign, biased exponent (0 to ExtendedMaximumExponent)
+// and significand: the one place that builds an exponent field, so that every
+// operation packs its result alike.
+constexpr Extended PackExtended(bool negative, std::int32_t biasedExponent, std::uint64_t significand) {
+  return {static_cast<std::uint16_t>((negative ? ExtendedSignBit : 0) | biasedExponent), significand};
+}
+
+constexpr Extended ExtendedZero(bool negative) { return PackExtended(negative, 0, 0); }
+
+constexpr Extended ExtendedInfinity(bool negative) {
+  return PackExtended(negative, ExtendedMaximumExponent, ExtendedIntegerBit);
+}
 
 // The value of the given exponent field (sign bit included) and significand,
 // for any pattern, denormals and the encodings no operation produces included.

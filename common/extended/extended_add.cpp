@@ -42,7 +42,7 @@ ExtendedResult SubtractMagnitudes(Extended a, Extended b, bool negative) {
     std::swap(significand, other);
     negative = !negative;
   }
-  if (exponent == otherExponent && significand == other) return {{0, 0}};  // exact cancellation: +0
+  if (exponent == otherExponent && significand == other) return {ExtendedZero(false)};  // exact cancellation
 
   // The smaller magnitude's shifted-out bits are jammed; where any are lost
   // the exponents differ by two or more, so the difference needs at most one

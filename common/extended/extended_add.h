@@ -25,15 +25,13 @@ inline ExtendedResult Subtract(Extended a, Extended b) {
   // 2^63) moved up to the integer bit, and needs no rounding while it stays
   // normal. Equal values give +0.
   if (a.exponentField == b.exponentField && IsNormal(a) && IsNormal(b)) [[likely]] {
-    if (a.significand == b.significand) return {{0, 0}};
+    if (a.significand == b.significand) return {ExtendedZero(false)};
     const bool bLarger = b.significand > a.significand;
     const std::uint64_t difference = bLarger ? b.significand - a.significand : a.significand - b.significand;
     const int shift = std::countl_zero(difference);
     const std::int32_t exponent = BiasedExponent(a) - shift;
     if (exponent > 0) {
-      const bool negative = IsNegative(a) != bLarger;
-      const auto sign = static_cast<std::uint16_t>(negative ? ExtendedSignBit : 0);
-      return {{static_cast<std::uint16_t>(sign | exponent), difference << shift}};
+      return {PackExtended(IsNegative(a) != bLarger, exponent, difference << shift)};
     }
   }
   return SubtractAnyOperands(a, b);

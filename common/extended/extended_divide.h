@@ -11,9 +11,9 @@
 #include "extended.h"
 #include "extended_operands.h"
 #include "extended_round_pack.h"
+#include "wide_integer.h"
 
-// A pure function: a caller that drops the result may drop the call.
-[[gnu::const]] ExtendedResult Divide(Extended dividend, Extended divisor);
+ExtendedResult Divide(Extended dividend, Extended divisor);
 
 // A normal divisor made ready for many divisions: with its reciprocal, the
 // 128-by-64-bit division of each quotient becomes two multiplications and a
@@ -28,8 +28,9 @@ struct PreparedDivisor {
 // `divisor` must be normal: a nonzero exponent below the top one and its
 // integer bit set.
 constexpr PreparedDivisor PrepareDivisor(Extended divisor) {
-  const unsigned __int128 allOnes = ~static_cast<unsigned __int128>(0);
-  return {divisor, static_cast<std::uint64_t>(allOnes / divisor.significand)};  // the cast drops the 2^64
+  // 2^128 - 1 less 2^64 times the significand, which is below it.
+  const std::uint64_t significand = divisor.significand;
+  return {divisor, WideDivide({~significand, ~std::uint64_t{0}}, significand).quotient};
 }
 
 namespace extended_divide_detail {
@@ -41,22 +42,16 @@ struct Normalized {
   std::uint64_t significand;
 };
 
-struct WordQuotient {
-  std::uint64_t quotient;
-  std::uint64_t remainder;
-};
-
 // (high * 2^64 + low) / divisor with high < divisor and the divisor's top
 // bit set, by its reciprocal (as PreparedDivisor defines it). The estimate
 // that the reciprocal's product gives is the quotient, one above it, or
 // (rarely) one below; the remainder of the estimate, taken modulo 2^64,
 // tells which, so the two corrections make it exact.
-inline WordQuotient DivideWordsByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+inline WideQuotient DivideWordsByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                                             std::uint64_t reciprocal) {
-  unsigned __int128 estimate = static_cast<unsigned __int128>(reciprocal) * high;
-  estimate += (static_cast<unsigned __int128>(high) << 64) | low;
-  std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
-  const auto fraction = static_cast<std::uint64_t>(estimate);
+  const WideInteger estimate = WideSum(WideProduct(reciprocal, high), {high, low});
+  std::uint64_t quotient = estimate.high + 1;
+  const std::uint64_t fraction = estimate.low;
   std::uint64_t remainder = low - quotient * divisor;
   // Taken about half the time, so made without a branch.
   const std::uint64_t oneAbove = 0 - static_cast<std::uint64_t>(remainder > fraction);
@@ -78,7 +73,7 @@ inline WordQuotient DivideWordsByReciprocal(std::uint64_t high, std::uint64_t lo
 template <typename WordDivision>
 ExtendedResult DivideNormalized(bool negative, Normalized a, Normalized b, WordDivision divideWords) {
   const bool dividendSmaller = a.significand < b.significand;
-  const WordQuotient division = dividendSmaller ? divideWords(a.significand, 0)
+  const WideQuotient division = dividendSmaller ? divideWords(a.significand, 0)
                                                 : divideWords(a.significand >> 1, a.significand << 63);
   // Without a branch, since the remainder's side of half is as good as random.
   const std::uint64_t rest = b.significand - division.remainder;  // remainder > rest: above half

@@ -8,7 +8,7 @@
 #include "extended.h"
 
 constexpr Extended ExtendedFromUnsigned(std::uint64_t integer) {
-  if (integer == 0) return {0, 0};
+  if (integer == 0) return ExtendedZero(false);
   const int shift = std::countl_zero(integer);
-  return {static_cast<std::uint16_t>(ExtendedExponentBias + 63 - shift), integer << shift};
+  return PackExtended(false, ExtendedExponentBias + 63 - shift, integer << shift);
 }

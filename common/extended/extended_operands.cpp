@@ -2,9 +2,7 @@
 
 namespace {
 
-constexpr std::uint64_t QuietBit = 0x4000000000000000;
-
-Extended Quieted(Extended value) { return {value.exponentField, value.significand | QuietBit}; }
+Extended Quieted(Extended value) { return {value.exponentField, value.significand | ExtendedQuietBit}; }
 
 bool IsNaN(OperandKind kind) { return kind == OperandKind::QuietNaN || kind == OperandKind::SignalingNaN; }
 

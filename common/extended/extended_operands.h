@@ -26,8 +26,7 @@ constexpr OperandKind KindOf(Extended value) {
   if ((value.significand & ExtendedIntegerBit) == 0) return OperandKind::Unsupported;
   if (exponent != ExtendedMaximumExponent) return OperandKind::Finite;
   if (value.significand == ExtendedIntegerBit) return OperandKind::Infinity;
-  constexpr std::uint64_t QuietBit = 0x4000000000000000;
-  return (value.significand & QuietBit) != 0 ? OperandKind::QuietNaN : OperandKind::SignalingNaN;
+  return (value.significand & ExtendedQuietBit) != 0 ? OperandKind::QuietNaN : OperandKind::SignalingNaN;
 }
 
 // True for a normal value: the operations' common case, which needs no
@@ -49,7 +48,8 @@ constexpr std::int32_t EffectiveExponent(Extended value) {
 }
 
 // The "indefinite" NaN that an invalid operation gives.
-inline constexpr Extended DefaultNaN{0xFFFF, 0xC000000000000000};
+inline constexpr Extended DefaultNaN =
+    PackExtended(true, ExtendedMaximumExponent, ExtendedIntegerBit | ExtendedQuietBit);
 
 // The result of a two-operand operation when either operand is a NaN or
 // unsupported (the caller has found that one is): an unsupported operand

@@ -2,12 +2,6 @@
 
 #include <bit>
 
-namespace {
-
-constexpr std::uint16_t SignField(bool negative) { return negative ? ExtendedSignBit : std::uint16_t{0}; }
-
-}  // namespace
-
 JammedSignificand ShiftRightJam(std::uint64_t significand, std::uint64_t extra, std::uint32_t distance) {
   if (distance == 0) return {significand, extra};
   if (distance < 64) {
@@ -24,8 +18,7 @@ JammedSignificand ShiftRightJam(std::uint64_t significand, std::uint64_t extra, 
 }
 
 ExtendedResult RoundAndPackAtTheEdges(const Unrounded& value) {
-  const std::uint16_t sign = SignField(value.negative);
-  if (value.significand == 0) return {{sign, 0}};
+  if (value.significand == 0) return {ExtendedZero(value.negative)};
 
   if (value.exponent <= 0) {
     // Below the normal range the significand keeps its place at exponent 1
@@ -35,8 +28,7 @@ ExtendedResult RoundAndPackAtTheEdges(const Unrounded& value) {
     const JammedSignificand shifted =
         ShiftRightJam(value.significand, value.extra, static_cast<std::uint32_t>(1 - value.exponent));
     const std::uint64_t significand = shifted.significand + (RoundsUp(shifted.significand, shifted.extra) ? 1 : 0);
-    const std::uint16_t exponent = (significand & ExtendedIntegerBit) != 0 ? 1 : 0;
-    return {{static_cast<std::uint16_t>(sign | exponent), significand}};
+    return {PackExtended(value.negative, (significand & ExtendedIntegerBit) != 0 ? 1 : 0, significand)};
   }
 
   std::int32_t exponent = value.exponent;
@@ -49,16 +41,16 @@ ExtendedResult RoundAndPackAtTheEdges(const Unrounded& value) {
     }
   }
   if (exponent >= ExtendedMaximumExponent) {
-    ExtendedResult infinity{{static_cast<std::uint16_t>(sign | ExtendedMaximumExponent), ExtendedIntegerBit}};
+    ExtendedResult infinity{ExtendedInfinity(value.negative)};
     infinity.overflowed = true;
     return infinity;
   }
-  return {{static_cast<std::uint16_t>(sign | exponent), significand}};
+  return {PackExtended(value.negative, exponent, significand)};
 }
 
 ExtendedResult NormalizeRoundAndPack(Unrounded value) {
   if (value.significand == 0) {
-    if (value.extra == 0) return {{SignField(value.negative), 0}};
+    if (value.extra == 0) return {ExtendedZero(value.negative)};
     value.significand = value.extra;
     value.extra = 0;
     value.exponent -= 64;

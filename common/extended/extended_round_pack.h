@@ -58,8 +58,7 @@ inline ExtendedResult RoundAndPack(const Unrounded& value) {
       significand = ExtendedIntegerBit;
       ++exponent;
     }
-    const auto sign = static_cast<std::uint16_t>(value.negative ? ExtendedSignBit : 0);
-    return {{static_cast<std::uint16_t>(sign | exponent), significand}};
+    return {PackExtended(value.negative, exponent, significand)};
   }
   return RoundAndPackAtTheEdges(value);
 }

@@ -23,10 +23,10 @@ std::uint64_t RoundedMagnitude(std::int32_t doubleExponent, std::uint64_t signif
   if (doubleExponent >= 0x7FF) return DoubleInfinity;
   const int dropped = doubleExponent >= 1 ? DroppedBits : DroppedBits + 1 - doubleExponent;
   if (dropped > 64) return 0;  // below half the smallest denormal
-  const unsigned __int128 wide = significand;
-  const auto kept = static_cast<std::uint64_t>(wide >> dropped);
-  const unsigned __int128 lost = wide & ((static_cast<unsigned __int128>(1) << dropped) - 1);
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (dropped - 1);
+  // Up to all 64 bits go, so each shift stays below the word's width.
+  const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+  const std::uint64_t kept = (significand >> (dropped - 1)) >> 1;
+  const std::uint64_t lost = significand & ((half << 1) - 1);
   const bool roundsUp = lost > half || (lost == half && (kept & 1) != 0);
   const std::uint64_t place = doubleExponent >= 1 ? static_cast<std::uint64_t>(doubleExponent - 1) << 52 : 0;
   // At most the largest exponent's place plus a 53-bit significand rounded
