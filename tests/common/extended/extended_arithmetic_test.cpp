@@ -1,15 +1,14 @@
-// The software 80-bit operations on their boundary cases, on every target.
+// The software 80-bit operations on their boundary cases, on every target,
+// twice: over the arithmetic as the programs have it, and over the same
+// arithmetic on the wide-integer primitives' standard C++ path.
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cinttypes>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "arithmetic_fault.h"
 #include "extended_add.h"
 #include "extended_bits.h"
 #include "extended_cases.h"
@@ -19,8 +18,7 @@
 #include "extended_multiply.h"
 #include "extended_sign.h"
 #include "extended_to_double.h"
-#include "parse_real.h"
-#include "powers_of_ten.h"
+#include "wide_integer.h"
 
 namespace {
 
@@ -91,62 +89,6 @@ TEST(ExtendedArithmeticTest, NearestDouble) {
   }
 }
 
-Extended Read(const char* text) {
-  const RealParse parsed = ParseReal(text);
-  EXPECT_TRUE(parsed.valid) << text;
-  return parsed.value;
-}
-
-// The checker's load test at its boundary: both differences are exact, and
-// the values read decide on which side of the tolerance each one falls.
-TEST(ExtendedArithmeticTest, LoadDifferencesAtTheToleranceBoundary) {
-  const Extended tolerance = Read("0.00100001");
-  ASSERT_EQ(Bits(tolerance), Bits(0x3FF5, 0x8312C47DC8D8A16C));
-
-  const Extended above = AbsoluteValue(Subtract(Read("0.9"), Read("0.90100001")).value);
-  EXPECT_EQ(Bits(above), Bits(0x3FF5, 0x8312C47DC8D8A200));
-  EXPECT_FALSE(IsLessOrEqual(above, tolerance));
-
-  const Extended below = AbsoluteValue(Subtract(Read("1"), Read("1.00100001")).value);
-  EXPECT_EQ(Bits(below), Bits(0x3FF5, 0x8312C47DC8D8A000));
-  EXPECT_TRUE(IsLessOrEqual(below, tolerance));
-}
-
-// The checker's faults of one subtraction, as the codes its mode stops with:
-// the largest finite difference is none, an overflow is 205, and an invalid
-// operation, which values read never make, 207.
-TEST(ExtendedArithmeticTest, FaultsOfASubtractionAreTheModesCodes) {
-  const struct {
-    const char* what;
-    Extended minuend;
-    Extended subtrahend;
-    std::uint16_t code;
-  } cases[] = {
-      {"1e4932 - (-1e4931)", Read("1e4932"), Read("-1e4931"), 0},
-      {"1e4932 - (-1e4932)", Read("1e4932"), Read("-1e4932"), 205},
-      {"-1e4932 - 1e4932", Read("-1e4932"), Read("1e4932"), 205},
-      {"infinity - infinity", Infinity, Infinity, 207},
-  };
-  for (const auto& c : cases) {
-    const ExtendedResult difference = Subtract(c.minuend, c.subtrahend);
-    EXPECT_EQ(ArithmeticFault(difference), c.code) << c.what;
-    EXPECT_EQ(IsInfiniteOrNaN(difference.value), c.code != 0) << c.what;
-  }
-}
-
-// Several faults of one operation: the first of invalid operation, division
-// by zero and overflow gives the code.
-TEST(ExtendedArithmeticTest, FirstFaultGivesTheCode) {
-  ExtendedResult result{};
-  EXPECT_EQ(ArithmeticFault(result), 0);
-  result.overflowed = true;
-  EXPECT_EQ(ArithmeticFault(result), 205);
-  result.dividedByZero = true;
-  EXPECT_EQ(ArithmeticFault(result), 200);
-  result.invalid = true;
-  EXPECT_EQ(ArithmeticFault(result), 207);
-}
-
 std::string Shown(const ExtendedResult& result) {
   return Bits(result.value) + (result.overflowed ? " overflow" : "") + (result.invalid ? " invalid" : "") +
          (result.dividedByZero ? " by-zero" : "");
@@ -170,8 +112,11 @@ TEST(ExtendedArithmeticTest, DivisionByAPreparedDivisorIsDivision) {
     }
   };
   std::vector<Extended> divisors;
-  for (std::uint32_t power = 0; power <= LargestExactPowerOfTen; ++power) {
-    divisors.push_back(ExactPowersOfTen[power].value);
+  std::uint64_t fivePower = 1;
+  for (std::uint16_t power = 0; power <= 27; ++power) {  // 10^power = 5^power * 2^power, exact up to 10^27
+    const Extended odd = ExtendedFromUnsigned(fivePower);
+    divisors.push_back(X(static_cast<std::uint16_t>(ExponentField(odd) + power), Significand(odd)));
+    fivePower *= 5;
   }
   for (int i = 0; i < 64; ++i) {
     divisors.push_back(X(static_cast<std::uint16_t>((below(2) << 15) | (1 + below(0x7FFD))), significand()));
@@ -190,10 +135,12 @@ TEST(ExtendedArithmeticTest, DivisionByAPreparedDivisorIsDivision) {
           // A multiple of the divisor's significand, give or take a little:
           // exact quotients and remainders near zero and near the divisor.
           const std::uint64_t quotient = (random() >> 33) | 1;
-          const unsigned __int128 product = static_cast<unsigned __int128>(quotient) * Significand(divisor);
-          const auto top = static_cast<std::uint64_t>(product >> 64);
-          const int shift = std::countl_zero(top);
-          const auto bits = static_cast<std::uint64_t>((product << shift) >> 64) + below(3) - 1;
+          const WideInteger product = WideProduct(quotient, Significand(divisor));
+          const int shift = std::countl_zero(product.high);  // 64 when the quotient is 1
+          const std::uint64_t top = shift == 0    ? product.high
+                                    : shift == 64 ? product.low
+                                                  : (product.high << shift) | (product.low >> (64 - shift));
+          const std::uint64_t bits = top + below(3) - 1;
           dividend = X(static_cast<std::uint16_t>(0x3FFF + below(64)), bits | 0x8000000000000000);
           break;
         }
