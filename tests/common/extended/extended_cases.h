@@ -213,11 +213,27 @@ inline constexpr ToDoubleCase ToDoubleCases[] = {
     {X(0x3C01, 0x8000000000000000), 0x0010000000000000},    // smallest normal double
     {X(0x3C00, 0xFFFFFFFFFFFFFFFF), 0x0010000000000000},    // rounds up into it
     {X(0x3C00, 0x8000000000000000), 0x0008000000000000},    // double denormal
+    {X(0x3C00, 0xFFFFFFFFFFFFF000), 0x000FFFFFFFFFFFFF},    // largest double denormal
+    {X(0x3C00, 0xFFFFFFFFFFFFF7FF), 0x000FFFFFFFFFFFFF},    // just below its tie with the smallest normal
+    {X(0x3C00, 0xFFFFFFFFFFFFF800), 0x0010000000000000},    // the tie: up to the even, normal one
+    // At the bottom of the double denormals, the unit in the last place is
+    // 2^-1074 and the significand keeps at most one bit; below half of it
+    // every bit is dropped.
     {X(0x3BCD, 0x8000000000000000), 0x0000000000000001},    // smallest double denormal
+    {X(0x3BCD, 0x8000000000000001), 0x0000000000000001},    // just above it
+    {X(0x3BCC, 0xFFFFFFFFFFFFFFFF), 0x0000000000000001},    // just below it, above half a unit
+    {X(0x3BCD, 0xBFFFFFFFFFFFFFFF), 0x0000000000000001},    // just below 1.5 units
     {X(0x3BCD, 0xC000000000000000), 0x0000000000000002},    // 1.5 units: tie up to even
+    {X(0x3BCD, 0xC000000000000001), 0x0000000000000002},    // just above 1.5 units
+    {X(0x3BCE, 0xA000000000000000), 0x0000000000000002},    // 2.5 units: tie down to even
+    {X(0x3BCE, 0xE000000000000000), 0x0000000000000004},    // 3.5 units: tie up to even
     {X(0x3BCC, 0x8000000000000000), 0x0000000000000000},    // half a unit: tie to zero
     {X(0x3BCC, 0x8000000000000001), 0x0000000000000001},    // just over half a unit
+    {X(0x3BCB, 0xFFFFFFFFFFFFFFFF), 0x0000000000000000},    // just under half a unit
+    {X(0x3BCB, 0x8000000000000000), 0x0000000000000000},    // a quarter of a unit
+    {X(0xBBCB, 0xFFFFFFFFFFFFFFFF), 0x8000000000000000},    // just under minus half a unit: -0
     {X(0xBBCC, 0x8000000000000000), 0x8000000000000000},    // -0
+    {X(0x8000, 0x7FFFFFFFFFFFFFFF), 0x8000000000000000},    // the largest 80-bit denormal, negative: -0
     {SmallestDenormal, 0x0000000000000000},
     {MinusZero, 0x8000000000000000},
     {Infinity, 0x7FF0000000000000},
