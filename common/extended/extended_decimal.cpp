@@ -197,7 +197,7 @@ DecimalForm RoundToDigits(Extended value, int count) {
   DecimalForm decimal;
   decimal.negative = IsNegative(value);
   if (KindOf(value) == OperandKind::Zero) {
-    decimal.digits = "0";
+    decimal.digits.push_back('0');
     return decimal;
   }
   const std::int32_t binaryExponent = BinaryExponentOf(value);
@@ -265,7 +265,7 @@ std::string Written(const DecimalForm& decimal) {
   const std::int32_t exponent = decimal.exponent;
   if (exponent < SmallestPlainExponent || exponent > LargestPlainExponent) {
     text += digits[0];
-    if (digits.size() > 1) text += "." + digits.substr(1);
+    if (digits.size() > 1) text.append(1, '.').append(digits, 1);
     return text + "e" + std::to_string(exponent);
   }
   if (exponent < 0) return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
