@@ -49,7 +49,7 @@ struct Normalized {
 // tells which, so the two corrections make it exact.
 inline WideQuotient DivideWordsByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                                             std::uint64_t reciprocal) {
-  const WideInteger estimate = WideSum(WideProduct(reciprocal, high), {high, low});
+  const WideInteger estimate = WideProductSum(reciprocal, high, {high, low});
   std::uint64_t quotient = estimate.high + 1;
   const std::uint64_t fraction = estimate.low;
   std::uint64_t remainder = low - quotient * divisor;

@@ -1,15 +1,15 @@
 #pragma once
 // The 128-bit unsigned arithmetic that the 80-bit operations need, on pairs
-// of 64-bit words: the full product of two words, the sum of two wide
-// numbers, and the quotient and remainder of a wide number by one word.
+// of 64-bit words: the full product of two words, the same with a wide
+// number added, and the quotient and remainder of a wide number by one word.
 //
 // Written in standard C++ (`portable_wide`), and the same again on a
 // compiler's 128-bit integer type where the compiler has one, which 64-bit
 // hosts multiply and divide with in fewer instructions. The two give the same
 // words for every input; the tests hold them against each other, and build
 // and run the whole arithmetic a second time with the standard path forced
-// (KIT_PORTABLE_WIDE_INTEGER), on every host. This is the one file of the
-// arithmetic that knows of a compiler's extension.
+// (KIT_PORTABLE_WIDE_INTEGER), on every host. Outside the host layer this is
+// the one file of the kit that knows of a compiler's extension.
 
 #include <bit>
 #include <cstdint>
@@ -41,10 +41,11 @@ constexpr WideInteger WideProduct(std::uint64_t a, std::uint64_t b) {
   return {aHigh * bHigh + (highByLow >> 32) + (middle >> 32), (middle << 32) | (bottom & HalfMask)};
 }
 
-// Modulo 2^128.
-constexpr WideInteger WideSum(WideInteger a, WideInteger b) {
-  const std::uint64_t low = a.low + b.low;
-  return {a.high + b.high + (low < a.low ? 1 : 0), low};
+// a * b + addend, modulo 2^128.
+constexpr WideInteger WideProductSum(std::uint64_t a, std::uint64_t b, WideInteger addend) {
+  const WideInteger product = WideProduct(a, b);
+  const std::uint64_t low = product.low + addend.low;
+  return {product.high + addend.high + (low < addend.low ? 1 : 0), low};
 }
 
 // `dividend.high` must be below `divisor`, so that the quotient fits 64 bits.
@@ -86,31 +87,24 @@ constexpr WideQuotient WideDivide(WideInteger dividend, std::uint64_t divisor) {
 
 #if defined(__SIZEOF_INT128__) && !defined(KIT_PORTABLE_WIDE_INTEGER)
 
-namespace native_wide {
-
-__extension__ typedef unsigned __int128 Native;
-
-constexpr Native ToNative(WideInteger value) { return (static_cast<Native>(value.high) << 64) | value.low; }
-constexpr WideInteger FromNative(Native value) {
-  return {static_cast<std::uint64_t>(value >> 64), static_cast<std::uint64_t>(value)};
-}
-
-}  // namespace native_wide
+__extension__ typedef unsigned __int128 NativeWide;
 
 inline constexpr bool WideIntegerIsNative = true;
 
 constexpr WideInteger WideProduct(std::uint64_t a, std::uint64_t b) {
-  return native_wide::FromNative(static_cast<native_wide::Native>(a) * b);
+  const NativeWide product = static_cast<NativeWide>(a) * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
 
-constexpr WideInteger WideSum(WideInteger a, WideInteger b) {
-  return native_wide::FromNative(native_wide::ToNative(a) + native_wide::ToNative(b));
+constexpr WideInteger WideProductSum(std::uint64_t a, std::uint64_t b, WideInteger addend) {
+  const NativeWide sum = static_cast<NativeWide>(a) * b + ((static_cast<NativeWide>(addend.high) << 64) | addend.low);
+  return {static_cast<std::uint64_t>(sum >> 64), static_cast<std::uint64_t>(sum)};
 }
 
 constexpr WideQuotient WideDivide(WideInteger dividend, std::uint64_t divisor) {
-  const native_wide::Native numerator = native_wide::ToNative(dividend);
+  const NativeWide numerator = (static_cast<NativeWide>(dividend.high) << 64) | dividend.low;
   const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
-  return {quotient, static_cast<std::uint64_t>(numerator) - quotient * divisor};
+  return {quotient, dividend.low - quotient * divisor};
 }
 
 #else
@@ -119,6 +113,6 @@ inline constexpr bool WideIntegerIsNative = false;
 
 using portable_wide::WideDivide;
 using portable_wide::WideProduct;
-using portable_wide::WideSum;
+using portable_wide::WideProductSum;
 
 #endif

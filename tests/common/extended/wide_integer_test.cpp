@@ -66,10 +66,22 @@ TEST(WideIntegerTest, HandWorkedRows) {
         << Shown(row.dividend);
   }
 
-  EXPECT_EQ(Shown(WideSum({1, AllOnes}, {2, 1})), Shown(WideInteger{4, 0}));
-  EXPECT_EQ(Shown(WideSum({AllOnes, AllOnes}, {0, 1})), Shown(WideInteger{0, 0}));  // modulo 2^128
-  EXPECT_EQ(Shown(portable_wide::WideSum({1, AllOnes}, {2, 1})), Shown(WideInteger{4, 0}));
-  EXPECT_EQ(Shown(portable_wide::WideSum({AllOnes, AllOnes}, {0, 1})), Shown(WideInteger{0, 0}));
+  const struct {
+    std::uint64_t a;
+    std::uint64_t b;
+    WideInteger addend;
+    WideInteger sum;
+  } sums[] = {
+      {1, AllOnes, {2, 1}, {3, 0}},                          // a carry out of the low word
+      {AllOnes, AllOnes, {1, AllOnes - 1}, {AllOnes, AllOnes}},
+      {AllOnes, AllOnes, {1, AllOnes}, {0, 0}},              // modulo 2^128
+      {0, 0, {1, AllOnes}, {1, AllOnes}},
+  };
+  for (const auto& row : sums) {
+    EXPECT_EQ(Shown(WideProductSum(row.a, row.b, row.addend)), Shown(row.sum)) << row.a << " * " << row.b;
+    EXPECT_EQ(Shown(portable_wide::WideProductSum(row.a, row.b, row.addend)), Shown(row.sum))
+        << row.a << " * " << row.b;
+  }
 }
 
 // Words of every size, and the patterns where a carry runs through a whole
@@ -94,8 +106,8 @@ class WordSource {
 
 // Both paths, checked by each other's identity and, where there are two, by
 // each other's words.
-template <typename Product, typename Sum, typename Division>
-void ExpectTheIdentity(const char* path, Product product, Sum sum, Division divide) {
+template <typename Product, typename ProductSum, typename Division>
+void ExpectTheIdentity(const char* path, Product product, ProductSum productSum, Division divide) {
   WordSource words;
   int failures = 0;
   for (int i = 0; i < 400000 && failures < 10; ++i) {
@@ -104,9 +116,10 @@ void ExpectTheIdentity(const char* path, Product product, Sum sum, Division divi
     const std::uint64_t b = words.Next();
     const std::uint64_t r = words.Next() % a;
     const WideInteger ab = product(a, b);
-    const WideInteger dividend = sum(ab, WideInteger{0, r});
+    const WideInteger dividend = productSum(a, b, WideInteger{0, r});
     const WideQuotient quotient = divide(dividend, a);
-    const bool holds = ab.low == a * b && quotient.quotient == b && quotient.remainder == r;
+    const bool holds = ab.low == a * b && dividend.high == ab.high + (dividend.low < ab.low ? 1 : 0) &&
+                       dividend.low == ab.low + r && quotient.quotient == b && quotient.remainder == r;
     if (!holds) {
       ADD_FAILURE() << path << ": a " << a << " b " << b << " r " << r << ": a * b " << Shown(ab) << ", "
                     << Shown(dividend) << " / a " << Shown(quotient);
@@ -116,8 +129,8 @@ void ExpectTheIdentity(const char* path, Product product, Sum sum, Division divi
 }
 
 TEST(WideIntegerTest, ProductSumAndQuotientAgreeOnBothPaths) {
-  ExpectTheIdentity("portable", portable_wide::WideProduct, portable_wide::WideSum, portable_wide::WideDivide);
-  ExpectTheIdentity("chosen", WideProduct, WideSum, WideDivide);
+  ExpectTheIdentity("portable", portable_wide::WideProduct, portable_wide::WideProductSum, portable_wide::WideDivide);
+  ExpectTheIdentity("chosen", WideProduct, WideProductSum, WideDivide);
 }
 
 TEST(WideIntegerTest, BothPathsGiveTheSameWords) {
@@ -129,7 +142,7 @@ TEST(WideIntegerTest, BothPathsGiveTheSameWords) {
     const std::uint64_t b = words.Next();
     const WideInteger wide{words.Next(), words.Next()};
     if (Shown(WideProduct(a, b)) != Shown(portable_wide::WideProduct(a, b)) ||
-        Shown(WideSum(wide, {a, b})) != Shown(portable_wide::WideSum(wide, {a, b}))) {
+        Shown(WideProductSum(a, b, wide)) != Shown(portable_wide::WideProductSum(a, b, wide))) {
       ADD_FAILURE() << "a " << a << " b " << b;
       ++failures;
     }
