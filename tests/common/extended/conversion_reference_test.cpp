@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,7 +52,8 @@ TEST(ExtendedReferenceTest, ConversionAgreesOnTheCorpus) {
 // the significand, a point anywhere, exponents over the whole range.
 TEST(ExtendedReferenceTest, ConversionAgreesOnRandomTexts) {
   std::mt19937_64 random(0x7E575);
-  auto below = [&random](std::uint64_t bound) { return random() % bound; };
+  // Every bound is small, so the draw fits a size on every host.
+  auto below = [&random](std::uint64_t bound) { return static_cast<std::size_t>(random() % bound); };
   for (int round = 0; round < 100000; ++round) {
     std::string text = std::array{"", "-", "+"}[below(3)];
     const std::size_t digits = 1 + below(below(2) == 0 ? 8 : 40);
@@ -74,7 +76,8 @@ TEST(ExtendedReferenceTest, ConversionAgreesOnRandomTexts) {
 // without its steps: up to past 19 digits, a point anywhere or none, a sign.
 TEST(ExtendedReferenceTest, ConversionAgreesOnTheCommonShape) {
   std::mt19937_64 random(0xC0105E);
-  auto below = [&random](std::uint64_t bound) { return random() % bound; };
+  // Every bound is small, so the draw fits a size on every host.
+  auto below = [&random](std::uint64_t bound) { return static_cast<std::size_t>(random() % bound); };
   for (int round = 0; round < 200000; ++round) {
     std::string text = std::array{"", "", "-", "+"}[below(4)];
     const std::size_t digits = 1 + below(21);
@@ -95,7 +98,8 @@ TEST(ExtendedReferenceTest, ConversionAgreesOnTheCommonShape) {
 // zeros, position of the point, exponent letter, sign and radix.
 TEST(ExtendedReferenceTest, ConversionIsTheNearestValueInTheExactRegion) {
   std::mt19937_64 random(20240601);
-  auto below = [&random](std::uint64_t bound) { return random() % bound; };
+  // Every bound is small, so the draw fits a size on every host.
+  auto below = [&random](std::uint64_t bound) { return static_cast<std::size_t>(random() % bound); };
   for (int round = 0; round < 100000; ++round) {
     const std::uint64_t integer = random() >> below(64);
     std::string digits = std::string(below(4), '0') + std::to_string(integer);
