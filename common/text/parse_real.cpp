@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "byte_words.h"
+#include "digit_words.h"
 #include "extended_add.h"
 #include "extended_from_integer.h"
 #include "extended_multiply.h"
@@ -30,6 +32,15 @@ class Mantissa {
   // Takes the digits from `at` on and gives the place of the first byte that
   // is none.
   std::size_t TakeDigits(std::string_view text, std::size_t at) {
+    // Eight digits at a time while the integer lies below 10^11, where eight
+    // more keep it below 10^19 < 2^64.
+    constexpr std::uint64_t EightMoreStayExact = 100000000000;
+    while (text.size() - at >= 8 && exact_ < EightMoreStayExact) {
+      const std::uint64_t values = LoadLowFirst(reinterpret_cast<const std::uint8_t*>(text.data() + at)) ^ ZeroDigits;
+      if (NonDigitValues(values) != 0) break;
+      exact_ = exact_ * 100000000 + EightDigitsValue(values);
+      at += 8;
+    }
     for (; at < text.size(); ++at) {
       const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[at])) - '0';
       if (digit > 9) break;

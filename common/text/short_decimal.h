@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "byte_words.h"
+#include "digit_words.h"
 #include "extended.h"
 #include "extended_from_integer.h"
 #include "powers_of_ten.h"
@@ -30,19 +31,6 @@ inline Extended ShortDecimalValue(DecimalDigits digits) {
   return ScaleByPowerOfTen(ExtendedFromUnsigned(digits.integer), -static_cast<std::int64_t>(digits.fractionDigits));
 }
 
-namespace short_decimal_detail {
-
-// The value of eight digit values (0 to 9, one a byte), the most significant
-// in the lowest byte: neighbours are paired, then the pairs, then the
-// halves, and no step carries out of its lane.
-constexpr std::uint64_t EightDigitsValue(std::uint64_t digits) {
-  const std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
-  const std::uint64_t quads = (pairs * 100 + (pairs >> 16)) & 0x0000FFFF0000FFFF;
-  return (quads & 0xFFFFFFFF) * 10000 + (quads >> 32);
-}
-
-}  // namespace short_decimal_detail
-
 // The limits of the digits that a word gives: a token of at most eight bytes
 // has at most eight digits, which lie below 10^8, and at most seven of them
 // behind the point.
@@ -57,16 +45,12 @@ inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::
   // Each digit becomes its value; the bytes beyond the token become 0, which
   // passes for a digit and, once the digits are moved to the top, for a
   // leading zero.
-  constexpr std::uint64_t Zeros = EveryByte * '0';
-  std::uint64_t digits = (word ^ Zeros) & LowBytes(length);
+  std::uint64_t digits = (word ^ ZeroDigits) & LowBytes(length);
   auto digitCount = static_cast<unsigned>(length);
   std::uint32_t fractionDigits = 0;
-  // The bytes that are no digit, flagged: a byte below 80h by the carry into
-  // its top bit, a higher one by its own. A byte of 8Ah or more also carries
-  // into the byte above and may flag it too, but it is flagged itself, and
-  // no token with it has the shape; where every byte lies below it, every
-  // flag is exact.
-  const std::uint64_t others = ((digits + EveryByte * (0x7F - 9)) | digits) & HighBits;
+  // No token with a byte of 8Ah or more has the shape, so where one is
+  // flagged the shape is refused anyway, whatever else is flagged.
+  const std::uint64_t others = NonDigitValues(digits);
   if (others != 0) {
     // One byte that is no digit, and that one the point: the bytes above it
     // move down one place over it.
@@ -79,5 +63,5 @@ inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::
     fractionDigits = digitCount - place;
     if (digitCount == 0) return std::nullopt;
   }
-  return DecimalDigits{short_decimal_detail::EightDigitsValue(digits << (8 * (8 - digitCount))), fractionDigits};
+  return DecimalDigits{EightDigitsValue(digits << (8 * (8 - digitCount))), fractionDigits};
 }

@@ -14,7 +14,7 @@ namespace {
 // which must be readable, and those bytes change nothing. Where `copy` is
 // given, the words are stored there as they are read, with room for as many
 // bytes.
-std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit, std::uint8_t* copy = nullptr) {
+inline std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit, std::uint8_t* copy = nullptr) {
   for (std::size_t length = 0; length < limit; length += ByteWindow::WordBytes) {
     const std::uint64_t word = LoadLowFirst(bytes + length);
     if (copy != nullptr) StoreLowFirst(word, copy + length);
