@@ -64,6 +64,23 @@ TEST(GeneratorProcess, FullDiskEndsWith101AndLeavesAnExactPrefix) {
   EXPECT_TRUE(IsPrefixOfTest(written)) << "the file is not a prefix of the test";
 }
 
+// Under a file-size limit 66 bytes short of the test, the last write-out
+// is cut short: the run ends with the full disk's code, not as a test
+// written, and the file holds the test up to the limit.
+TEST(GeneratorProcess, AFileSizeLimitCutsTheLastWriteOutShortAndEndsWith101) {
+  if (::access("/usr/bin/prlimit", X_OK) != 0) GTEST_SKIP() << "prlimit is not installed here (util-linux)";
+  constexpr std::size_t Limit = 4397362;
+  TemporaryDirectory dir;
+  std::vector<std::string> command{"/usr/bin/prlimit", "--fsize=" + std::to_string(Limit), "--"};
+  command.insert(command.end(), Generator.begin(), Generator.end());
+  const ProcessResult run = RunProcess(command, OutputTo(dir / "t.txt"));
+  const std::string written = ReadFile(dir / "t.txt");
+  EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+  EXPECT_EQ(run.exitStatus, 101);
+  EXPECT_EQ(written.size(), Limit) << "no room was left for the run-time error line";
+  EXPECT_TRUE(IsPrefixOfTest(written)) << "the file is not a prefix of the test";
+}
+
 TEST(GeneratorProcess, DevFullEndsInAFailureStatus) {
   const ProcessResult run = RunProcess(Generator, OutputTo("/dev/full"));
   EXPECT_EQ(run.exitStatus, 101);
