@@ -82,7 +82,7 @@ std::size_t TextReader::CollectToken(std::uint8_t* token, std::size_t length, st
 
 std::int32_t TextReader::ReadInteger() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return 0;
-  TokenBytes& token = tokens_.Next();
+  TokenBytes& token = lastToken_;
   if (TakeToken(token, IntegerTokenLimit) == 0) return 0;
   const IntegerParse parse = ParseInteger(token.View());
   if (!parse.valid) {
@@ -101,7 +101,7 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   // them, so that the token is decided whole. Where the source gives nothing
   // more, the kept bytes are the whole token.
   if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) {
-    tokens_.Next().SetLength(0);
+    lastToken_.SetLength(0);
     return real.SetValue({});
   }
   const std::size_t kept = window_.End() - window_.Position();
@@ -110,7 +110,7 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
       if (TakeShortReal(0, real)) return;
     } else {
       const std::uint64_t word = LoadLowFirst(Bytes());
-      tokens_.Next().AssignShort(word, kept);
+      lastToken_.AssignShort(word, kept);
       window_.MoveTo(kept);
       real.text_.AssignShort(word, kept);
       if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, kept)) return real.SetShortDecimal(*digits);
@@ -120,7 +120,7 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
 
   // Any other token, found and copied a word at a time where it lies whole
   // in the data read, and collected across the refills where it runs on.
-  TokenBytes& token = tokens_.Next();
+  TokenBytes& token = lastToken_;
   const std::size_t at = window_.Position();
   const std::size_t room = std::min(window_.End() - at, RealTokenLimit);
   std::size_t length = TokenRunLength(Bytes() + at, room, token.Data());
@@ -133,7 +133,7 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
 
 std::string_view TextReader::SkimToken() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return {};
-  TokenBytes& token = tokens_.Next();
+  TokenBytes& token = lastToken_;
   TakeToken(token, RealTokenLimit);
   return token.View();
 }

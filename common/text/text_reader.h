@@ -37,7 +37,6 @@
 #include "line_end_rule.h"
 #include "short_decimal.h"
 #include "token_bytes.h"
-#include "token_slots.h"
 
 class TextReader {
  public:
@@ -81,13 +80,11 @@ class TextReader {
   bool IsOpen() const { return open_; }
   const std::string& Name() const { return name_; }
 
-  // The bytes of the token that the last ReadInteger or ReadDeferredReal
-  // collected, as the file holds them; empty when it found none at the end
-  // of input. A read that does nothing under a pending code leaves it alone,
-  // so after a failed statement it holds the token that failed.
-  std::string_view LastToken() const { return tokens_.Last(); }
-  // The token of the read before that, kept alike.
-  std::string_view PreviousToken() const { return tokens_.Previous(); }
+  // The bytes of the token that the last ReadInteger, ReadDeferredReal or
+  // SkimToken collected, as the file holds them; empty when it found none at
+  // the end of input. A read that does nothing under a pending code leaves
+  // it alone, so after a failed statement it holds the token that failed.
+  std::string_view LastToken() const { return lastToken_.View(); }
   // Collects the next token as ReadDeferredReal does, without converting it,
   // and gives its bytes (at most 64). For telling what stands where a line
   // or the file should have ended; never part of a judgement.
@@ -137,7 +134,8 @@ class TextReader {
   HostHandle handle_ = -1;
   // No data read while the reader is closed.
   ByteWindow window_;
-  TokenSlots tokens_;
+  // The text of the last token collected, kept for a failure's message.
+  TokenBytes lastToken_;
 };
 
 // The operations that a judgement makes for every line, inline: the common
@@ -161,7 +159,7 @@ inline bool TextReader::TakeShortReal(std::size_t at, DeferredReal& real) {
   }
   const std::optional<DecimalDigits> decided = ShortDecimalOfWord(word, length);
   if (!decided) return false;
-  tokens_.Next().AssignShort(word, length);
+  lastToken_.AssignShort(word, length);
   window_.MoveTo(at + length);
   real.SetShortDecimal(*decided);
   real.text_.AssignShort(word, length);

@@ -570,7 +570,7 @@ TEST_F(TextReaderTest, ARealCarriesItsTokensBytes) {
   EXPECT_EQ(reader.LastToken(), "12x") << "a read under a pending code leaves the last token alone";
   EXPECT_EQ(TakeIoErrorCode(), CodeInvalidNumber);
   EXPECT_EQ(reader.ReadDeferredReal().Text(), "7");
-  EXPECT_EQ(reader.PreviousToken(), "12x");
+  EXPECT_EQ(reader.LastToken(), "7");
   const DeferredReal atTheEnd = reader.ReadDeferredReal();
   EXPECT_EQ(atTheEnd.Text(), "");
   EXPECT_EQ(reader.LastToken(), "");
