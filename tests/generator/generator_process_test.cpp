@@ -41,7 +41,7 @@ TEST(GeneratorProcess, WritesTheSameKnownTestToAFileAndThroughAPipe) {
   TemporaryDirectory dir;
   WriteFile(dir / "t.txt", FullTest());
   const ProcessResult hash = RunProcess({"sha256sum", dir / "t.txt"});
-  EXPECT_EQ(hash.output.substr(0, 64), "e7032f940f10b55230f332e7489bd7816a0a254d7bccd8833feda373ab0b0c04");
+  EXPECT_EQ(hash.output.substr(0, 64), KIT_GENERATOR_SHA256);
 
   const ProcessResult piped = RunProcess(Generator);
   EXPECT_EQ(piped.exitStatus, 0);

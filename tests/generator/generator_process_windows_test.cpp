@@ -19,7 +19,7 @@ namespace {
 // The program itself: Windows tests start it with no emulator before it.
 const std::string Generator = ProgramCommand("generator").back();
 constexpr std::size_t TestSize = 4397428;
-const std::string TestHash = "e7032f940f10b55230f332e7489bd7816a0a254d7bccd8833feda373ab0b0c04";
+const std::string TestHash = KIT_GENERATOR_SHA256;
 
 const std::string& FullTest() {
   static const std::string text = [] {
