@@ -58,4 +58,4 @@ exec 4>&-
 [ "$status" -eq 255 ] || fail "checker: status $status after the interrupt, expected 255"
 [ ! -s "$dir/said" ] || fail "checker: wrote $(wc -c <"$dir/said") bytes to standard output"
 [ ! -e "$dir/work/\$RESULT\$.TXT" ] || fail "checker: a result file after the interrupt"
-echo "both programs ended with 255 on the interrupt"
+echo "the generator and the checker ended with 255 on the interrupt"
