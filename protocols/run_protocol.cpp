@@ -87,6 +87,22 @@ std::string FeedbackFileIn(std::string_view directory) {
   return path;
 }
 
+// Says on standard error why a file is missing its text, after `message`:
+// whoever reads standard error learns the judgement there too.
+void ComplainOfUnwrittenFile(std::string_view message, std::string_view fileShownAs, std::string_view file,
+                             std::uint16_t code) {
+  constexpr std::string_view CannotWrite = "judge failure: cannot write ";
+  const std::string codeText = " (code " + std::to_string(code) + ")\n";
+  std::string complaint;
+  complaint.reserve(message.size() + CannotWrite.size() + fileShownAs.size() + QuotedLength(file) + codeText.size());
+  complaint += message;
+  complaint += CannotWrite;
+  complaint += fileShownAs;
+  AppendQuoted(complaint, file);
+  complaint += codeText;
+  (void)WriteAll(StandardErrorHandle, complaint);
+}
+
 // Writes the row's texts in order. False when one could not be written where
 // a refusal is a judge failure; what is known of it is then on standard error.
 bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const Invocation& invocation) {
@@ -116,19 +132,7 @@ bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const I
     }
     const std::uint16_t code = WriteWholeFile(file, text);
     if (code == 0) continue;
-    // Whoever reads standard error learns the judgement as well as why it is
-    // missing from the file.
-    const std::string_view message = messageOnStandardError ? std::string_view() : judged.line;
-    const std::string codeText = " (code " + std::to_string(code) + ")\n";
-    constexpr std::string_view CannotWrite = "judge failure: cannot write ";
-    std::string complaint;
-    complaint.reserve(message.size() + CannotWrite.size() + fileShownAs.size() + QuotedLength(file) + codeText.size());
-    complaint += message;
-    complaint += CannotWrite;
-    complaint += fileShownAs;
-    AppendQuoted(complaint, file);
-    complaint += codeText;
-    (void)WriteAll(StandardErrorHandle, complaint);
+    ComplainOfUnwrittenFile(messageOnStandardError ? std::string_view() : judged.line, fileShownAs, file, code);
     return false;
   }
   return true;
