@@ -188,6 +188,60 @@ TEST(ProtocolsPosixProcess, ClicsStartedWithoutStandardInputJudgesNoFileInItsPla
       << ReadFile(dir / "judgemessage.txt");
 }
 
+// Under a file-size limit a write past it fails as a full disk does (101),
+// and a text that cannot be written where it must go is the judge's failure.
+// Standard error is a pipe here, which the limit does not reach.
+TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
+  if (RunProcess({"prlimit", "--fsize=16", "true"}).exitStatus != 0) GTEST_SKIP() << "no prlimit here";
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "out.txt", "1 0.5\n");
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* standardOutput;  // a file, or nullptr for /dev/null
+    int status;
+    const char* complaint;  // what standard error ends with, if it says anything
+  } cases[] = {
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, nullptr, 3,
+       "judge failure: cannot write the report file `report.txt` (code 101)\n"},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, nullptr, 3,
+       "judge failure: cannot write the report file `report.xml` (code 101)\n"},
+      {"checker-clics", {"in.txt", "ans.txt", "."}, nullptr, 1,
+       "judge failure: cannot write `./judgemessage.txt` (code 101)\n"},
+      // Half of "1.0\n" fits.
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, "score.txt", 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    std::vector<std::string> command{"prlimit", c.standardOutput ? "--fsize=2" : "--fsize=16", "--"};
+    for (const std::string& word : ProgramCommand(c.program, c.arguments)) command.push_back(word);
+    int error[2];
+    ASSERT_EQ(::pipe(error), 0);
+    const int input = ::open((dir / "out.txt").c_str(), O_RDONLY);
+    const int output = c.standardOutput ? ::open((dir / c.standardOutput).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+                                        : ::open("/dev/null", O_WRONLY);
+    const pid_t child = Start(command, dir.path(), input, output, error[1]);
+    ::close(error[1]);
+    ::close(input);
+    ::close(output);
+    std::string standardError;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(error[0], buffer, sizeof buffer)) > 0;) {
+      standardError.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(error[0]);
+    const Ended ended = Wait(child);
+    EXPECT_TRUE(ended.exited && ended.status == c.status) << Show(ended) << ", not status " << c.status;
+    if (c.complaint == nullptr) continue;
+    const std::string complaint = c.complaint;
+    EXPECT_TRUE(standardError.size() >= complaint.size() &&
+                standardError.compare(standardError.size() - complaint.size(), complaint.size(), complaint) == 0)
+        << standardError;
+  }
+}
+
 // The address-space limits below are found by trying: the kit's programs are
 // small, but what a build links in, and an emulator, are not.
 bool PrlimitWorks() { return RunProcess({"prlimit", "--as=1000000000", "true"}).exitStatus == 0; }
