@@ -25,10 +25,10 @@ wait
 for source in "$sources"/*.cpp; do
   program=$(basename "$source" .cpp)
   if [ -e "$work/$program/status" ]; then
-    echo "build_programs: $compiler $*: $program.cpp does not compile alone:" >&2
+    echo "build_programs: $compiler${*:+ $*}: $program.cpp does not compile alone:" >&2
     cat "$work/$program/messages" >&2
     status=1
   fi
 done
-[ "$status" = 0 ] && echo "built $(ls "$sources"/*.cpp | wc -l) programs with $compiler $* into $outdir"
+[ "$status" = 0 ] && echo "built $(ls "$sources"/*.cpp | wc -l) programs with $compiler${*:+ $*} into $outdir"
 exit "$status"
