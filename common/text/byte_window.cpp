@@ -4,14 +4,16 @@
 
 #include "io_error.h"
 
-void ByteWindow::Clear() {
+template <std::size_t Block>
+void BasicByteWindow<Block>::Clear() {
   position_ = 0;
   end_ = 0;
   linesRead_ = 0;
   storage_[0] = 0;
 }
 
-bool ByteWindow::Refill(HostHandle handle) {
+template <std::size_t Block>
+bool BasicByteWindow<Block>::Refill(HostHandle handle) {
   std::uint8_t* const bytes = storage_ + 1;
   const std::size_t kept = end_ - position_;
   if (position_ != 0) storage_[0] = bytes[position_ - 1];
@@ -33,6 +35,9 @@ bool ByteWindow::Refill(HostHandle handle) {
   return got != 0;
 }
 
-std::int64_t ByteWindow::LineNumber() const {
+template <std::size_t Block>
+std::int64_t BasicByteWindow<Block>::LineNumber() const {
   return 1 + linesRead_ - LineEndsIn<BlockSize>(Bytes() + position_, end_ - position_, rule_);
 }
+
+template class BasicByteWindow<128>;

@@ -11,19 +11,20 @@
 #include "line_count.h"
 #include "line_end_rule.h"
 
-class ByteWindow {
+// One read asks the source for Block bytes. The storage and the line count
+// take the size from there alone; byte_window.cpp makes the windows of the
+// sizes in use.
+template <std::size_t Block>
+class BasicByteWindow {
  public:
-  // One read asks the source for this many bytes: the old programs read
-  // 128-byte blocks. The storage and the line count take the size from here
-  // alone, so a window with other blocks needs no other change.
-  static constexpr std::size_t BlockSize = 128;
+  static constexpr std::size_t BlockSize = Block;
   // A refill keeps at most this many unconsumed bytes, a word of them, in
   // front of the new ones.
   static constexpr std::size_t WordBytes = 8;
 
-  explicit constexpr ByteWindow(LineEndRule rule) : rule_(rule) {}
-  ByteWindow(const ByteWindow&) = delete;
-  ByteWindow& operator=(const ByteWindow&) = delete;
+  explicit constexpr BasicByteWindow(LineEndRule rule) : rule_(rule) {}
+  BasicByteWindow(const BasicByteWindow&) = delete;
+  BasicByteWindow& operator=(const BasicByteWindow&) = delete;
 
   // The bytes from Position() to End() have been read and not yet consumed.
   // Bytes() reaches one byte in front of the first (the last byte consumed
@@ -58,3 +59,7 @@ class ByteWindow {
   std::int64_t linesRead_ = 0;
   std::uint8_t storage_[1 + WordBytes + BlockSize + Padding] = {};
 };
+
+// The old programs' reads: 128-byte blocks.
+using ByteWindow = BasicByteWindow<128>;
+extern template class BasicByteWindow<128>;
