@@ -42,6 +42,16 @@ Failure InFile(StatementFailure statement, FailedFile file, const TextReader& re
   return failure;
 }
 
+// A fault of the jury's file `file` at `line`, found in the values that the
+// statement at `place` reads.
+Failure JuryFaultIn(JuryFault fault, ErrorPlace place, FailedFile file, std::int64_t line,
+                    std::string_view token = {}) {
+  Failure failure = InFile({0, place}, file, line);
+  failure.juryFault = fault;
+  failure.token.Assign(token);
+  return failure;
+}
+
 }  // namespace
 
 std::optional<Failure> Judgement::ReadHourCount() {
@@ -50,6 +60,19 @@ std::optional<Failure> Judgement::ReadHourCount() {
   (void)input_.ReadInteger();
   (void)input_.ReadInteger();
   hourCount_ = input_.ReadInteger();
+  // Looked at before the line's end is read, so that a negative count is
+  // named on its own line; a pending code is the statement's failure, which
+  // comes first.
+  if (juryFiles_ == JuryFiles::Checked && IoErrorCode == 0) {
+    // An empty token is the end of the file: the reads behind it found none.
+    if (input_.LastToken().empty()) {
+      return JuryFaultIn(JuryFault::InputEnds, HourCountRead, FailedFile::Input, input_.LineNumber());
+    }
+    if (hourCount_ < 0) {
+      return JuryFaultIn(JuryFault::NegativeHourCount, HourCountRead, FailedFile::Input, input_.LineNumber(),
+                         input_.LastToken());
+    }
+  }
   input_.EndReadLine();
   if (auto failed = EndStatement(HourCountRead)) return InFile(*failed, FailedFile::Input, input_);
   input_.Close();
@@ -83,13 +106,29 @@ Outcome Judgement::CheckHours() {
     return rejection;
   };
 
+  const bool juryChecked = juryFiles_ == JuryFiles::Checked;
   for (const std::int32_t hour : HourRange(1, hourCount_)) {
-    // The values are converted only where a test needs them; the jury's
-    // hour number is never compared, so never converted.
-    (void)answer_.ReadDeferredReal();
+    hour_ = hour;
+    // The values are converted only where a test needs them; unchecked, the
+    // jury's hour number is never compared, so never converted.
+    const DeferredReal juryHour = answer_.ReadDeferredReal();
+    // The hour number is looked at as soon as it is read, on its own line; a
+    // pending code is the statement's failure, which comes first.
+    if (juryChecked && IoErrorCode == 0) [[unlikely]] {
+      if (juryHour.Text().empty()) {
+        return JuryFaultIn(JuryFault::AnswerEnds, AnswerLineRead, FailedFile::Answer, answer_.LineNumber());
+      }
+      if (!juryHour.Equals(static_cast<std::uint64_t>(hour))) {
+        return JuryFaultIn(JuryFault::AnswerHourNumber, AnswerLineRead, FailedFile::Answer, answer_.LineNumber(),
+                           juryHour.Text());
+      }
+    }
     const DeferredReal juryLoad = answer_.ReadDeferredReal();
     answer_.EndReadLine();
     if (auto failed = EndStatement(AnswerLineRead)) return InFile(*failed, FailedFile::Answer, answer_);
+    if (juryChecked && juryLoad.Text().empty()) [[unlikely]] {
+      return JuryFaultIn(JuryFault::AnswerEnds, AnswerLineRead, FailedFile::Answer, answer_.LineNumber());
+    }
 
     const DeferredReal contestantHour = output_.ReadDeferredReal();
     const DeferredReal contestantLoad = output_.ReadDeferredReal();
@@ -122,11 +161,12 @@ Outcome Judgement::CheckHours() {
       return rejection;
     }
   }
+  hour_ = hourCount_ > 0 ? hourCount_ : 0;
 
   const bool onlyBlanksRemain = output_.SeekEndOfFile();
   if (auto failed = EndStatement(OutputEndSought)) return InFile(*failed, FailedFile::Output, output_);
   if (!onlyBlanksRemain) {
-    Rejected rejection = rejected(Check::OutputEnds, hourCount_ > 0 ? hourCount_ : 0, output_.LineNumber());
+    Rejected rejection = rejected(Check::OutputEnds, hour_, output_.LineNumber());
     rejection.extraText = ExtraTextOfOutput();
     return rejection;
   }

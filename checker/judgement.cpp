@@ -3,8 +3,12 @@
 #include "io_error.h"
 
 Judgement::Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
-                     LineEndRule rule, ExtraText extraText)
-    : input_(inputName, rule), answer_(answerName, rule), output_(outputName, rule), extraText_(extraText) {}
+                     LineEndRule rule, ExtraText extraText, JuryFiles juryFiles)
+    : input_(inputName, rule),
+      answer_(answerName, rule),
+      output_(outputName, rule),
+      extraText_(extraText),
+      juryFiles_(juryFiles) {}
 
 Judgement::~Judgement() {
   // The outcome is decided: a failure to close changes nothing.
@@ -15,8 +19,14 @@ Judgement::~Judgement() {
 }
 
 Outcome Judgement::Run() {
+  hour_ = 0;
   if (auto failure = ReadHourCount()) return *failure;
-  return CheckHours();
+  Outcome outcome = CheckHours();
+  if (auto* failure = std::get_if<Failure>(&outcome)) {
+    failure->hour = hour_;
+    failure->hourCount = hourCount_;
+  }
+  return outcome;
 }
 
 TokenBytes Judgement::ExtraTextOfOutput() {

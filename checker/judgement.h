@@ -26,12 +26,23 @@
 // legacy checker never made that read.
 enum class ExtraText : std::uint8_t { Unread, Kept };
 
+// Whether the jury's files are checked where the judgement reaches them: an
+// input with fewer than three numbers or a negative hour count, an answer
+// that ends before the hour being judged has both its values, and an answer
+// line numbered with another hour are then failures of that file (JuryFault),
+// found in the fixed order of the reads, each the moment its values are read.
+// Unchecked, a value read at the end of a file is 0 and the jury's hour is
+// never looked at, as the legacy checker has it. Checking makes no read of
+// its own: up to the fault, both make the same reads.
+enum class JuryFiles : std::uint8_t { Unchecked, Checked };
+
 class Judgement {
  public:
   // Binds the three files; touches none of them. The empty name stands for
   // standard input.
   Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
-            LineEndRule rule, ExtraText extraText = ExtraText::Unread);
+            LineEndRule rule, ExtraText extraText = ExtraText::Unread,
+            JuryFiles juryFiles = JuryFiles::Unchecked);
   // Closes whatever is still open; the pending error code is as it found it.
   ~Judgement();
   Judgement(const Judgement&) = delete;
@@ -52,5 +63,8 @@ class Judgement {
   TextReader answer_;
   TextReader output_;
   ExtraText extraText_;
+  JuryFiles juryFiles_;
   std::int32_t hourCount_ = 0;
+  // The hour being judged, for a failure to name.
+  std::int32_t hour_ = 0;
 };

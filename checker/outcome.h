@@ -50,11 +50,31 @@ struct Rejected {
 // that write one.
 enum class FailedFile : std::uint8_t { Input, Answer, Output, Result };
 
-// A statement's failure (its code and place) in the file it read or wrote.
+// What the jury's files can hold that no judgement can be made on, where a
+// judgement is asked to look for it (the legacy checker never was: it reads
+// a value at the end of a file as 0 and never compares the jury's hour).
+enum class JuryFault : std::uint8_t {
+  None,
+  InputEnds,          // the input file ends before its third number, the hour count
+  NegativeHourCount,  // the hour count is below 0
+  AnswerEnds,         // the answer file ends before the hour being judged has both its values
+  AnswerHourNumber,   // the answer line's first value is not the hour being judged
+};
+
+// A statement's failure (its code and place) in the file it read or wrote,
+// or a fault of the jury's files: that is no run-time error, so its code is
+// 0, and its place is the statement that read the values at fault.
 struct Failure : StatementFailure {
   FailedFile file = FailedFile::Input;
+  JuryFault juryFault = JuryFault::None;
   std::int64_t line = 0;  // the line of that file where it failed; 0 for opening, closing and writing
-  TokenBytes token;        // with code 106: the token that is no number
+  // The hour being judged: 0 before the first (the input file, the opening
+  // of the other two); after the last hour, that hour.
+  std::int32_t hour = 0;
+  std::int32_t hourCount = 0;  // the third integer of the input file; 0 until it is read
+  // With code 106: the token that is no number. With NegativeHourCount and
+  // AnswerHourNumber: the token of the value at fault.
+  TokenBytes token;
 };
 
 using Outcome = std::variant<Accepted, Rejected, Failure>;

@@ -97,18 +97,40 @@ std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::s
   return message;
 }
 
+// What is wrong with the jury's file, after the file's name and line.
+std::string JuryFaultReason(const Failure& failure) {
+  const std::string ofHours = "hour " + Number(failure.hour) + " of " + Number(failure.hourCount);
+  switch (failure.juryFault) {
+    case JuryFault::InputEnds: return "the file ends before its third number, the hour count";
+    case JuryFault::NegativeHourCount: return "the hour count " + Quoted(failure.token.View()) + " is negative";
+    case JuryFault::AnswerEnds: return "the file ends before " + ofHours + " has both its values";
+    case JuryFault::AnswerHourNumber:
+      return "the line of " + ofHours + " is numbered " + Quoted(failure.token.View());
+    case JuryFault::None: break;
+  }
+  return "rejected";
+}
+
 // A file name may be as long as the command line allows: it is copied once,
 // into a message given its whole size, and room for a line end, at the
 // start.
 std::string FailureMessage(const Failure& failure, const FileNames& names) {
   const FailedFileName file = NameOf(failure.file, names);
-  const std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
+  std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
+  // A token that is no number stands in the line of an hour, except in the
+  // input file.
+  if (failure.code == CodeInvalidNumber && failure.hour > 0) where += " (hour " + Number(failure.hour) + ")";
   if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
     return OutputFaultMessage(*fault, failure, file.name, where);
   }
-  const std::string reason = failure.code == CodeInvalidNumber
-                                 ? Quoted(failure.token.View()) + " is no valid number"
-                                 : std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
+  std::string reason;
+  if (failure.juryFault != JuryFault::None) {
+    reason = JuryFaultReason(failure);
+  } else if (failure.code == CodeInvalidNumber) {
+    reason = Quoted(failure.token.View()) + " is no valid number";
+  } else {
+    reason = std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
+  }
   std::string message;
   // 64: more than the fixed words and the line end.
   message.reserve(64 + QuotedLength(file.name) + where.size() + reason.size());

@@ -6,7 +6,7 @@
 
 Judged JudgeFiles(const FileNames& files, const FileNames& shown) {
   Judgement judgement(files.input, files.answer, files.output, LineEndRule::CarriageReturnOrLineFeed,
-                      ExtraText::Kept);
+                      ExtraText::Kept, JuryFiles::Checked);
   const Outcome outcome = judgement.Run();
   std::string line = Describe(outcome, shown);
   line += '\n';

@@ -141,6 +141,13 @@ TEST(CheckerProcess, JudgesEachCase) {
       {"hour count 0, blank output", Bytes("1 0 0\r\n"), Bytes(""), Bytes(" \r\n\r\n\t"), Accepted()},
       {"hour count 0, any output", Bytes("1 0 0\r\n"), Bytes(""), Bytes("1 0.9\r\n"), Rejected(ExtraInformationInOutput)},
       {"negative hour count", Bytes("1 0 -5\r\n"), Bytes(Answer3), Bytes("\r\n"), Accepted()},
+      // The jury's files are taken as they are: a value read at the end of a
+      // file is 0, and the jury's hour numbers are never looked at.
+      {"empty input file: no hours", Bytes(""), Bytes(Answer3), Bytes("1 0.9\r\n"), Rejected(ExtraInformationInOutput)},
+      {"input of two numbers: no hours", Bytes("1 0\r\n"), Bytes(Answer3), Bytes(" \r\n"), Accepted()},
+      {"short answer: its missing loads are 0", Bytes(ThreeHours), Bytes("1 0.9\r\n"),
+       Bytes("1 0.9\r\n2 0\r\n3 0.0005\r\n"), Accepted()},
+      {"answer numbered wrong", Bytes(ThreeHours), Bytes("1 0.9\r\n7 0.5\r\n3 1\r\n"), Bytes(Answer3), Accepted()},
       {"word where a number belongs", Bytes(ThreeHours), Bytes(Answer3), Bytes("1 0.9\r\n2 half\r\n3 1\r\n"),
        Failed(106, "0012:002F")},
       {"word in the answer", Bytes(ThreeHours), Bytes("1 0.9\r\n2 x\r\n"), Bytes(Answer3), Failed(106, "0012:002A")},

@@ -194,18 +194,19 @@ TEST_F(JudgementTest, FailureNamesItsStatementFileAndLine) {
     ErrorPlace place;
     FailedFile file;
     std::int64_t line;
+    std::int32_t hour;  // being judged: 0 before the first
     const char* token;
   } cases[] = {
-      {"input missing", nullptr, "", "", 2, {0x12, 0x14}, FailedFile::Input, 0, ""},
-      {"word in the input", "1\r\n\r\nx 3", "", "", 106, {0x12, 0x19}, FailedFile::Input, 3, "x"},
-      {"answer missing", "1 0 1", nullptr, "", 2, {0x12, 0x21}, FailedFile::Answer, 0, ""},
-      {"output missing", "1 0 1", "1 1", nullptr, 2, {0x12, 0x24}, FailedFile::Output, 0, ""},
+      {"input missing", nullptr, "", "", 2, {0x12, 0x14}, FailedFile::Input, 0, 0, ""},
+      {"word in the input", "1\r\n\r\nx 3", "", "", 106, {0x12, 0x19}, FailedFile::Input, 3, 0, "x"},
+      {"answer missing", "1 0 1", nullptr, "", 2, {0x12, 0x21}, FailedFile::Answer, 0, 0, ""},
+      {"output missing", "1 0 1", "1 1", nullptr, 2, {0x12, 0x24}, FailedFile::Output, 0, 0, ""},
       {"word in the answer", "1 0 2", "1 1\r\n2 one\r\n", "1 1\r\n2 1\r\n", 106, {0x12, 0x2A}, FailedFile::Answer, 2,
-       "one"},
+       2, "one"},
       {"word in the output", "1 0 2", "1 1\r\n2 1\r\n", "1 1\r\n2 half\r\n", 106, {0x12, 0x2F}, FailedFile::Output,
-       2, "half"},
+       2, 2, "half"},
       {"loads that overflow", "1 0 1", "1 1e4932\r\n", "1 -1e4932\r\n", 205, {0x12, 0x3A}, FailedFile::Output, 1,
-       ""},
+       1, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -220,6 +221,8 @@ TEST_F(JudgementTest, FailureNamesItsStatementFileAndLine) {
     EXPECT_EQ(failure.place, c.place);
     EXPECT_EQ(failure.file, c.file);
     EXPECT_EQ(failure.line, c.line);
+    EXPECT_EQ(failure.hour, c.hour);
+    EXPECT_EQ(failure.hourCount, c.file == FailedFile::Input ? 0 : std::stoi(c.input + 4));
     EXPECT_EQ(failure.token.View(), c.token);
   }
 }
@@ -337,6 +340,108 @@ TEST_F(JudgementTest, LineFeedRuleJudgesAsTheOldRuleOnCarriageReturnLineFeed) {
   const Rejected verdict = std::get<Rejected>(Judge(LineEndRule::CarriageReturnOrLineFeed));
   EXPECT_EQ(verdict.check, Check::LineEnds);
   EXPECT_EQ(verdict.outputLine, 2) << "a lone LF counts as a line end";
+}
+
+// An outcome in a few words, for comparing the legacy rule's with the
+// expected one in a table.
+std::string Summary(const Outcome& outcome) {
+  if (const auto* accepted = std::get_if<Accepted>(&outcome)) return "accepted " + std::to_string(accepted->hourCount);
+  if (const auto* rejected = std::get_if<Rejected>(&outcome)) {
+    return "rejected at check " + std::to_string(static_cast<int>(rejected->check)) + ", hour " +
+           std::to_string(rejected->hour) + " of " + std::to_string(rejected->hourCount);
+  }
+  const Failure& failure = std::get<Failure>(outcome);
+  return "failure " + std::to_string(failure.code) + " of file " + std::to_string(static_cast<int>(failure.file)) +
+         " on line " + std::to_string(failure.line);
+}
+
+// The reads of a run, as the file each went to and the bytes it asked for.
+std::vector<std::string> Reads(const std::vector<HostCall>& calls) {
+  std::vector<std::string> reads;
+  for (const HostCall& call : calls) {
+    if (call.kind == HostCallKind::Read) reads.push_back(std::to_string(call.handle) + ":" + std::to_string(call.count));
+  }
+  return reads;
+}
+
+// Each fault of the jury's files, at the first hour and at a later one: with
+// the files checked, a failure of that file, on the line where the fault
+// stands and at the hour being judged; unchecked, the outcome the legacy
+// checker has always reached, with a value read at the end of a file as 0.
+// Checking makes no read of its own: its reads are the first of the
+// unchecked run's, all of them where it finds no fault.
+TEST_F(JudgementTest, JuryFaultsAreFailuresOfTheirFileOnlyWhereChecked) {
+  const struct {
+    const char* what;
+    const char* input;
+    const char* answer;
+    const char* output;
+    JuryFault fault;  // None: no fault, and the same outcome either way
+    FailedFile file;
+    std::int64_t line;
+    std::int32_t hour;
+    const char* token;
+    const char* unchecked;  // the legacy rule's outcome
+  } cases[] = {
+      {"empty input", "", "", "1 0.5\r\n", JuryFault::InputEnds, FailedFile::Input, 1, 0, "",
+       "rejected at check 3, hour 0 of 0"},
+      {"input of one number", "1", "", "", JuryFault::InputEnds, FailedFile::Input, 1, 0, "", "accepted 0"},
+      {"input of two numbers", "1 0\r\n", "", "", JuryFault::InputEnds, FailedFile::Input, 2, 0, "", "accepted 0"},
+      {"negative hour count", "1 0\r\n-2\r\n", "", "1 0.5\r\n", JuryFault::NegativeHourCount, FailedFile::Input, 2,
+       0, "-2", "rejected at check 3, hour 0 of -2"},
+      {"explicit count of 0", "1 0 0", "", "\r\n", JuryFault::None, FailedFile::Input, 0, 0, "", "accepted 0"},
+      {"empty answer", "1 0 2", "", "1 0\r\n2 0.0005\r\n", JuryFault::AnswerEnds, FailedFile::Answer, 1, 1, "",
+       "accepted 2"},
+      {"answer ends at hour 3", "1 0 3", "1 0.5\r\n2 0.5\r\n", "1 0.5\r\n2 0.5\r\n3 0\r\n", JuryFault::AnswerEnds,
+       FailedFile::Answer, 3, 3, "", "accepted 3"},
+      {"answer ends after hour 2's number", "1 0 2", "1 0.5\r\n2\r\n", "1 0.5\r\n2 0\r\n", JuryFault::AnswerEnds,
+       FailedFile::Answer, 3, 2, "", "accepted 2"},
+      {"answer numbered from 0", "1 0 2", "0 0.5\r\n1 0.5\r\n", "1 0.5\r\n2 0.5\r\n", JuryFault::AnswerHourNumber,
+       FailedFile::Answer, 1, 1, "0", "accepted 2"},
+      {"answer skips hour 2", "1 0 3", "1 0.5\r\n\r\n3 0.5\r\n4 0.5\r\n", "1 0.5\r\n2 0.5\r\n3 0.5\r\n",
+       JuryFault::AnswerHourNumber, FailedFile::Answer, 3, 2, "3", "accepted 3"},
+      {"answer's hour written 2.0 and 3e0", "1 0 3", "1 0.5\r\n2.0 0.5\r\n3e0 0.5\r\n",
+       "1 0.5\r\n2 0.5\r\n3 0.5\r\n", JuryFault::None, FailedFile::Input, 0, 0, "", "accepted 3"},
+      // A fault that the judgement never reaches is not looked for.
+      {"output rejected before the answer ends", "1 0 3", "1 0.5\r\n", "1 0.7\r\n", JuryFault::None,
+       FailedFile::Input, 0, 0, "", "rejected at check 2, hour 1 of 3"},
+      // The statement's own failure comes first.
+      {"word in a short input", "1 x", "", "", JuryFault::None, FailedFile::Input, 0, 0, "", "failure 106 of file 0 on line 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each run on a host of its own, which numbers its handles alike.
+    const auto run = [&c](JuryFiles juryFiles, std::vector<std::string>& reads) {
+      FakeHost fresh;
+      fresh.files = {{"in", c.input}, {"ans", c.answer}, {"out", c.output}};
+      Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn, ExtraText::Unread, juryFiles);
+      const Outcome outcome = judgement.Run();
+      reads = Reads(fresh.calls);
+      return outcome;
+    };
+    std::vector<std::string> uncheckedReads;
+    std::vector<std::string> checkedReads;
+    const Outcome unchecked = run(JuryFiles::Unchecked, uncheckedReads);
+    const Outcome checked = run(JuryFiles::Checked, checkedReads);
+    EXPECT_EQ(Summary(unchecked), c.unchecked);
+    ASSERT_LE(checkedReads.size(), uncheckedReads.size());
+    EXPECT_TRUE(std::equal(checkedReads.begin(), checkedReads.end(), uncheckedReads.begin()));
+    if (c.fault == JuryFault::None) {
+      EXPECT_EQ(Summary(checked), c.unchecked);
+      EXPECT_EQ(checkedReads, uncheckedReads);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<Failure>(checked)) << Summary(checked);
+    const Failure& failure = std::get<Failure>(checked);
+    EXPECT_EQ(failure.juryFault, c.fault);
+    EXPECT_EQ(failure.code, 0) << "no run-time error";
+    // The statement that read the values at fault.
+    EXPECT_EQ(failure.place, c.file == FailedFile::Input ? (ErrorPlace{0x12, 0x19}) : (ErrorPlace{0x12, 0x2A}));
+    EXPECT_EQ(failure.file, c.file);
+    EXPECT_EQ(failure.line, c.line);
+    EXPECT_EQ(failure.hour, c.hour);
+    EXPECT_EQ(failure.token.View(), c.token);
+  }
 }
 
 // The legacy frame's part: the result file, or the failure of writing it.

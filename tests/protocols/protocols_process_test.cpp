@@ -197,7 +197,7 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   WriteFile(dir / "ans.txt", "1 0.5\n2 zero\n");
   run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback}, "1 0.5\n2 0.25\n");
   EXPECT_EQ(run.status, 1);
-  const std::string message = "judge failure: the answer file `ans.txt` on line 2: `zero` is no valid number\n";
+  const std::string message = "judge failure: the answer file `ans.txt` on line 2 (hour 2): `zero` is no valid number\n";
   EXPECT_EQ(run.standardError, message);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), message);
 
