@@ -14,10 +14,16 @@
 // unit's own arithmetic, with the hour count the judgement read and the unit
 // of the failing statement in the error line.
 //
+// The jury's files are taken as they are: an input that ends before its
+// third number gives 0 hours, a negative count gives none, and a value read
+// at the end of the answer is 0.
+//
 // Input: byte 0 the hour count (-2 to 40); byte 1 where the rest is split
 // into answer and output, as a fraction of it; byte 2 which file is missing
-// or a directory (bits 0-2, mostly none) and the score argument (bits 3-4);
-// byte 3 the most bytes one read gives (0: no limit); the rest the two files.
+// or a directory (bits 0-2, mostly none), the score argument (bits 3-4) and
+// how many of the input's three numbers "1 0 <count>" are dropped from its
+// end (bits 5-6); byte 3 the most bytes one read gives (0: no limit); the
+// rest the two files.
 
 #include <cstdint>
 #include <cstdio>
@@ -161,11 +167,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view output = files.substr(answer.size());
   const FileSetting setting = FileSettingFrom(settings);
   const char* const score = Scores[(settings >> 3) & 3];
+  const int numbersDropped = (settings >> 5) & 3;
+  constexpr const char* ShortInputs[] = {"1 0\r\n", "1\r\n", ""};
+  const std::string input =
+      numbersDropped == 0 ? "1 0 " + std::to_string(hourCount) + "\r\n" : ShortInputs[numbersDropped - 1];
+  // The count that a read at the end of the input gives.
+  const std::int32_t hourCountOfInput = numbersDropped == 0 ? hourCount : 0;
 
-  const Expected expected = ExpectedJudgement(answer, output, hourCount, setting, score);
+  const Expected expected = ExpectedJudgement(answer, output, hourCountOfInput, setting, score);
 
   FakeHost host;
-  if (setting != FileSetting::InputMissing) host.files[InputName] = "1 0 " + std::to_string(hourCount) + "\r\n";
+  if (setting != FileSetting::InputMissing) host.files[InputName] = input;
   if (setting != FileSetting::AnswerMissing) host.files[AnswerName] = std::string(answer);
   if (setting == FileSetting::OutputIsDirectory) {
     host.directories.insert(OutputName);
@@ -215,7 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (status == 0) {
-    Require(hourCountRead == hourCount, "the hour count is %d after reading \"1 0 %d\"", hourCountRead, hourCount);
+    Require(hourCountRead == hourCountOfInput, "the hour count is %d after reading \"%s\"", hourCountRead,
+            Printable(input).c_str());
   }
   Require(status == expected.status, "the checker ends with status %d, the model with %d", status, expected.status);
   if (status == 0) {

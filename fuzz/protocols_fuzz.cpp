@@ -1,25 +1,39 @@
 // The four protocol programs against the legacy checker, in memory. For any
-// answer and output:
-//   - the judgement under the LF rule reaches exactly the outcome that the
-//     legacy checker's judgement reaches on the same bytes with every LF that
-//     no CR precedes made CR LF: the same verdict with the same hour, line
-//     and texts, or the same failure at the same statement and line;
+// input form, answer and output:
+//   - the judgement under the LF rule, with the jury's files taken as they
+//     are, reaches exactly the outcome that the legacy checker's judgement
+//     reaches on the same bytes with every LF that no CR precedes made CR LF:
+//     the same verdict with the same hour, line and texts, or the same
+//     failure at the same statement, line and hour;
+//   - with the jury's files checked, as the protocol programs judge, it
+//     reaches the same outcome, except where the judgement reaches a fault of
+//     the jury's files before any other outcome: then it is that fault, on
+//     the line and at the hour that a plain model of the input and the
+//     answer finds it;
 //   - every protocol accepts exactly when the legacy checker does on those
-//     bytes, and ends with its status for that outcome's ruling;
+//     bytes, except on a fault of the jury's files, and ends with its status
+//     for the checked outcome's ruling;
 //   - no protocol creates any file but its report or feedback file, writes
 //     anywhere else but to the standard streams, deletes anything, or leaves
 //     a file open.
 //
 // Input: as for judgement_fuzz: byte 0 the hour count (-2 to 40); byte 1
 // where the rest is split into answer and output, as a fraction of it; byte 2
-// which file is missing (bits 0-2: 4 input, 5 answer, 6 output, mostly none);
-// byte 3 the most bytes one read gives (0: no limit); the rest the two files.
+// which file is missing (bits 0-2: 4 input, 5 answer, 6 output, mostly none)
+// and how many of the input's three numbers "1 0 <count>" are dropped from
+// its end (bits 3-4); byte 3 the most bytes one read gives (0: no limit); the
+// rest the two files.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "arguments.h"
+#include "extended_compare.h"
+#include "extended_from_integer.h"
 #include "fake_host.h"
 #include "frame.h"
 #include "fuzz_bytes.h"
@@ -28,6 +42,7 @@
 #include "judgement.h"
 #include "lone_line_feeds.h"
 #include "protocols.h"
+#include "reader_model.h"
 #include "run_protocol.h"
 #include "ruling.h"
 
@@ -57,8 +72,8 @@ bool SameOutcome(const Outcome& a, const Outcome& b) {
   if (a.index() != b.index()) return false;
   if (const auto* x = std::get_if<Failure>(&a)) {
     const Failure& y = std::get<Failure>(b);
-    return x->code == y.code && x->place == y.place && x->file == y.file && x->line == y.line &&
-           x->token.View() == y.token.View();
+    return x->code == y.code && x->place == y.place && x->file == y.file && x->juryFault == y.juryFault &&
+           x->line == y.line && x->hour == y.hour && x->hourCount == y.hourCount && x->token.View() == y.token.View();
   }
   if (const auto* x = std::get_if<Accepted>(&a)) return x->hourCount == std::get<Accepted>(b).hourCount;
   const Rejected& x = std::get<Rejected>(a);
@@ -70,8 +85,10 @@ bool SameOutcome(const Outcome& a, const Outcome& b) {
 
 std::string Describe(const Outcome& outcome) {
   if (const auto* failure = std::get_if<Failure>(&outcome)) {
-    return "failure " + std::to_string(failure->code) + " in file " + std::to_string(static_cast<int>(failure->file)) +
-           " on line " + std::to_string(failure->line);
+    return "failure " + std::to_string(failure->code) + " (jury fault " +
+           std::to_string(static_cast<int>(failure->juryFault)) + ") in file " +
+           std::to_string(static_cast<int>(failure->file)) + " on line " + std::to_string(failure->line) +
+           " at hour " + std::to_string(failure->hour) + ", token \"" + Printable(failure->token.View()) + "\"";
   }
   if (std::holds_alternative<Accepted>(outcome)) return "accepted";
   const Rejected& rejected = std::get<Rejected>(outcome);
@@ -99,12 +116,82 @@ Outcome LegacyJudgement(const Files& files, std::size_t readLimit, bool& accepte
   return outcome;
 }
 
-Outcome LineFeedJudgement(const Files& files, std::size_t readLimit) {
+Outcome LineFeedJudgement(const Files& files, std::size_t readLimit, JuryFiles juryFiles) {
   FakeHost host;
   PutFiles(host, files);
   host.readChunk = readLimit;
-  Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturnOrLineFeed);
+  Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturnOrLineFeed, ExtraText::Unread,
+                      juryFiles);
   return judgement.Run();
+}
+
+// A fault of the jury's files as the models find it.
+struct JuryFaultFound {
+  JuryFault fault;
+  FailedFile file;
+  std::int64_t line;
+  std::int32_t hour;
+  std::string token;
+};
+
+// The input file of the form the harness builds: "1 0 <count>" and a line
+// end, with `dropped` of its numbers taken from the end; and its fault.
+std::string InputOfForm(int dropped, std::int32_t hourCount, std::optional<JuryFaultFound>& fault) {
+  const std::string count = std::to_string(hourCount);
+  fault.reset();
+  switch (dropped) {
+    case 1: fault = {JuryFault::InputEnds, FailedFile::Input, 2, 0, ""}; return "1 0\n";
+    case 2: fault = {JuryFault::InputEnds, FailedFile::Input, 2, 0, ""}; return "1\n";
+    case 3: fault = {JuryFault::InputEnds, FailedFile::Input, 1, 0, ""}; return "";
+    default: break;
+  }
+  if (hourCount < 0) fault = {JuryFault::NegativeHourCount, FailedFile::Input, 1, 0, count};
+  return "1 0 " + count + "\n";
+}
+
+// The first fault of the answer, read as the legacy checker reads
+// `legacyAnswer` (its LF line ends made CR LF) on the plain reader model: in
+// each hour its hour number, then its load, either found at the end of the
+// file or the hour number of another hour. A token that is no number comes
+// first (then there is none); the output is not looked at.
+std::optional<JuryFaultFound> AnswerFault(std::string_view legacyAnswer, std::int32_t hourCount) {
+  std::uint16_t code = 0;
+  ReaderModel reader(legacyAnswer, code);
+  reader.Open(true);
+  // The line ends behind the model's position are its CRs, whether an LF
+  // follows or not; a read stops nowhere between a CR and its LF.
+  const auto line = [&] {
+    return 1 + std::count(legacyAnswer.begin(), legacyAnswer.begin() + static_cast<std::ptrdiff_t>(reader.Position()),
+                          '\r');
+  };
+  for (std::int32_t hour = 1; hour <= hourCount; ++hour) {
+    const Extended number = reader.ReadReal();
+    if (code != 0) return std::nullopt;
+    if (reader.RealText().empty()) return JuryFaultFound{JuryFault::AnswerEnds, FailedFile::Answer, line(), hour, ""};
+    if (!IsEqual(number, ExtendedFromUnsigned(static_cast<std::uint64_t>(hour)))) {
+      return JuryFaultFound{JuryFault::AnswerHourNumber, FailedFile::Answer, line(), hour, reader.RealText()};
+    }
+    (void)reader.ReadReal();
+    if (code != 0) return std::nullopt;
+    const bool loadMissing = reader.RealText().empty();
+    reader.EndReadLine();
+    if (loadMissing) return JuryFaultFound{JuryFault::AnswerEnds, FailedFile::Answer, line(), hour, ""};
+  }
+  return std::nullopt;
+}
+
+// The hour at which a judgement that takes the jury's files as they are
+// stops: a rejection's or failure's hour; none for an acceptance.
+std::int32_t HourReached(const Outcome& outcome) {
+  if (const auto* rejected = std::get_if<Rejected>(&outcome)) return rejected->hour;
+  if (const auto* failure = std::get_if<Failure>(&outcome)) return failure->hour;
+  return INT32_MAX;
+}
+
+bool IsFault(const Outcome& outcome, const JuryFaultFound& found) {
+  const auto* failure = std::get_if<Failure>(&outcome);
+  return failure != nullptr && failure->juryFault == found.fault && failure->code == 0 && failure->file == found.file &&
+         failure->line == found.line && failure->hour == found.hour && failure->token.View() == found.token;
 }
 
 enum class Kind { Testlib, Ejudge, Clics, Cms };
@@ -114,7 +201,9 @@ int StatusFor(Kind protocol, Ruling ruling) {
   return statuses[static_cast<int>(protocol)][static_cast<int>(ruling)];
 }
 
-void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, bool legacyAccepted,
+// `legacyAccepted`: whether the legacy checker accepts, where the protocol
+// must decide alike (none on a fault of the jury's files).
+void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std::optional<bool> legacyAccepted,
                    Ruling ruling) {
   FakeHost host;
   PutFiles(host, files);
@@ -159,8 +248,10 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, boo
   const int name = static_cast<int>(protocol);
   bool accepted = status == StatusFor(protocol, Ruling::Accepted);
   if (protocol == Kind::Cms) accepted = status == 0 && host.standardOutput == "1.0\n";
-  Require(accepted == legacyAccepted, "protocol %d ends with %d, and the legacy checker %s", name, status,
-          legacyAccepted ? "accepts" : "does not accept");
+  if (legacyAccepted) {
+    Require(accepted == *legacyAccepted, "protocol %d ends with %d, and the legacy checker %s", name, status,
+            *legacyAccepted ? "accepts" : "does not accept");
+  }
   Require(status == StatusFor(protocol, ruling), "protocol %d ends with %d for ruling %d", name, status,
           static_cast<int>(ruling));
   if (protocol == Kind::Clics) {
@@ -183,28 +274,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzBytes bytes(data, size);
   const std::int32_t hourCount = bytes.Byte() % 43 - 2;
   const std::uint8_t split = bytes.Byte();
-  const int missing = bytes.Byte() & 7;
+  const std::uint8_t settings = bytes.Byte();
+  const int missing = settings & 7;
+  const int numbersDropped = (settings >> 3) & 3;
   const std::uint8_t readLimit = bytes.Byte();
   const std::string_view rest = bytes.Rest();
   const std::string_view answer = rest.substr(0, rest.size() * split / 255);
   const std::string_view output = rest.substr(answer.size());
   const std::size_t chunk = readLimit == 0 ? SIZE_MAX : readLimit;
 
-  const Files files{"1 0 " + std::to_string(hourCount) + "\n", std::string(answer), std::string(output),
+  std::optional<JuryFaultFound> inputFault;
+  const Files files{InputOfForm(numbersDropped, hourCount, inputFault), std::string(answer), std::string(output),
                     missing >= 4 && missing <= 6 ? missing : 0};
   const Files legacyFiles{WithCarriageReturns(files.input), WithCarriageReturns(answer), WithCarriageReturns(output),
                           files.missing};
 
   bool legacyAccepted = false;
   const Outcome legacy = LegacyJudgement(legacyFiles, chunk, legacyAccepted);
-  const Outcome lineFeed = LineFeedJudgement(files, chunk);
-  Require(SameOutcome(legacy, lineFeed), "under the LF rule: %s; the legacy checker on CR LF: %s",
-          Describe(lineFeed).c_str(), Describe(legacy).c_str());
+  const Outcome unchecked = LineFeedJudgement(files, chunk, JuryFiles::Unchecked);
+  Require(SameOutcome(legacy, unchecked), "under the LF rule: %s; the legacy checker on CR LF: %s",
+          Describe(unchecked).c_str(), Describe(legacy).c_str());
 
-  const Ruling ruling = RulingOf(lineFeed);
+  // The first fault of the jury's files, wherever the judgement reaches it
+  // before it stops for another reason.
+  std::optional<JuryFaultFound> juryFault;
+  if (files.missing != 4) juryFault = inputFault;
+  if (!juryFault && files.missing != 4 && files.missing != 5) juryFault = AnswerFault(legacyFiles.answer, hourCount);
+  if (juryFault && HourReached(unchecked) < juryFault->hour) juryFault.reset();
+  const Outcome checked = LineFeedJudgement(files, chunk, JuryFiles::Checked);
+  if (juryFault) {
+    Require(IsFault(checked, *juryFault), "with the jury's files checked: %s; the models find fault %d in file %d on "
+            "line %lld at hour %d, token \"%s\"", Describe(checked).c_str(), static_cast<int>(juryFault->fault),
+            static_cast<int>(juryFault->file), static_cast<long long>(juryFault->line), juryFault->hour,
+            Printable(juryFault->token).c_str());
+  } else {
+    Require(SameOutcome(checked, unchecked), "with the jury's files checked: %s; taken as they are: %s",
+            Describe(checked).c_str(), Describe(unchecked).c_str());
+  }
+
+  const Ruling ruling = RulingOf(checked);
   for (const Kind protocol : {Kind::Testlib, Kind::Ejudge, Kind::Clics, Kind::Cms}) {
     if (protocol == Kind::Clics && files.missing == 6) continue;  // its output is standard input
-    CheckProtocol(protocol, files, chunk, legacyAccepted, ruling);
+    CheckProtocol(protocol, files, chunk, juryFault ? std::nullopt : std::optional<bool>(legacyAccepted), ruling);
   }
   return 0;
 }
