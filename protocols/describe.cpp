@@ -79,6 +79,18 @@ FailedFileName NameOf(FailedFile file, const FileNames& names) {
   return {"result", "$RESULT$.TXT"};
 }
 
+// `before`, the quoted `name`, `after`. A file name may be as long as the
+// command line allows: it is copied once, into a message given its whole
+// size, and room for a line end, at the start.
+std::string AroundName(std::string_view before, std::string_view name, std::string_view after) {
+  std::string message;
+  message.reserve(before.size() + QuotedLength(name) + after.size() + 1);
+  message += before;
+  AppendQuoted(message, name);
+  message += after;
+  return message;
+}
+
 std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view name,
                                const std::string& where) {
   switch (fault) {
@@ -87,14 +99,7 @@ std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::s
       return "the load" + where + " of the output is so far from the jury's that their difference overflows";
     case OutputFault::Missing: break;
   }
-  constexpr std::string_view Before = "the output file ";
-  constexpr std::string_view After = " does not exist";
-  std::string message;
-  message.reserve(Before.size() + QuotedLength(name) + After.size() + 1);
-  message += Before;
-  AppendQuoted(message, name);
-  message += After;
-  return message;
+  return AroundName("the output file ", name, " does not exist");
 }
 
 // What is wrong with the jury's file, after the file's name and line.
@@ -111,9 +116,6 @@ std::string JuryFaultReason(const Failure& failure) {
   return "rejected";
 }
 
-// A file name may be as long as the command line allows: it is copied once,
-// into a message given its whole size, and room for a line end, at the
-// start.
 std::string FailureMessage(const Failure& failure, const FileNames& names) {
   const FailedFileName file = NameOf(failure.file, names);
   std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
@@ -131,17 +133,7 @@ std::string FailureMessage(const Failure& failure, const FileNames& names) {
   } else {
     reason = std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
   }
-  std::string message;
-  // 64: more than the fixed words and the line end.
-  message.reserve(64 + QuotedLength(file.name) + where.size() + reason.size());
-  message += "judge failure: the ";
-  message += file.role;
-  message += " file ";
-  AppendQuoted(message, file.name);
-  message += where;
-  message += ": ";
-  message += reason;
-  return message;
+  return AroundName("judge failure: the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
 }
 
 }  // namespace
