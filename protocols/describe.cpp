@@ -182,6 +182,16 @@ std::string ShortestDecimal(Extended value) {
   return std::string(digits, result.ptr);
 }
 
+std::string IgnoredFlagsNote(std::span<const std::string_view> words) {
+  std::string flags;
+  for (const std::string_view word : words) {
+    if (!flags.empty()) flags += ' ';
+    flags += word;
+  }
+  return "the validator flags " + Quoted(flags) + " are ignored: the task's own rule applies, each load within " +
+         ShortestDecimal(LoadTolerance) + " of the jury's";
+}
+
 std::string Describe(const Outcome& outcome, const FileNames& names) {
   if (const auto* accepted = std::get_if<Accepted>(&outcome)) return AcceptedMessage(*accepted);
   if (const auto* rejected = std::get_if<Rejected>(&outcome)) return RejectionMessage(*rejected);

@@ -6,6 +6,7 @@
 // are shown as \xHH.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ struct FileNames {
 // nothing, which matters where a long file name is in the message. For extra data the rejection names the text that
 // stands there when the judgement kept it.
 std::string Describe(const Outcome& outcome, const FileNames& names);
+
+// The line that tells the judge that the words given, among them the flags of
+// the system's default checker, are ignored, since the task has its own
+// rule; no line end.
+std::string IgnoredFlagsNote(std::span<const std::string_view> words);
 
 // `bytes` between backticks, with every byte outside printable ASCII, and the
 // backtick and backslash themselves, as \xHH.

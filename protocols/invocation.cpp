@@ -25,29 +25,55 @@ bool AnsweredHelpOrVersion(std::span<const std::string_view> arguments, const Pr
   return false;
 }
 
-std::optional<Invocation> ReadArguments(const ArgumentRule& rule, std::span<const std::string_view> arguments) {
-  if (arguments.size() < rule.required) return std::nullopt;
-  if (arguments.size() > rule.slots.size() && !rule.moreIgnored) return std::nullopt;
+namespace {
+
+bool Among(std::string_view word, std::span<const std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+}  // namespace
+
+std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::span<const std::string_view> given) {
+  std::vector<std::string_view> arguments;
+  arguments.reserve(given.size());
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (!Among(given[i], rule.droppedOptions)) {
+      arguments.push_back(given[i]);
+    } else if (++i == given.size()) {
+      return Refusal::Usage;  // the option's word is missing
+    }
+  }
+  if (rule.withoutAnswer.wordCount != 0 && arguments.size() == rule.withoutAnswer.wordCount) {
+    return Refusal::WithoutAnswer;
+  }
+  if (arguments.size() < rule.required) return Refusal::Usage;
+  if (arguments.size() > rule.slots.size() && !rule.moreIgnored) return Refusal::Usage;
   Invocation invocation;
   invocation.shown.output = "standard input";
-  const std::size_t given = std::min(arguments.size(), rule.slots.size());
-  for (std::size_t i = 0; i < given; ++i) {
+  const std::size_t inSlots = std::min(arguments.size(), rule.slots.size());
+  for (std::size_t i = 0; i < inSlots; ++i) {
     const std::string_view word = arguments[i];
     const Slot slot = rule.slots[i];
+    if (slot == Slot::Ignored) continue;
     if (slot == Slot::XmlSwitch) {
-      if (word != "-appes") return std::nullopt;
+      if (word != "-appes" && word != "-APPES") return Refusal::Usage;
       invocation.reportAsXml = true;
       continue;
     }
-    if (word.empty()) return std::nullopt;
+    if (word.empty()) return Refusal::Usage;
     switch (slot) {
       case Slot::Input: invocation.files.input = invocation.shown.input = word; break;
       case Slot::Answer: invocation.files.answer = invocation.shown.answer = word; break;
       case Slot::Output: invocation.files.output = invocation.shown.output = word; break;
       case Slot::ReportFile: invocation.reportFile = word; break;
       case Slot::FeedbackDirectory: invocation.feedbackDirectory = word; break;
-      case Slot::XmlSwitch: break;
+      case Slot::XmlSwitch:
+      case Slot::Ignored: break;
     }
+  }
+  const std::span<const std::string_view> rest = std::span(arguments).subspan(inSlots);
+  if (std::any_of(rest.begin(), rest.end(), [&rule](std::string_view word) { return Among(word, rule.foreignFlags); })) {
+    invocation.foreignFlags.assign(rest.begin(), rest.end());
   }
   return invocation;
 }

@@ -3,9 +3,9 @@
 // (test systems pass long paths, and paths with blanks), --help and --version
 // as the only argument, and the words read under the protocol's rule.
 
-#include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "describe.h"
@@ -25,7 +25,17 @@ struct Invocation {
   std::string_view reportFile;         // empty when none is given
   bool reportAsXml = false;
   std::string_view feedbackDirectory;  // empty when the protocol has none
+  // The words after the last slot, when one of them is among the rule's
+  // foreign flags; empty otherwise.
+  std::vector<std::string_view> foreignFlags;
 };
 
-// `arguments` read under `rule`; nothing when they do not fit it.
-std::optional<Invocation> ReadArguments(const ArgumentRule& rule, std::span<const std::string_view> arguments);
+// Why a command line is refused.
+enum class Refusal {
+  Usage,          // it fits no rule: the usage says what does
+  WithoutAnswer,  // it lacks only the answer: the rule's message says what to set
+};
+
+// `arguments` read under `rule`, with the rule's dropped options taken out
+// first.
+std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::span<const std::string_view> arguments);

@@ -18,17 +18,33 @@ enum class Slot {
   Answer,             // the jury's answer file
   Output,             // the contestant's output; with no such slot it comes on standard input
   ReportFile,         // a file that receives the report
-  XmlSwitch,          // exactly "-appes": the report file holds the report as XML
-  FeedbackDirectory,  // a directory that receives the message as judgemessage.txt
+  XmlSwitch,          // exactly "-appes" or "-APPES": the report file holds the report as XML
+  FeedbackDirectory,  // a directory that receives the messages as judgemessage.txt and teammessage.txt
+  Ignored,            // a word the system passes for checkers that want it, of any text
 };
 
-// The words a command line must have, in order. Every slot but XmlSwitch
-// names a file or directory, and no name may be empty: the empty name would
-// read standard input in place of a file.
+// A command line that lacks only the answer file, as a system passes it
+// when it is not told to pass one: a judge failure whose message says what
+// to set, rather than the usage, which cannot.
+struct WithoutAnswer {
+  std::size_t wordCount;     // 0: no such command line
+  std::string_view message;  // after the protocol's word for a judge failure
+};
+
+// The words a command line must have, in order. Every slot but XmlSwitch and
+// Ignored names a file or directory, and no name may be empty: the empty
+// name would read standard input in place of a file.
 struct ArgumentRule {
   std::span<const Slot> slots;
   std::size_t required;  // the first `required` slots must be given, the others may follow
   bool moreIgnored;      // words after the last slot are ignored rather than refused
+  // Options that a system may put anywhere on the command line, each with
+  // the word after it; both are dropped before the slots are read.
+  std::span<const std::string_view> droppedOptions = {};
+  // Flags of the system's own default checker: where the ignored words after
+  // the slots hold one, the judge is told that the task's rule applies.
+  std::span<const std::string_view> foreignFlags = {};
+  WithoutAnswer withoutAnswer = {};
 };
 
 // The exit status of each ruling. A command line that fits no rule, and a

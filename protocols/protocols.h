@@ -8,30 +8,46 @@
 
 namespace protocol_rows {
 
-// checker-testlib <input> <output> <answer> [<report-file> [-appes]]
+// checker-testlib <input> <output> <answer> [<report-file> [-appes or -APPES]],
+// with --testset X and --group Y anywhere, as testlib drops them.
 inline constexpr Slot TestlibSlots[] = {Slot::Input, Slot::Output, Slot::Answer, Slot::ReportFile, Slot::XmlSwitch};
+inline constexpr std::string_view TestlibDroppedOptions[] = {"--testset", "--group"};
 inline constexpr Delivery TestlibDeliveries[] = {
     {When::Always, Text::Message, Channel::StandardError},
     {When::Always, Text::Report, Channel::ReportFile},
 };
 
-// checker-ejudge <input> <output> <answer>
-inline constexpr Slot EjudgeSlots[] = {Slot::Input, Slot::Output, Slot::Answer};
+// checker-ejudge <input> <output> <answer> [<info> [<tgz-dir> <work-dir>]]:
+// ejudge passes the answer only with use_corr, then the info file with
+// use_info and the two directories with use_tgz, each set on its own; the
+// words after the answer are for checkers that want them.
+inline constexpr Slot EjudgeSlots[] = {Slot::Input,   Slot::Output,  Slot::Answer,
+                                       Slot::Ignored, Slot::Ignored, Slot::Ignored};
+inline constexpr WithoutAnswer EjudgeWithoutAnswer = {
+    2,
+    "ejudge passed no answer file: set use_corr = 1 in the problem's section of serve.cfg, with corr_dir "
+    "and corr_sfx naming the answer files"};
 inline constexpr Delivery EjudgeDeliveries[] = {
     {When::Always, Text::Message, Channel::StandardError},
 };
 
 // checker-clics <input> <answer> <feedback-dir> [ignored...] < output
-// Nothing on standard output.
+// Nothing on standard output. The words after the directory are the
+// problem's validator flags, which the default validator reads; this task
+// has its own rule.
 inline constexpr Slot ClicsSlots[] = {Slot::Input, Slot::Answer, Slot::FeedbackDirectory};
+inline constexpr std::string_view DefaultValidatorFlags[] = {
+    "case_sensitive", "space_change_sensitive", "float_relative_tolerance", "float_absolute_tolerance",
+    "float_tolerance"};
 inline constexpr Delivery ClicsDeliveries[] = {
     {When::Always, Text::Message, Channel::FeedbackFile},
     {When::OnJudgeFailure, Text::Message, Channel::StandardError},
 };
 
-// checker-cms <input> <answer> <output>
+// checker-cms <input> <answer> <output> [one more word]: the task type
+// BatchAndOutput appends "batch" or "outputonly".
 // Contestants see standard error, so for a verdict it carries no jury data.
-inline constexpr Slot CmsSlots[] = {Slot::Input, Slot::Answer, Slot::Output};
+inline constexpr Slot CmsSlots[] = {Slot::Input, Slot::Answer, Slot::Output, Slot::Ignored};
 inline constexpr Delivery CmsDeliveries[] = {
     {When::OnJudgeFailure, Text::Message, Channel::StandardError},
     {When::OnVerdict, Text::Score, Channel::StandardOutput},
@@ -45,37 +61,40 @@ inline constexpr Protocol Protocols[] = {
         "checker-testlib",
         "usage: checker-testlib <input> <output> <answer> [<report-file> [-appes]]\n"
         "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
+        "-APPES is taken for -appes; --testset X and --group Y are dropped wherever they stand.\n"
         "Exit status: 0 accepted, 1 wrong answer, 2 presentation error, 3 judge failure.\n"
         "The message goes to standard error, and to the report file if one is given;\n"
         "with -appes it is written there as XML.\n",
-        {protocol_rows::TestlibSlots, 3, false},
+        {protocol_rows::TestlibSlots, 3, false, protocol_rows::TestlibDroppedOptions},
         {0, 1, 2, 3},
         protocol_rows::TestlibDeliveries,
     },
     {
         "checker-ejudge",
-        "usage: checker-ejudge <input> <output> <answer>\n"
-        "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
+        "usage: checker-ejudge <input> <output> <answer> [<info> [<tgz-dir> <work-dir>]]\n"
+        "Judges the output (second) against the answer (third), letting an LF alone end a line;\n"
+        "the words after the answer are ignored. The answer comes only with use_corr = 1.\n"
         "Exit status: 0 accepted, 5 wrong answer, 4 presentation error, 6 judge failure.\n"
         "The message goes to standard error.\n",
-        {protocol_rows::EjudgeSlots, 3, false},
+        {protocol_rows::EjudgeSlots, 3, false, {}, {}, protocol_rows::EjudgeWithoutAnswer},
         {0, 5, 4, 6},
         protocol_rows::EjudgeDeliveries,
     },
     {
         "checker-clics",
-        "usage: checker-clics <input> <answer> <feedback-dir> [ignored...] < output\n"
-        "Judges the output on standard input against the answer, letting an LF alone end a line.\n"
+        "usage: checker-clics <input> <answer> <feedback-dir> [flags...] < output\n"
+        "Judges the output on standard input against the answer, letting an LF alone end a line;\n"
+        "the default validator's flags are ignored, since the task has its own rule.\n"
         "Exit status: 42 accepted, 43 rejected, 1 judge failure.\n"
         "The message goes to <feedback-dir>/judgemessage.txt, and for a judge failure to\n"
         "standard error as well.\n",
-        {protocol_rows::ClicsSlots, 3, true},
+        {protocol_rows::ClicsSlots, 3, true, {}, protocol_rows::DefaultValidatorFlags},
         {42, 43, 43, 1},
         protocol_rows::ClicsDeliveries,
     },
     {
         "checker-cms",
-        "usage: checker-cms <input> <answer> <output>\n"
+        "usage: checker-cms <input> <answer> <output> [batch or outputonly]\n"
         "Judges the output (third) against the answer (second), letting an LF alone end a line.\n"
         "Standard output: 1.0 or 0.0; standard error: translate:success or translate:wrong.\n"
         "A judge failure exits with status 1 and its message on standard error.\n",

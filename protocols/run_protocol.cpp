@@ -1,6 +1,7 @@
 #include "run_protocol.h"
 
 #include <string>
+#include <variant>
 
 #include "invocation.h"
 #include "judge_files.h"
@@ -110,7 +111,8 @@ bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const I
   for (const Delivery& delivery : deliveries) {
     if (!Applies(delivery.when, judged.ruling)) continue;
     std::string store;
-    const std::string_view text = TextOf(delivery.text, judged, invocation, store);
+    std::string withNote;
+    std::string_view text = TextOf(delivery.text, judged, invocation, store);
     std::string file;
     std::string_view fileShownAs;
     switch (delivery.channel) {
@@ -128,6 +130,12 @@ bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const I
         break;
       case Channel::FeedbackFile:
         file = FeedbackFileIn(invocation.feedbackDirectory);
+        if (!invocation.foreignFlags.empty()) {
+          withNote.assign(text);
+          withNote += IgnoredFlagsNote(invocation.foreignFlags);
+          withNote += '\n';
+          text = withNote;
+        }
         break;
     }
     const std::uint16_t code = WriteWholeFile(file, text);
@@ -142,11 +150,17 @@ bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const I
 
 int RunProtocol(const Protocol& protocol, std::span<const std::string_view> arguments) {
   if (AnsweredHelpOrVersion(arguments, protocol)) return 0;
-  const std::optional<Invocation> invocation = ReadArguments(protocol.arguments, arguments);
-  if (!invocation) {
-    (void)WriteAll(StandardErrorHandle, protocol.usage);
+  const std::variant<Invocation, Refusal> read = ReadArguments(protocol.arguments, arguments);
+  if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
+    if (*refusal == Refusal::WithoutAnswer) {
+      (void)WriteAll(StandardErrorHandle,
+                     "judge failure: " + std::string(protocol.arguments.withoutAnswer.message) + "\n");
+    } else {
+      (void)WriteAll(StandardErrorHandle, protocol.usage);
+    }
     return protocol.statuses.judgeFailure;
   }
+  const Invocation* invocation = std::get_if<Invocation>(&read);
   const Judged judged = JudgeFiles(invocation->files, invocation->shown);
   if (!Deliver(protocol.deliveries, judged, *invocation)) return protocol.statuses.judgeFailure;
   return protocol.statuses.Of(judged.ruling);

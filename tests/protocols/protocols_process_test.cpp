@@ -179,7 +179,7 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   std::filesystem::create_directory(feedback);
   WriteFile(dir / "in.txt", "1 0 2\n");
   WriteFile(dir / "ans.txt", "1 0.5\n2 0.25\n");
-  Ran run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback, "case_sensitive", "space_change_sensitive"},
+  Ran run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback, "ignored", "words"},
                        "1 0.5\n2 0.2515\n");
   EXPECT_EQ(run.status, 43);
   EXPECT_EQ(run.standardOutput, "");
@@ -255,20 +255,113 @@ TEST(ProtocolsProcess, HelpVersionAndAWrongCommandLine) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.standardOutput, std::string(p.program) + " 1.0.0\n");
     for (const std::vector<std::string>& wrong :
-         {std::vector<std::string>{}, {"in.txt", "out.txt"}, {"--help", "x"}, {"in.txt", "", "ans.txt"}}) {
+         {std::vector<std::string>{}, {"in.txt"}, {"--help", "x"}, {"in.txt", "", "ans.txt"}}) {
+      // Two words are ejudge's command line without the answer.
+      if (wrong.size() == 2 && std::string_view(p.program) == "checker-ejudge") continue;
       run = RunProgram(dir, p.program, wrong);
       EXPECT_EQ(run.status, p.judgeFailure);
       EXPECT_EQ(run.standardOutput, "");
       EXPECT_EQ(run.standardError.rfind(std::string("usage: ") + p.program + " ", 0), 0u);
     }
   }
-  // Files that would be accepted, so that only the command line can fail.
+}
+
+// Each program called with every command line its system passes, the words
+// it adds included: the files land in their slots (a wrong output gets the
+// protocol's wrong answer), and the added words change nothing. Anything
+// else is the protocol's usage error.
+TEST(ProtocolsProcess, EachProgramTakesTheCommandLinesOfItsSystem) {
+  TemporaryDirectory dir;
+  std::filesystem::create_directory(dir / "feedback");
+  WriteFile(dir / "in.txt", "1 0 2\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n2 0.25\n");
+  const std::string right = "1 0.5\n2 0.25\n";
+  const std::string wrong = "1 0.5\n2 0.2515\n";
+  const struct {
+    const char* program;
+    std::vector<std::string> words;
+    int accepted;  // the status for the right output
+    int rejected;  // for the wrong one
+  } lines[] = {
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt"}, 0, 1},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, 0, 1},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt", "-appes"}, 0, 1},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt", "-APPES"}, 0, 1},
+      {"checker-testlib", {"--testset", "tests", "in.txt", "out.txt", "ans.txt"}, 0, 1},
+      {"checker-testlib", {"in.txt", "--group", "g1", "out.txt", "ans.txt", "report.txt", "-appes"}, 0, 1},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt", "-APPES", "--testset", "x", "--group", "y"}, 0, 1},
+      {"checker-testlib", {"--group", "--testset", "in.txt", "out.txt", "ans.txt"}, 0, 1},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "--testset"}, 3, 3},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}, 3, 3},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt", "-appes", "x"}, 3, 3},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "--set", "x"}, 3, 3},
+      {"checker-ejudge", {"in.txt", "out.txt", "ans.txt"}, 0, 5},
+      {"checker-ejudge", {"in.txt", "out.txt", "ans.txt", "info.txt"}, 0, 5},
+      {"checker-ejudge", {"in.txt", "out.txt", "ans.txt", "info.txt", "tgz", "work"}, 0, 5},
+      {"checker-ejudge", {"in.txt", "out.txt", "ans.txt", "tgz", "work"}, 0, 5},
+      {"checker-ejudge", {"in.txt", "out.txt", "ans.txt", "info.txt", "tgz", "work", "x"}, 6, 6},
+      {"checker-clics", {"in.txt", "ans.txt", "feedback"}, 42, 43},
+      {"checker-clics", {"in.txt", "ans.txt", "feedback", "float_tolerance", "1e-6"}, 42, 43},
+      {"checker-clics", {"in.txt", "ans.txt", "feedback", "anything", "else"}, 42, 43},
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, 0, 0},
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt", "batch"}, 0, 0},
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt", "outputonly"}, 0, 0},
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt", "batch", "x"}, 1, 1},
+  };
+  for (const auto& line : lines) {
+    std::string words;
+    for (const std::string& word : line.words) words += " " + word;
+    SCOPED_TRACE(line.program + words);
+    const bool clics = std::string_view(line.program) == "checker-clics";
+    const bool cms = std::string_view(line.program) == "checker-cms";
+    for (const bool rightOutput : {true, false}) {
+      const std::string& output = rightOutput ? right : wrong;
+      WriteFile(dir / "out.txt", output);
+      const Ran run = RunProgram(dir, line.program, line.words, clics ? output : std::string());
+      EXPECT_EQ(run.status, rightOutput ? line.accepted : line.rejected);
+      if (cms && run.status == 0) {
+        EXPECT_EQ(run.standardOutput, rightOutput ? "1.0\n" : "0.0\n");
+      }
+      if (run.status == 3 || run.status == 6 || (cms && run.status == 1)) {
+        EXPECT_EQ(run.standardError.rfind(std::string("usage: ") + line.program + " ", 0), 0u) << run.standardError;
+      }
+    }
+  }
+}
+
+// Without use_corr = 1 ejudge passes no answer, and every test would end in
+// "Check failed": the message says what to set.
+TEST(ProtocolsProcess, EjudgeWithoutTheAnswerSaysWhatToSet) {
+  TemporaryDirectory dir;
   WriteFile(dir / "in.txt", "1 0 1\n");
-  WriteFile(dir / "a.txt", "1 0.5\n");
-  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "a.txt", "a.txt", "r.txt", "-xml"}).status, 3);
-  EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "a.txt", "a.txt", "r.txt", "-appes"}).status, 0);
-  EXPECT_EQ(RunProgram(dir, "checker-ejudge", {"in.txt", "a.txt", "a.txt", "x"}).status, 6);
-  EXPECT_EQ(RunProgram(dir, "checker-cms", {"in.txt", "a.txt", "a.txt", "x"}).status, 1);
+  WriteFile(dir / "out.txt", "1 0.5\n");
+  const Ran run = RunProgram(dir, "checker-ejudge", {"in.txt", "out.txt"});
+  EXPECT_EQ(run.status, 6);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError,
+            "judge failure: ejudge passed no answer file: set use_corr = 1 in the problem's section of serve.cfg, "
+            "with corr_dir and corr_sfx naming the answer files\n");
+}
+
+// The default validator's flags set its rule; this task has its own, and
+// the judge is told so, on a line of its own after the message.
+TEST(ProtocolsProcess, ClicsSaysTheDefaultValidatorsFlagsAreIgnored) {
+  TemporaryDirectory dir;
+  std::filesystem::create_directory(dir / "feedback");
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  const std::string accepted = "accepted: all 1 hours, every load within 0.00100001 of the jury's\n";
+  Ran run = RunProgram(dir, "checker-clics",
+                       {"in.txt", "ans.txt", "feedback", "float_relative_tolerance", "1e-6", "case_sensitive"},
+                       "1 0.5\n");
+  EXPECT_EQ(run.status, 42);
+  EXPECT_EQ(ReadFile(dir / "feedback/judgemessage.txt"),
+            accepted +
+                "the validator flags `float_relative_tolerance 1e-6 case_sensitive` are ignored: the task's own rule "
+                "applies, each load within 0.00100001 of the jury's\n");
+  run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", "feedback", "other", "words"}, "1 0.5\n");
+  EXPECT_EQ(run.status, 42);
+  EXPECT_EQ(ReadFile(dir / "feedback/judgemessage.txt"), accepted);
 }
 
 }  // namespace
