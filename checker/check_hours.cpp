@@ -114,7 +114,7 @@ Outcome Judgement::CheckHours() {
     const DeferredReal juryHour = answer_.ReadDeferredReal();
     // The hour number is looked at as soon as it is read, on its own line; a
     // pending code is the statement's failure, which comes first.
-    if (juryChecked && IoErrorCode == 0) [[unlikely]] {
+    if (juryChecked && IoErrorCode == 0) {
       if (juryHour.Text().empty()) {
         return JuryFaultIn(JuryFault::AnswerEnds, AnswerLineRead, FailedFile::Answer, answer_.LineNumber());
       }
