@@ -11,6 +11,9 @@
 //                     decimals (half up), as a contestant may print it
 //   DIR/long.txt      accepted, each load with six zeros more: tokens too
 //                     long for the reader's word at a time
+//   DIR/in-lf.txt, ans-lf.txt, accepted-lf.txt, rejected-lf.txt
+//                     the same judgement with every line ended by LF alone,
+//                     as files written on systems whose lines end in LF are
 //
 // The loads are a fixed function of the hour, so every run writes the same
 // files.
@@ -27,7 +30,9 @@ constexpr std::uint32_t MicroUnits = 1000000;
 
 class LineFile {
  public:
-  explicit LineFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
+  // Lines end in CR LF, or in LF alone where `lineFeedOnly`.
+  explicit LineFile(const std::string& path, bool lineFeedOnly = false)
+      : path_(path), file_(std::fopen(path.c_str(), "wb")), lineFeedOnly_(lineFeedOnly) {
     if (file_ == nullptr) Fail("cannot create");
   }
   ~LineFile() {
@@ -36,8 +41,9 @@ class LineFile {
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
 
-  // "hour 0.ddd..." CR LF, the load below 1 given in units of its last of
-  // `places` decimals (at most 12), with `zeros` more zeros behind them.
+  // "hour 0.ddd..." and the line end, the load below 1 given in units of its
+  // last of `places` decimals (at most 12), with `zeros` more zeros behind
+  // them.
   void WriteLoadLine(std::int64_t hour, std::uint64_t load, int places = 6, int zeros = 0) {
     char line[48];
     char* end = std::to_chars(line, line + 24, hour).ptr;
@@ -50,7 +56,7 @@ class LineFile {
     }
     end += places;
     for (int zero = 0; zero < zeros; ++zero) *end++ = '0';
-    *end++ = '\r';
+    if (!lineFeedOnly_) *end++ = '\r';
     *end++ = '\n';
     Put(line, end);
   }
@@ -68,6 +74,7 @@ class LineFile {
 
   std::string path_;
   std::FILE* file_;
+  bool lineFeedOnly_;
 };
 
 }  // namespace
@@ -84,21 +91,25 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  {
-    LineFile input(directory + "/in.txt");
-    const std::string header = "1 0 " + std::to_string(hours) + "\r\n";
+  for (const bool lineFeedOnly : {false, true}) {
+    LineFile input(directory + (lineFeedOnly ? "/in-lf.txt" : "/in.txt"));
+    const std::string header = "1 0 " + std::to_string(hours) + (lineFeedOnly ? "\n" : "\r\n");
     input.Put(header.data(), header.data() + header.size());
   }
   LineFile answer(directory + "/ans.txt");
   LineFile accepted(directory + "/accepted.txt");
   LineFile rejected(directory + "/rejected.txt");
+  LineFile answerLf(directory + "/ans-lf.txt", true);
+  LineFile acceptedLf(directory + "/accepted-lf.txt", true);
+  LineFile rejectedLf(directory + "/rejected-lf.txt", true);
   LineFile near(directory + "/near.txt");
   LineFile longer(directory + "/long.txt");
   for (std::int64_t hour = 1; hour <= hours; ++hour) {
     const auto load = static_cast<std::uint32_t>(hour * 618033 % MicroUnits);
-    answer.WriteLoadLine(hour, load);
-    accepted.WriteLoadLine(hour, load);
-    rejected.WriteLoadLine(hour, hour == hours ? (load + MicroUnits / 2) % MicroUnits : load);
+    const std::uint32_t wrongAtTheEnd = hour == hours ? (load + MicroUnits / 2) % MicroUnits : load;
+    for (LineFile* file : {&answer, &accepted, &answerLf, &acceptedLf}) file->WriteLoadLine(hour, load);
+    rejected.WriteLoadLine(hour, wrongAtTheEnd);
+    rejectedLf.WriteLoadLine(hour, wrongAtTheEnd);
     // 0.999995 and above round to 1.00000, which this line cannot say; they
     // keep their six decimals.
     const std::uint32_t rounded = (load + 5) / 10;
