@@ -3,10 +3,10 @@
 #include "io_error.h"
 
 Judgement::Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
-                     LineEndRule rule, ExtraText extraText, JuryFiles juryFiles)
-    : input_(inputName, rule),
-      answer_(answerName, rule),
-      output_(outputName, rule),
+                     const ReaderOptions& reading, ExtraText extraText, JuryFiles juryFiles)
+    : input_(inputName, reading),
+      answer_(answerName, reading),
+      output_(outputName, reading),
       extraText_(extraText),
       juryFiles_(juryFiles) {}
 

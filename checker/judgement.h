@@ -41,7 +41,7 @@ class Judgement {
   // Binds the three files; touches none of them. The empty name stands for
   // standard input.
   Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
-            LineEndRule rule, ExtraText extraText = ExtraText::Unread,
+            const ReaderOptions& reading, ExtraText extraText = ExtraText::Unread,
             JuryFiles juryFiles = JuryFiles::Unchecked);
   // Closes whatever is still open; the pending error code is as it found it.
   ~Judgement();

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
   StartProgram(argc, argv);
   const CheckerArguments arguments = StartFrame();
   // Alive until the process ends, so that a rejection's files are still open
-  // while its verdict is written, as they always were.
-  Judgement judgement(arguments.input, arguments.answer, arguments.output, LineEndRule::CarriageReturn);
+  // while its verdict is written, as they always were. The files are read as
+  // the old programs read them, which ReaderOptions' defaults are.
+  Judgement judgement(arguments.input, arguments.answer, arguments.output, ReaderOptions{});
   EndChecker(WriteVerdict(judgement.Run(), arguments));
 }

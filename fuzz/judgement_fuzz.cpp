@@ -197,8 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t hourCountRead = INT32_MIN;
   const CheckerArguments checkerArguments = StartFrame();
   {
-    Judgement judgement(checkerArguments.input, checkerArguments.answer, checkerArguments.output,
-                        LineEndRule::CarriageReturn);
+    Judgement judgement(checkerArguments.input, checkerArguments.answer, checkerArguments.output, ReaderOptions{});
     const Outcome outcome = WriteVerdict(judgement.Run(), checkerArguments);
     if (const auto* accepted = std::get_if<Accepted>(&outcome)) hourCountRead = accepted->hourCount;
     if (const auto* rejected = std::get_if<Rejected>(&outcome)) hourCountRead = rejected->hourCount;

@@ -1,10 +1,11 @@
 // The four protocol programs against the legacy checker, in memory. For any
 // input form, answer and output:
-//   - the judgement under the LF rule, with the jury's files taken as they
-//     are, reaches exactly the outcome that the legacy checker's judgement
-//     reaches on the same bytes with every LF that no CR precedes made CR LF:
-//     the same verdict with the same hour, line and texts, or the same
-//     failure at the same statement, line and hour;
+//   - the judgement as the protocol programs read (the LF rule, a leading
+//     byte-order mark skipped), with the jury's files taken as they are,
+//     reaches exactly the outcome that the legacy checker's judgement reaches
+//     on the same bytes with one leading mark dropped and every LF that no
+//     CR precedes made CR LF: the same verdict with the same hour, line and
+//     texts, or the same failure at the same statement, line and hour;
 //   - with the jury's files checked, as the protocol programs judge, it
 //     reaches the same outcome, except where the judgement reaches a fault of
 //     the jury's files before any other outcome: then it is that fault, on
@@ -104,7 +105,7 @@ Outcome LegacyJudgement(const Files& files, std::size_t readLimit, bool& accepte
   const char* const arguments[] = {"checker", InputName, AnswerName, OutputName, "1"};
   SetCommandLine(5, arguments);
   const CheckerArguments checkerArguments = StartFrame();
-  Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturn);
+  Judgement judgement(InputName, AnswerName, OutputName, ReaderOptions{});
   const Outcome outcome = judgement.Run();
   int status = -1;
   try {
@@ -120,9 +121,20 @@ Outcome LineFeedJudgement(const Files& files, std::size_t readLimit, JuryFiles j
   FakeHost host;
   PutFiles(host, files);
   host.readChunk = readLimit;
-  Judgement judgement(InputName, AnswerName, OutputName, LineEndRule::CarriageReturnOrLineFeed, ExtraText::Unread,
-                      juryFiles);
+  Judgement judgement(InputName, AnswerName, OutputName,
+                      {.lineEnds = LineEndRule::CarriageReturnOrLineFeed,
+                       .blockSize = 64 * 1024,
+                       .byteOrderMark = ByteOrderMark::SkippedAtStart},
+                      ExtraText::Unread, juryFiles);
   return judgement.Run();
+}
+
+// `bytes` as the legacy checker must see them: one byte-order mark at the
+// start dropped, and every LF that no CR precedes made CR LF.
+std::string AsLegacyBytes(std::string_view bytes) {
+  constexpr std::string_view Mark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(Mark)) bytes.remove_prefix(Mark.size());
+  return WithCarriageReturns(bytes);
 }
 
 // A fault of the jury's files as the models find it.
@@ -286,8 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<JuryFaultFound> inputFault;
   const Files files{InputOfForm(numbersDropped, hourCount, inputFault), std::string(answer), std::string(output),
                     missing >= 4 && missing <= 6 ? missing : 0};
-  const Files legacyFiles{WithCarriageReturns(files.input), WithCarriageReturns(answer), WithCarriageReturns(output),
-                          files.missing};
+  const Files legacyFiles{AsLegacyBytes(files.input), AsLegacyBytes(answer), AsLegacyBytes(output), files.missing};
 
   bool legacyAccepted = false;
   const Outcome legacy = LegacyJudgement(legacyFiles, chunk, legacyAccepted);

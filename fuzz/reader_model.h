@@ -1,13 +1,15 @@
 #pragma once
 // A second reader of text files, written for plainness instead of speed: the
 // whole file is one string, and a position moves over it by the reading
-// rules. It keeps its pending code in a variable of the caller's, so that two
-// models can share one as two readers share IoErrorCode.
+// rules, under the same options as a real reader (the line-end rule, the
+// block size, whether a byte-order mark at the start is skipped). It keeps
+// its pending code in a variable of the caller's, so that two models can
+// share one as two readers share IoErrorCode.
 //
-// Given a ReadPlan it also works out when a real reader's 128-byte buffer is
-// used up and the host is asked for more, and what the host then gives: the
-// offset of every read, and the one read that the plan makes fail. Without a
-// plan it reads the file straight.
+// Given a ReadPlan it also works out when a real reader's buffer of one
+// block is used up and the host is asked for more, and what the host then
+// gives: the offset of every read, and the one read that the plan makes
+// fail. Without a plan it reads the file straight.
 
 #include <algorithm>
 #include <cstddef>
@@ -21,6 +23,7 @@
 #include "host_codes.h"
 #include "parse_integer.h"
 #include "parse_real.h"
+#include "reader_options.h"
 
 // How a host gives a file to a reader: the size of each read (the host gives
 // at most this many bytes of the ones the reader asks for, cycling through
@@ -38,10 +41,9 @@ struct ReadPlan {
 
 class ReaderModel {
  public:
-  static constexpr std::size_t BufferSize = 128;
-
-  ReaderModel(std::string_view file, std::uint16_t& code, const ReadPlan* plan = nullptr)
-      : file_(file), code_(code), plan_(plan) {}
+  ReaderModel(std::string_view file, std::uint16_t& code, const ReadPlan* plan = nullptr,
+              const ReaderOptions& options = {})
+      : file_(file), code_(code), plan_(plan), options_(options) {}
 
   // The file offsets of the reads the host was asked for since the last call.
   std::vector<std::size_t> TakeReads() { return std::exchange(reads_, {}); }
@@ -52,7 +54,13 @@ class ReaderModel {
     open_ = fileExists;
     position_ = 0;
     delivered_ = 0;
+    atTheStart_ = options_.byteOrderMark == ByteOrderMark::SkippedAtStart;
     if (!fileExists) code_ = CodeNoSuchFile;
+    // Read straight, the mark is skipped at once.
+    if (plan_ == nullptr && atTheStart_) {
+      if (file_.starts_with(ByteOrderMarkBytes)) position_ = ByteOrderMarkBytes.size();
+      atTheStart_ = false;
+    }
   }
 
   void Close() {
@@ -88,16 +96,16 @@ class ReaderModel {
   void EndReadLine() {
     if (!BeginOperation()) return;
     int byte;
-    while ((byte = Examine()) != EndOfInput && byte != CarriageReturn) ++position_;
-    if (byte != CarriageReturn) return;
+    while ((byte = Examine()) != EndOfInput && !EndsALineHere(byte)) ++position_;
+    if (byte == EndOfInput) return;
     ++position_;
-    if (Examine() == LineFeed) ++position_;
+    if (byte == CarriageReturn && Examine() == LineFeed) ++position_;
   }
 
   bool SeekEndOfLine() {
     if (!BeginOperation()) return true;
     int byte;
-    while ((byte = Examine()) != EndOfInput && byte <= 0x20 && byte != CarriageReturn) ++position_;
+    while ((byte = Examine()) != EndOfInput && byte <= 0x20 && !EndsALineHere(byte)) ++position_;
     return byte <= 0x20;
   }
 
@@ -113,6 +121,57 @@ class ReaderModel {
   static constexpr int CarriageReturn = 0x0D;
   static constexpr int LineFeed = 0x0A;
   static constexpr std::uint8_t EndOfFileMark = 0x1A;
+  static constexpr std::string_view ByteOrderMarkBytes = "\xEF\xBB\xBF";
+
+  // Whether `byte`, at the position, ends a line: a CR, and under the LF
+  // rule an LF that no CR precedes in the file.
+  bool EndsALineHere(int byte) const {
+    if (byte == CarriageReturn) return true;
+    return options_.lineEnds == LineEndRule::CarriageReturnOrLineFeed && byte == LineFeed &&
+           (position_ == 0 || file_[position_ - 1] != '\r');
+  }
+
+  enum class Delivery { Bytes, EndOfInput, Failed };
+  // One read of the host, as the reader makes it when its buffer is used up:
+  // at most a block, at most the plan's size for the read.
+  Delivery Deliver() {
+    reads_.push_back(delivered_);
+    const std::size_t readNumber = readCount_++;
+    if (!failed_ && delivered_ >= plan_->failFrom) {
+      failed_ = true;
+      code_ = plan_->failureCode;
+      inputEnded_ = true;
+      return Delivery::Failed;
+    }
+    const std::size_t count = std::min({options_.blockSize, plan_->SizeOfRead(readNumber), file_.size() - delivered_});
+    delivered_ += count;
+    return count != 0 ? Delivery::Bytes : Delivery::EndOfInput;
+  }
+
+  // The reads at the start where the mark is skipped: they go on while the
+  // bytes given so far only begin the mark. A whole mark is consumed; bytes
+  // that begin it and then end, or meet a failed read, are data, and a
+  // source that has given nothing yet is still at its start. False where
+  // the operation meets the end of input.
+  bool DeliverTheStart() {
+    for (;;) {
+      const std::size_t held = delivered_;
+      const Delivery delivery = Deliver();
+      if (delivery != Delivery::Bytes) {
+        atTheStart_ = held == 0;
+        return delivery == Delivery::EndOfInput && held != 0;
+      }
+      const std::size_t compared = std::min(delivered_, ByteOrderMarkBytes.size());
+      if (file_.substr(0, compared) != ByteOrderMarkBytes.substr(0, compared)) break;
+      if (compared == ByteOrderMarkBytes.size()) {
+        atTheStart_ = false;
+        position_ = compared;
+        return delivered_ != position_ || Deliver() == Delivery::Bytes;
+      }
+    }
+    atTheStart_ = false;
+    return true;
+  }
 
   // The pending-error rule, then the state test; a failed read of the
   // operation before does not end this one.
@@ -133,15 +192,11 @@ class ReaderModel {
     if (inputEnded_) return EndOfInput;
     if (plan_ != nullptr && position_ == delivered_) {
       // The buffer is used up: the reader asks the host for more.
-      reads_.push_back(delivered_);
-      const std::size_t readNumber = readCount_++;
-      if (!failed_ && delivered_ >= plan_->failFrom) {
-        failed_ = true;
-        code_ = plan_->failureCode;
-        inputEnded_ = true;
+      if (atTheStart_) {
+        if (!DeliverTheStart()) return EndOfInput;
+      } else if (Deliver() == Delivery::Failed) {
         return EndOfInput;
       }
-      delivered_ += std::min({BufferSize, plan_->SizeOfRead(readNumber), file_.size() - delivered_});
     }
     if (position_ >= file_.size()) return EndOfInput;
     const auto byte = static_cast<std::uint8_t>(file_[position_]);
@@ -166,7 +221,11 @@ class ReaderModel {
   std::string_view file_;
   std::uint16_t& code_;
   const ReadPlan* plan_;
+  ReaderOptions options_;
   bool open_ = false;
+  // Where the mark is skipped: no byte given since Open but the start of the
+  // mark.
+  bool atTheStart_ = false;
   std::size_t position_ = 0;
   std::string realText_;
   // Bytes the host has given since the last Open; the reader's buffer holds

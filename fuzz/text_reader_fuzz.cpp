@@ -1,22 +1,28 @@
-// The reader on any file, through any sequence of its operations, held
-// operation by operation against the plain model of reader_model.h:
+// The reader on any file, through any sequence of its operations, under the
+// old programs' reading or any other choice of options, held operation by
+// operation against the plain model of reader_model.h:
 //   - every result (integer, real to the bit, seek answer) and the pending
 //     code after every operation are the model's;
-//   - the host is asked for bytes exactly when the model's buffer of 128 runs
-//     out and the next byte is needed, at the same file offsets, never for more
-//     than 128 bytes, never once the end-of-file mark has been handed over,
-//     and never on a handle that is not open;
+//   - the host is asked for bytes exactly when the model's buffer of one
+//     block runs out and the next byte is needed (or, where a byte-order
+//     mark is skipped, while the bytes at the start only begin one), at the
+//     same file offsets, always for a whole block, never once the
+//     end-of-file mark has been handed over, and never on a handle that is
+//     not open;
 //   - no reading operation allocates.
 // Since the model stops at the first 1Ah, whatever stands behind it cannot
 // change any result; since the host gives the file in reads of sizes chosen
 // here, neither can the way the bytes arrive.
 //
-// Input: byte 0 the count of read sizes (bits 0-1, plus one) and whether one
-// read fails (bit 2); bytes 1-4 the read sizes (1 to 128); bytes 5-6 the
-// offset from which a read fails and byte 7 its code (150 to 181); byte 8 the
-// number of operations (1 to 64), then one byte for each (low bits: which;
-// bit 7: the statement ends there and its code is taken); the rest is the
-// file. The reader is opened first.
+// Input: byte 0 the count of read sizes (bits 0-1, plus one), whether one
+// read fails (bit 2), and the options: an LF alone ends a line (bit 3),
+// blocks of 64 KiB instead of 128 bytes (bit 4), a byte-order mark at the
+// start is skipped (bit 5); bytes 1-4 the read sizes (1 to 128, or 255 for
+// as much as the reader asks); bytes 5-6 the offset from which a read fails
+// and byte 7 its code (150 to 181); byte 8 the number of operations (1 to
+// 64), then one byte for each (low bits: which; bit 7: the statement ends
+// there and its code is taken); the rest is the file. The reader is opened
+// first.
 
 #include <sanitizer/allocator_interface.h>
 
@@ -51,9 +57,10 @@ class PlannedFileHost final : public Host {
  public:
   bool hidden = false;
 
-  void Start(std::string_view file, const ReadPlan& plan) {
+  void Start(std::string_view file, const ReadPlan& plan, std::size_t blockSize) {
     file_ = file;
     plan_ = &plan;
+    blockSize_ = blockSize;
     handle_ = -1;
     readCount_ = 0;
     failed_ = false;
@@ -88,7 +95,7 @@ class PlannedFileHost final : public Host {
       Fault("a read of handle %lld, which is not open", static_cast<long long>(handle));
       return {0, 9};
     }
-    if (capacity == 0 || capacity > ReaderModel::BufferSize) Fault("a read of %zu bytes", capacity);
+    if (capacity != blockSize_) Fault("a read of %zu bytes, not a block of %zu", capacity, blockSize_);
     if (expectedAt_ >= expected_->size()) {
       Fault("a read at offset %zu that the operation does not need", offset_);
     } else if ((*expected_)[expectedAt_] != offset_) {
@@ -142,6 +149,7 @@ class PlannedFileHost final : public Host {
 
   std::string_view file_;
   const ReadPlan* plan_ = nullptr;
+  std::size_t blockSize_ = 0;
   HostHandle handle_ = -1;
   HostHandle nextHandle_ = 3;
   std::size_t offset_ = 0;
@@ -241,11 +249,18 @@ Outcome RunOnReader(Operation operation, TextReader& reader) {
   return {};
 }
 
-ReadPlan PlanFrom(FuzzBytes& bytes) {
+// The read plan, and in `options` the reader's options.
+ReadPlan PlanFrom(FuzzBytes& bytes, ReaderOptions& options) {
   ReadPlan plan;
   const std::uint8_t shape = bytes.Byte();
   plan.sizeCount = 1 + (shape & 3u);
-  for (std::size_t& size : plan.sizes) size = 1 + bytes.Byte() % ReaderModel::BufferSize;
+  if ((shape & 8) != 0) options.lineEnds = LineEndRule::CarriageReturnOrLineFeed;
+  if ((shape & 16) != 0) options.blockSize = 64 * 1024;
+  if ((shape & 32) != 0) options.byteOrderMark = ByteOrderMark::SkippedAtStart;
+  for (std::size_t& size : plan.sizes) {
+    const std::uint8_t byte = bytes.Byte();
+    size = byte == 255 ? SIZE_MAX : 1u + byte % 128u;
+  }
   const auto failFrom = static_cast<std::size_t>(bytes.Unsigned(2));
   const auto failureCode = static_cast<std::uint16_t>(150 + bytes.Byte() % 32);
   if ((shape & 4) != 0) {
@@ -265,16 +280,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzBytes bytes(data, size);
-  const ReadPlan plan = PlanFrom(bytes);
+  ReaderOptions options;
+  const ReadPlan plan = PlanFrom(bytes, options);
   std::vector<std::uint8_t> operations(1 + bytes.Byte() % 64u);
   for (std::uint8_t& operation : operations) operation = bytes.Byte();
   const std::string_view file = bytes.Rest();
 
   IoErrorCode = 0;
-  host.Start(file, plan);
+  host.Start(file, plan, options.blockSize);
   std::uint16_t modelCode = 0;
-  ReaderModel model(file, modelCode, &plan);
-  TextReader reader(FileName);
+  ReaderModel model(file, modelCode, &plan, options);
+  TextReader reader(FileName, options);
 
   operations.insert(operations.begin(), static_cast<std::uint8_t>(Operation::Open));
   for (std::size_t step = 0; step < operations.size(); ++step) {

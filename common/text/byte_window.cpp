@@ -1,43 +1,87 @@
 #include "byte_window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "io_error.h"
 
-template <std::size_t Block>
-void BasicByteWindow<Block>::Clear() {
-  position_ = 0;
-  end_ = 0;
-  linesRead_ = 0;
-  storage_[0] = 0;
+namespace {
+
+constexpr std::uint8_t ByteOrderMarkBytes[] = {0xEF, 0xBB, 0xBF};
+constexpr std::size_t ByteOrderMarkLength = sizeof ByteOrderMarkBytes;
+
+}  // namespace
+
+ByteWindow::ByteWindow(const ReaderOptions& options)
+    : rule_(options.lineEnds),
+      blockSize_(options.blockSize),
+      byteOrderMark_(options.byteOrderMark),
+      storage_(new std::uint8_t[1 + WordBytes + options.blockSize + Padding]()),
+      bytes_(storage_.get() + 1) {
+  Clear();
 }
 
-template <std::size_t Block>
-bool BasicByteWindow<Block>::Refill(HostHandle handle) {
-  std::uint8_t* const bytes = storage_ + 1;
-  const std::size_t kept = end_ - position_;
-  if (position_ != 0) storage_[0] = bytes[position_ - 1];
+void ByteWindow::Clear() {
+  position_ = bytes_;
+  end_ = bytes_;
+  linesRead_ = 0;
+  storage_[0] = 0;
+  atTheStart_ = byteOrderMark_ == ByteOrderMark::SkippedAtStart;
+}
+
+ByteWindow::BlockRead ByteWindow::ReadBlock(HostHandle handle) {
+  // Locals, since every byte stored could alias the members for all the
+  // compiler knows.
+  std::uint8_t* const bytes = bytes_;
+  const std::uint8_t* const position = position_;
+  const auto kept = static_cast<std::size_t>(end_ - position);
+  // The byte in front moves along; before the first read it is 0 already.
+  bytes[-1] = position[-1];
   // At most WordBytes bytes are kept: one word moves them, read whole before
   // it is written, and the padding behind the data makes that safe.
   std::uint8_t keptBytes[WordBytes];
-  std::memcpy(keptBytes, bytes + position_, WordBytes);
+  std::memcpy(keptBytes, position, WordBytes);
   std::memcpy(bytes, keptBytes, WordBytes);
-  position_ = 0;
-  end_ = kept;
-  const HostOutcome outcome = CurrentHost().Read(handle, bytes + kept, BlockSize);
+  position_ = bytes;
+  end_ = bytes + kept;
+  const HostOutcome outcome = CurrentHost().Read(handle, bytes + kept, blockSize_);
   if (outcome.error != 0) {
     SetIoError(outcome.error);
-    return false;
+    return BlockRead::Failed;
   }
   const auto got = static_cast<std::size_t>(outcome.value);
-  end_ = kept + got;
-  linesRead_ += LineEndsIn<BlockSize>(bytes + kept, got, rule_);
-  return got != 0;
+  end_ = bytes + kept + got;
+  linesRead_ += LineEndsIn(bytes + kept, got, rule_);
+  return got != 0 ? BlockRead::Bytes : BlockRead::EndOfInput;
 }
 
-template <std::size_t Block>
-std::int64_t BasicByteWindow<Block>::LineNumber() const {
-  return 1 + linesRead_ - LineEndsIn<BlockSize>(Bytes() + position_, end_ - position_, rule_);
+bool ByteWindow::RefillAtTheStart(HostHandle handle) {
+  // Nothing is consumed while the start is undecided: every byte read so far
+  // lies in the window from its front, and begins the mark.
+  for (;;) {
+    const auto held = static_cast<std::size_t>(end_ - bytes_);
+    const BlockRead read = ReadBlock(handle);
+    if (read != BlockRead::Bytes) {
+      // Bytes that only began the mark are data; with none, the start is
+      // still to come. A failed read ends the operation that met it, whatever
+      // is held.
+      atTheStart_ = held == 0;
+      return read == BlockRead::EndOfInput && held != 0;
+    }
+    const std::size_t compared = std::min(static_cast<std::size_t>(end_ - bytes_), ByteOrderMarkLength);
+    if (std::memcmp(bytes_, ByteOrderMarkBytes, compared) != 0) break;
+    if (compared == ByteOrderMarkLength) {
+      atTheStart_ = false;
+      position_ = bytes_ + ByteOrderMarkLength;
+      return end_ != position_ || ReadBlock(handle) == BlockRead::Bytes;
+    }
+  }
+  atTheStart_ = false;
+  return true;
 }
 
-template class BasicByteWindow<128>;
+std::int64_t ByteWindow::LineNumber() const {
+  // Asked once a judgement is decided, not for every line: the count of
+  // any length does it.
+  return 1 + linesRead_ - LineEndsInPieces(position_, static_cast<std::size_t>(end_ - position_), rule_);
+}

@@ -6,44 +6,50 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "host.h"
 #include "line_count.h"
-#include "line_end_rule.h"
+#include "reader_options.h"
 
-// One read asks the source for Block bytes. The storage and the line count
-// take the size from there alone; byte_window.cpp makes the windows of the
-// sizes in use.
-template <std::size_t Block>
-class BasicByteWindow {
+class ByteWindow {
  public:
-  static constexpr std::size_t BlockSize = Block;
   // A refill keeps at most this many unconsumed bytes, a word of them, in
   // front of the new ones.
   static constexpr std::size_t WordBytes = 8;
 
-  explicit constexpr BasicByteWindow(LineEndRule rule) : rule_(rule) {}
-  BasicByteWindow(const BasicByteWindow&) = delete;
-  BasicByteWindow& operator=(const BasicByteWindow&) = delete;
+  // Room for one block of `options`, the only storage the window takes; it
+  // is taken here, once, so that reading allocates nothing.
+  explicit ByteWindow(const ReaderOptions& options);
+  ByteWindow(const ByteWindow&) = delete;
+  ByteWindow& operator=(const ByteWindow&) = delete;
 
   // The bytes from Position() to End() have been read and not yet consumed.
-  // Bytes() reaches one byte in front of the first (the last byte consumed
-  // before it, 0 before the first read) and, behind any place up to one
-  // beyond End(), far enough for a look at nine bytes; those beyond End()
-  // are stale or 0 and mean nothing.
-  const std::uint8_t* Bytes() const { return storage_ + 1; }
-  std::size_t Position() const { return position_; }
-  std::size_t End() const { return end_; }
+  // The window reaches one byte in front of Position() (the last byte
+  // consumed before it, 0 before the first read) and, behind any place up
+  // to one beyond End(), far enough for a look at nine bytes; those beyond
+  // End() are stale or 0 and mean nothing.
+  const std::uint8_t* Position() const { return position_; }
+  const std::uint8_t* End() const { return end_; }
   // Consumes the bytes up to `position` (at most End()).
-  void MoveTo(std::size_t position) { position_ = position; }
+  void MoveTo(const std::uint8_t* position) { position_ = position; }
 
   // Forgets every byte and line end: for a source opened or released.
   void Clear();
-  // One read of up to BlockSize bytes from `handle`, behind the bytes not yet
+  // One read of up to a block from `handle`, behind the bytes not yet
   // consumed (at most WordBytes of them), which move to the front first.
   // False when it gave no bytes: at the end of input, also after a failed
   // read, whose code it sets.
-  bool Refill(HostHandle handle);
+  //
+  // Where the byte-order mark is skipped, the first bytes of the source are
+  // read until they show whether they are the mark (so, from a source that
+  // gives a byte at a time, in up to three reads), and a mark is consumed.
+  // Bytes that only begin the mark, the end of input or a failed read behind
+  // them, are data.
+  bool Refill(HostHandle handle) {
+    if (atTheStart_) [[unlikely]] return RefillAtTheStart(handle);
+    return ReadBlock(handle) == BlockRead::Bytes;
+  }
   // The line of the read position, counting from 1: one more than the line
   // ends consumed since Clear, under the window's rule.
   std::int64_t LineNumber() const;
@@ -51,15 +57,27 @@ class BasicByteWindow {
  private:
   static constexpr std::size_t Padding = WordBytes + 1;
 
+  enum class BlockRead : std::uint8_t { Bytes, EndOfInput, Failed };
+  // Refill's one read.
+  BlockRead ReadBlock(HostHandle handle);
+  // Refill while the bytes at the start may still be the mark.
+  bool RefillAtTheStart(HostHandle handle);
+
   LineEndRule rule_;
-  std::size_t position_ = 0;
-  std::size_t end_ = 0;
+  std::size_t blockSize_;
+  ByteOrderMark byteOrderMark_;
+  // Nothing but the start of the mark read yet, where it is skipped.
+  bool atTheStart_ = false;
+  // The bytes' own places, so that a look at the next byte needs nothing
+  // else.
+  const std::uint8_t* position_ = nullptr;
+  const std::uint8_t* end_ = nullptr;
   // Line ends in every byte read since Clear, the unconsumed ones included:
   // counted once, as the bytes arrive, a whole block at a time.
   std::int64_t linesRead_ = 0;
-  std::uint8_t storage_[1 + WordBytes + BlockSize + Padding] = {};
+  // The byte in front of the data, a word of kept bytes, a block and the
+  // padding; bytes_, where every refill puts the data, points behind the
+  // first.
+  std::unique_ptr<std::uint8_t[]> storage_;
+  std::uint8_t* bytes_;
 };
-
-// The old programs' reads: 128-byte blocks.
-using ByteWindow = BasicByteWindow<128>;
-extern template class BasicByteWindow<128>;

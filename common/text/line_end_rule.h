@@ -20,15 +20,9 @@ enum class LineEndRule : bool {
 // CR, and under the LF rule an LF with no CR in front. The LF behind a CR
 // belongs to the CR's line end.
 // Written without a branch, so that a count over many bytes can take several
-// at a step.
+// at a step. A reader that skips to a line's end stops where this holds, so
+// the line ends it passes are those it counts.
 constexpr bool EndsALine(std::uint8_t byte, std::uint8_t inFront, LineEndRule rule) {
   return (byte == CarriageReturnByte) |
          ((rule == LineEndRule::CarriageReturnOrLineFeed) & (byte == LineFeedByte) & (inFront != CarriageReturnByte));
-}
-
-// Whether a reader that skips to a line's end stops at `byte`, which is not
-// behind a CR (every operation that consumes a CR also consumes the LF
-// behind it): a CR, and under the LF rule the lone LF that stands for one.
-constexpr bool StartsALineEnd(std::uint8_t byte, LineEndRule rule) {
-  return byte == CarriageReturnByte || (rule == LineEndRule::CarriageReturnOrLineFeed && byte == LineFeedByte);
 }

@@ -24,6 +24,22 @@ inline std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit, 
   return limit;
 }
 
+// The stop tests of SkipUntil, each byte with the one in front of it; each
+// a type of its own, so that every loop is made with its test inline.
+constexpr auto TokenOrMark = [](std::uint8_t byte, std::uint8_t) { return IsTokenByteOrMark(byte); };
+template <LineEndRule Rule>
+struct LineEndOrMark {
+  bool operator()(std::uint8_t byte, std::uint8_t inFront) const {
+    return EndsALine(byte, inFront, Rule) || byte == EndOfFileMark;
+  }
+};
+template <LineEndRule Rule>
+struct TokenLineEndOrMark {
+  bool operator()(std::uint8_t byte, std::uint8_t inFront) const {
+    return IsTokenByteOrMark(byte) || EndsALine(byte, inFront, Rule);
+  }
+};
+
 // ParseReal's value of a collected token; 0 and code 106 where it has none.
 Extended Converted(std::string_view token) {
   const RealParse parse = ParseReal(token);
@@ -38,18 +54,18 @@ Extended Converted(std::string_view token) {
 
 int TextReader::Peek() {
   if (window_.Position() == window_.End() && !Refill()) return EndOfInput;
-  return Bytes()[window_.Position()];
+  return *window_.Position();
 }
 
 template <typename StopTest>
 int TextReader::SkipUntil(StopTest stopsAt) {
   for (;;) {
     // Locals, so that the loop keeps the positions in registers.
-    std::size_t at = window_.Position();
-    const std::size_t end = window_.End();
+    const std::uint8_t* at = window_.Position();
+    const std::uint8_t* const end = window_.End();
     for (; at != end; ++at) {
-      const std::uint8_t byte = Bytes()[at];
-      if (stopsAt(byte)) {
+      const std::uint8_t byte = *at;
+      if (stopsAt(byte, at[-1])) {
         window_.MoveTo(at);
         return byte;
       }
@@ -61,18 +77,18 @@ int TextReader::SkipUntil(StopTest stopsAt) {
 
 std::size_t TextReader::TakeToken(TokenBytes& token, std::size_t limit) {
   std::size_t length = 0;
-  if (IsTokenByte(SkipUntil(IsTokenByteOrMark))) length = CollectToken(token.Data(), 0, limit);
+  if (IsTokenByte(SkipUntil(TokenOrMark))) length = CollectToken(token.Data(), 0, limit);
   token.SetLength(length);
   return length;
 }
 
 std::size_t TextReader::CollectToken(std::uint8_t* token, std::size_t length, std::size_t limit) {
   for (;;) {
-    const std::size_t at = window_.Position();
+    const std::uint8_t* const at = window_.Position();
     // Bounded by the limit as well, so that a token that reaches it ends
     // there without a look at the byte behind it, and without a refill.
-    const std::size_t room = std::min(window_.End() - at, limit - length);
-    const std::size_t run = TokenRunLength(Bytes() + at, room, token + length);
+    const std::size_t room = std::min(static_cast<std::size_t>(window_.End() - at), limit - length);
+    const std::size_t run = TokenRunLength(at, room, token + length);
     length += run;
     window_.MoveTo(at + run);
     if (run != room || length == limit) return length;
@@ -100,18 +116,19 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   // nearly every refill does: the refill keeps its bytes and reads behind
   // them, so that the token is decided whole. Where the source gives nothing
   // more, the kept bytes are the whole token.
-  if (!IsTokenByte(SkipUntil(IsTokenByteOrMark))) {
+  if (!IsTokenByte(SkipUntil(TokenOrMark))) {
     lastToken_.SetLength(0);
     return real.SetValue({});
   }
-  const std::size_t kept = window_.End() - window_.Position();
-  if (kept <= WordBytes && TokenRunLength(Bytes() + window_.Position(), kept) == kept) {
+  const auto kept = static_cast<std::size_t>(window_.End() - window_.Position());
+  if (kept <= WordBytes && TokenRunLength(window_.Position(), kept) == kept) {
+    // Either way the refill moves the kept bytes to the read position.
     if (Refill()) {
-      if (TakeShortReal(0, real)) return;
+      if (TakeShortReal(window_.Position(), LoadLowFirst(window_.Position()), real)) return;
     } else {
-      const std::uint64_t word = LoadLowFirst(Bytes());
+      const std::uint64_t word = LoadLowFirst(window_.Position());
       lastToken_.AssignShort(word, kept);
-      window_.MoveTo(kept);
+      window_.MoveTo(window_.Position() + kept);
       real.text_.AssignShort(word, kept);
       if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, kept)) return real.SetShortDecimal(*digits);
       return real.SetValue(Converted(real.Text()));
@@ -121,9 +138,9 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   // Any other token, found and copied a word at a time where it lies whole
   // in the data read, and collected across the refills where it runs on.
   TokenBytes& token = lastToken_;
-  const std::size_t at = window_.Position();
-  const std::size_t room = std::min(window_.End() - at, RealTokenLimit);
-  std::size_t length = TokenRunLength(Bytes() + at, room, token.Data());
+  const std::uint8_t* const at = window_.Position();
+  const std::size_t room = std::min(static_cast<std::size_t>(window_.End() - at), RealTokenLimit);
+  std::size_t length = TokenRunLength(at, room, token.Data());
   window_.MoveTo(at + length);
   if (length == room && length != RealTokenLimit) length = CollectToken(token.Data(), length, RealTokenLimit);
   token.SetLength(length);
@@ -141,37 +158,26 @@ std::string_view TextReader::SkimToken() {
 void TextReader::EndReadLineSlowly() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return;
   // The rule is tested once, outside the loop.
-  const int stop = rule_ == LineEndRule::CarriageReturnOrLineFeed ? SkipUntil([](std::uint8_t byte) {
-    return StartsALineEnd(byte, LineEndRule::CarriageReturnOrLineFeed) || byte == EndOfFileMark;
-  })
-                                                                  : SkipUntil([](std::uint8_t byte) {
-                                                                      return StartsALineEnd(byte, LineEndRule::CarriageReturn) ||
-                                                                             byte == EndOfFileMark;
-                                                                    });
+  const int stop = rule_ == LineEndRule::CarriageReturnOrLineFeed
+                       ? SkipUntil(LineEndOrMark<LineEndRule::CarriageReturnOrLineFeed>{})
+                       : SkipUntil(LineEndOrMark<LineEndRule::CarriageReturn>{});
   if (stop != CarriageReturnByte && stop != LineFeedByte) return;
   // A lone LF stands for CR LF: both are consumed whole.
   window_.MoveTo(window_.Position() + 1);
   if (stop == CarriageReturnByte && Peek() == LineFeedByte) window_.MoveTo(window_.Position() + 1);
 }
 
-// Under the LF rule a seek stops in front of a lone LF as it would in front
-// of the CR that stands for it. An LF behind a CR is never met here: every
-// operation that consumes a CR also consumes the LF behind it.
 bool TextReader::SeekEndOfLineSlowly() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return true;
-  const int stop = rule_ == LineEndRule::CarriageReturnOrLineFeed ? SkipUntil([](std::uint8_t byte) {
-    return IsTokenByteOrMark(byte) || StartsALineEnd(byte, LineEndRule::CarriageReturnOrLineFeed);
-  })
-                                                                  : SkipUntil([](std::uint8_t byte) {
-                                                                      return IsTokenByteOrMark(byte) ||
-                                                                             StartsALineEnd(byte, LineEndRule::CarriageReturn);
-                                                                    });
+  const int stop = rule_ == LineEndRule::CarriageReturnOrLineFeed
+                       ? SkipUntil(TokenLineEndOrMark<LineEndRule::CarriageReturnOrLineFeed>{})
+                       : SkipUntil(TokenLineEndOrMark<LineEndRule::CarriageReturn>{});
   return !IsTokenByte(stop);
 }
 
 bool TextReader::SeekEndOfFile() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return true;
-  return !IsTokenByte(SkipUntil(IsTokenByteOrMark));
+  return !IsTokenByte(SkipUntil(TokenOrMark));
 }
 
 void TextReader::Open() {

@@ -1,7 +1,7 @@
 #pragma once
 // A text file, or standard input, read as a stream of single bytes through a
-// 128-byte buffer with one byte of look-ahead: the operations of a program's
-// read statements on a ByteWindow's bytes.
+// window of one block with one byte of look-ahead: the operations of a
+// program's read statements on a ByteWindow's bytes.
 //
 // Byte classes: a blank is any byte from 00h to 20h except 1Ah; a line ends at
 // CR, together with one LF directly behind it (an LF alone ends no line); 1Ah
@@ -12,10 +12,13 @@
 // the read position; it is no state of its own: every later operation asks
 // the source again. A failed read sets the system's code and counts as end of
 // input for the operation that met it. No operation examines more than one
-// byte beyond the last byte it consumes.
+// byte beyond the last byte it consumes, but for the three bytes at the start
+// that may be a byte-order mark.
 //
-// Which byte ends a line is the reader's rule (line_end_rule.h), chosen when
-// it is made; under either rule blanks, 1Ah and tokens are the same.
+// How the reader takes its source (reader_options.h) is chosen when it is
+// made: which byte ends a line, the size of a block, and whether a
+// byte-order mark at the start is skipped. Under any choice blanks, 1Ah and
+// tokens are the same.
 //
 // Every reading operation does nothing while IoErrorCode holds a code (the
 // number reads then give 0, the seeks true); on a closed reader it sets 104.
@@ -34,7 +37,7 @@
 #include "deferred_real.h"
 #include "host.h"
 #include "io_error.h"
-#include "line_end_rule.h"
+#include "reader_options.h"
 #include "short_decimal.h"
 #include "token_bytes.h"
 
@@ -45,8 +48,8 @@ class TextReader {
 
   // Binds the reader to `name`, whole up to any NUL byte; the empty name
   // stands for standard input. Touches no file.
-  explicit constexpr TextReader(std::string_view name, LineEndRule rule = LineEndRule::CarriageReturn)
-      : name_(name.substr(0, name.find('\0'))), rule_(rule), window_(rule) {}
+  explicit TextReader(std::string_view name, const ReaderOptions& options = {})
+      : name_(name.substr(0, name.find('\0'))), rule_(options.lineEnds), window_(options) {}
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
@@ -65,11 +68,13 @@ class TextReader {
   // where ReadInteger gives 0. The real carries its token's bytes, and its
   // conversion is left until its value is wanted.
   DeferredReal ReadDeferredReal();
-  // Consumes everything up to and including the next CR and one LF directly
-  // behind it; stops without error at the end of input.
+  // Consumes everything up to and including the next line end (a CR and one
+  // LF directly behind it, or under the LF rule a lone LF); stops without
+  // error at the end of input.
   void EndReadLine();
-  // Skips blanks other than CR; true when it stopped at CR or the end of
-  // input, false at a token byte (which stays unconsumed).
+  // Skips blanks up to the next line end; true when it stopped there (in
+  // front of its CR or lone LF) or at the end of input, false at a token
+  // byte (which stays unconsumed).
   bool SeekEndOfLine();
   // Skips blanks, line ends included; true at the end of input, false at a
   // token byte (which stays unconsumed).
@@ -107,13 +112,15 @@ class TextReader {
   bool SeekEndOfLineSlowly();
 
   // Where the token at `at` (a place in the data read, or one beyond it,
-  // which is refused) is at most eight bytes long, ends in the data read and
-  // has the common shape: true, with `real` its digits and text, read as
+  // which is refused), whose first eight bytes are `word` as LoadLowFirst
+  // gives them, is at most eight bytes long, ends in the data read and has
+  // the common shape: true, with `real` its digits and text, read as
   // ReadDeferredReal reads it (the token stored, the read position behind
   // it). Otherwise false, and nothing changes but `real`.
-  bool TakeShortReal(std::size_t at, DeferredReal& real);
-  // Consumes bytes up to the first for which `stopsAt` holds and gives that
-  // byte unconsumed, or EndOfInput.
+  bool TakeShortReal(const std::uint8_t* at, std::uint64_t word, DeferredReal& real);
+  // Consumes bytes up to the first for which `stopsAt(byte, inFront)` holds,
+  // with `inFront` the byte in front of it, and gives that byte unconsumed,
+  // or EndOfInput.
   template <typename StopTest>
   int SkipUntil(StopTest stopsAt);
   // Skips blanks and collects the token behind them into `token`, of at most
@@ -126,7 +133,6 @@ class TextReader {
   // The byte at the read position, unconsumed, or EndOfInput.
   int Peek();
   bool Refill() { return window_.Refill(handle_); }
-  const std::uint8_t* Bytes() const { return window_.Bytes(); }
 
   std::string name_;
   LineEndRule rule_;
@@ -146,15 +152,12 @@ class TextReader {
 // it. A closed reader holds no data read, so the test for data stands for
 // the test for an open reader as well.
 
-inline bool TextReader::TakeShortReal(std::size_t at, DeferredReal& real) {
-  // A word of the token's first eight bytes, and the byte behind them, tell
-  // where it ends and whether it has the common shape. The window's padding
-  // makes the loads safe at every place; bytes beyond the data read are
-  // never used.
-  const std::uint64_t word = LoadLowFirst(Bytes() + at);
+inline bool TextReader::TakeShortReal(const std::uint8_t* at, std::uint64_t word, DeferredReal& real) {
+  // The word, and the byte behind it, tell where the token ends and whether
+  // it has the common shape. The window's padding makes the loads safe at
+  // every place; bytes beyond the data read are never used.
   const std::size_t length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
-  const std::size_t end = window_.End();
-  if (length == 0 || at + length >= end || (length == WordBytes && IsTokenByte(Bytes()[at + WordBytes]))) {
+  if (length == 0 || at + length >= window_.End() || (length == WordBytes && IsTokenByte(at[WordBytes]))) {
     return false;
   }
   const std::optional<DecimalDigits> decided = ShortDecimalOfWord(word, length);
@@ -170,28 +173,48 @@ inline DeferredReal TextReader::ReadDeferredReal() {
   // A short token at the read position or behind one blank.
   // The byte at End() is one of the window's, stale or 0, and a blank there
   // only takes `at` one beyond the data read, where TakeShortReal refuses it.
-  std::size_t at = window_.Position();
-  if (Bytes()[at] == ' ') ++at;
+  // The word is loaded first and again behind the blank, which compilers
+  // keep as a branch: the blank stands in front of every other value.
+  const std::uint8_t* at = window_.Position();
+  std::uint64_t word = LoadLowFirst(at);
+  if ((word & 0xFF) == ' ') {
+    ++at;
+    word = LoadLowFirst(at);
+  }
   DeferredReal real;
-  if (IoErrorCode != 0 || !TakeShortReal(at, real)) [[unlikely]] ReadDeferredRealSlowly(real);
+  if (IoErrorCode != 0 || !TakeShortReal(at, word, real)) [[unlikely]] ReadDeferredRealSlowly(real);
   return real;
 }
 
 inline void TextReader::EndReadLine() {
-  // The line's CR LF at the read position, both read.
-  const std::size_t at = window_.Position();
-  if (IoErrorCode == 0 && at + 1 < window_.End() && Bytes()[at] == CarriageReturnByte && Bytes()[at + 1] == LineFeedByte)
-      [[likely]] {
-    window_.MoveTo(at + 2);
-    return;
+  // The line's CR LF at the read position, both read, or under the LF rule
+  // its lone LF.
+  // Both bytes are taken at once.
+  const std::uint8_t* const at = window_.Position();
+  if (IoErrorCode == 0 && at + 1 < window_.End()) [[likely]] {
+    const unsigned pair = at[0] | unsigned{at[1]} << 8;
+    if (pair == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) [[likely]] {
+      window_.MoveTo(at + 2);
+      return;
+    }
+    if ((pair & 0xFF) == LineFeedByte && rule_ == LineEndRule::CarriageReturnOrLineFeed &&
+        at[-1] != CarriageReturnByte) {
+      window_.MoveTo(at + 1);
+      return;
+    }
   }
   EndReadLineSlowly();
 }
 
 inline bool TextReader::SeekEndOfLine() {
-  // The CR of the line's end at the read position (under either rule the
-  // seek stops there).
-  const std::size_t at = window_.Position();
-  if (IoErrorCode == 0 && at < window_.End() && Bytes()[at] == CarriageReturnByte) [[likely]] return true;
+  // The line's end at the read position: its CR under either rule, or under
+  // the LF rule its lone LF.
+  const std::uint8_t* const at = window_.Position();
+  if (IoErrorCode == 0 && at < window_.End()) [[likely]] {
+    if (at[0] == CarriageReturnByte) [[likely]] return true;
+    if (at[0] == LineFeedByte && rule_ == LineEndRule::CarriageReturnOrLineFeed && at[-1] != CarriageReturnByte) {
+      return true;
+    }
+  }
   return SeekEndOfLineSlowly();
 }

@@ -33,7 +33,7 @@ class JudgementTest : public ::testing::Test {
   }
 
   Outcome Judge(LineEndRule rule = LineEndRule::CarriageReturn) {
-    Judgement judgement("in", "ans", "out", rule);
+    Judgement judgement("in", "ans", "out", {.lineEnds = rule});
     return judgement.Run();
   }
 
@@ -61,7 +61,7 @@ class JudgementTest : public ::testing::Test {
 };
 
 TEST_F(JudgementTest, AcceptanceClosesEveryFileBeforeItReturns) {
-  Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+  Judgement judgement("in", "ans", "out", ReaderOptions{});
   const Outcome outcome = judgement.Run();
   ASSERT_TRUE(std::holds_alternative<Accepted>(outcome));
   EXPECT_EQ(std::get<Accepted>(outcome).hourCount, 3);
@@ -77,7 +77,7 @@ TEST_F(JudgementTest, AcceptanceClosesEveryFileBeforeItReturns) {
 TEST_F(JudgementTest, RejectionKeepsItsFilesOpenUntilTheJudgementEnds) {
   host.files["out"] = "1 0.5\r\n2 0.6\r\n";
   {
-    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    Judgement judgement("in", "ans", "out", ReaderOptions{});
     const Outcome outcome = judgement.Run();
     ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
     EXPECT_EQ(host.OpenHandleCount(), 2u);
@@ -91,7 +91,7 @@ TEST_F(JudgementTest, RejectionKeepsItsFilesOpenUntilTheJudgementEnds) {
 TEST_F(JudgementTest, FailureClosesWhatItOpenedWhenTheJudgementEnds) {
   host.files.erase("out");
   {
-    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    Judgement judgement("in", "ans", "out", ReaderOptions{});
     const Outcome outcome = judgement.Run();
     ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
     EXPECT_EQ(std::get<Failure>(outcome).code, CodeNoSuchFile);
@@ -170,7 +170,7 @@ TEST_F(JudgementTest, ExtraTextIsWhatStandsWhereTheLineOrFileShouldEndReadOnlyWh
     for (const ExtraText extraText : {ExtraText::Unread, ExtraText::Kept}) {
       host.Reset();
       {
-        Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn, extraText);
+        Judgement judgement("in", "ans", "out", ReaderOptions{}, extraText);
         const Outcome outcome = judgement.Run();
         ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
         EXPECT_EQ(std::get<Rejected>(outcome).check, c.check);
@@ -414,7 +414,7 @@ TEST_F(JudgementTest, JuryFaultsAreFailuresOfTheirFileOnlyWhereChecked) {
     const auto run = [&c](JuryFiles juryFiles, std::vector<std::string>& reads) {
       FakeHost fresh;
       fresh.files = {{"in", c.input}, {"ans", c.answer}, {"out", c.output}};
-      Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn, ExtraText::Unread, juryFiles);
+      Judgement judgement("in", "ans", "out", ReaderOptions{}, ExtraText::Unread, juryFiles);
       const Outcome outcome = judgement.Run();
       reads = Reads(fresh.calls);
       return outcome;
@@ -448,7 +448,7 @@ TEST_F(JudgementTest, JuryFaultsAreFailuresOfTheirFileOnlyWhereChecked) {
 class VerdictFileTest : public JudgementTest {
  protected:
   Outcome JudgeAndWrite() {
-    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    Judgement judgement("in", "ans", "out", ReaderOptions{});
     return WriteVerdict(judgement.Run(), {"in", "ans", "out", "10"});
   }
 };
@@ -541,7 +541,7 @@ TEST_F(VerdictFileTest, AFailedWriteOutIsPlacedAtTheLineThatFilledTheBuffer) {
                                       std::pair{std::size_t{125}, ErrorPlace{0x11, 0x28}}}) {
     SCOPED_TRACE(length);
     const std::string score(length, '9');
-    Judgement judgement("in", "ans", "out", LineEndRule::CarriageReturn);
+    Judgement judgement("in", "ans", "out", ReaderOptions{});
     const Outcome outcome = WriteVerdict(judgement.Run(), {"in", "ans", "out", score});
     ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
     EXPECT_EQ(std::get<Failure>(outcome).place, place);

@@ -90,6 +90,35 @@ TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
   EXPECT_EQ(judged.line, "judge failure: the output file `out` on line 1: device error (code 162)\n");
 }
 
+// A byte-order mark at the very start of any of the three files changes
+// nothing, however the reads split it: not the ruling, not a line in the
+// message.
+TEST(Protocols, AByteOrderMarkAtTheStartOfEachFileIsSkipped) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string input = "1 0 2\n";
+  const std::string answer = "1 0.5\n2 0.5\n";
+  for (const std::string output : {"1 0.5\n2 0.5\n", "1 0.5\n2 0.7\n"}) {
+    for (const std::size_t chunk : {std::size_t{1}, SIZE_MAX}) {
+      FakeHost host;
+      host.readChunk = chunk;
+      const FileNames names{"in", "ans", "out"};
+      const auto judge = [&](unsigned marked) {
+        host.files["in"] = ((marked & 1) != 0 ? mark : "") + input;
+        host.files["ans"] = ((marked & 2) != 0 ? mark : "") + answer;
+        host.files["out"] = ((marked & 4) != 0 ? mark : "") + output;
+        return JudgeFiles(names, names);
+      };
+      const Judged plain = judge(0);
+      for (const unsigned marked : {1u, 2u, 4u, 7u}) {
+        SCOPED_TRACE("files marked " + std::to_string(marked) + ", reads of " + std::to_string(chunk));
+        const Judged judged = judge(marked);
+        EXPECT_EQ(judged.ruling, plain.ruling);
+        EXPECT_EQ(judged.line, plain.line);
+      }
+    }
+  }
+}
+
 TEST(Protocols, QuotedShowsEveryByteOutsidePrintableAsciiInHex) {
   EXPECT_EQ(Quoted("a b"), "`a b`");
   EXPECT_EQ(Quoted(std::string("\x00\x1f\x7f\x80\xff`\\", 7)), "`\\x00\\x1F\\x7F\\x80\\xFF\\x60\\x5C`");

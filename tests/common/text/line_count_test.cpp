@@ -12,6 +12,7 @@
 
 namespace {
 
+// The old programs' block, which the count takes as one piece.
 constexpr std::size_t Block = 128;
 
 // The rule's definition: every CR; under the LF rule also every LF that no
@@ -25,16 +26,17 @@ std::int64_t CountedByDefinition(const std::vector<std::uint8_t>& withFront, Lin
   return ends;
 }
 
-TEST(LineCountTest, CountsAsTheRuleDefinesOverWholeBlocksAndShorterRuns) {
+TEST(LineCountTest, CountsAsTheRuleDefinesOverWholeBlocksShorterAndLongerRuns) {
   std::mt19937 random(20261224);
   for (int round = 0; round < 2000; ++round) {
-    // The whole block and runs around it; the byte in front is part of the
+    // The whole block, runs around it and runs of several pieces, with a CR
+    // LF across a piece's end now and then; the byte in front is part of the
     // input, a CR there makes a leading LF no line end.
-    const std::size_t count = round % 3 == 0 ? Block : random() % (Block + 8 + 1);
+    const std::size_t count = round % 3 == 0 ? Block : random() % (round % 3 == 1 ? Block + 8 + 1 : 4 * Block + 1);
     std::vector<std::uint8_t> withFront(count + 1);
     for (std::uint8_t& byte : withFront) byte = static_cast<std::uint8_t>("\r\n a\x1a"[random() % 5]);
     for (const LineEndRule rule : {LineEndRule::CarriageReturn, LineEndRule::CarriageReturnOrLineFeed}) {
-      EXPECT_EQ(LineEndsIn<Block>(withFront.data() + 1, count, rule), CountedByDefinition(withFront, rule))
+      EXPECT_EQ(LineEndsIn(withFront.data() + 1, count, rule), CountedByDefinition(withFront, rule))
           << "round " << round << ", " << count << " bytes";
     }
   }
@@ -43,9 +45,9 @@ TEST(LineCountTest, CountsAsTheRuleDefinesOverWholeBlocksAndShorterRuns) {
 TEST(LineCountTest, TheByteInFrontDecidesALeadingLineFeed) {
   const std::uint8_t afterCarriageReturn[] = {'\r', '\n', 'a'};
   const std::uint8_t afterToken[] = {'a', '\n', 'a'};
-  EXPECT_EQ(LineEndsIn<Block>(afterCarriageReturn + 1, 2, LineEndRule::CarriageReturnOrLineFeed), 0);
-  EXPECT_EQ(LineEndsIn<Block>(afterToken + 1, 2, LineEndRule::CarriageReturnOrLineFeed), 1);
-  EXPECT_EQ(LineEndsIn<Block>(afterToken + 1, 2, LineEndRule::CarriageReturn), 0);
+  EXPECT_EQ(LineEndsIn(afterCarriageReturn + 1, 2, LineEndRule::CarriageReturnOrLineFeed), 0);
+  EXPECT_EQ(LineEndsIn(afterToken + 1, 2, LineEndRule::CarriageReturnOrLineFeed), 1);
+  EXPECT_EQ(LineEndsIn(afterToken + 1, 2, LineEndRule::CarriageReturn), 0);
 }
 
 }  // namespace

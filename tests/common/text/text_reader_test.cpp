@@ -184,9 +184,57 @@ TEST_F(TextReaderTest, LineFeedRuleReadsAsTheOldRuleOnCarriageReturnLineFeed) {
     const std::string expected = Trace(reader, script);
     for (std::size_t chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
       Start(c.bytes, chunk);
-      TextReader lineFeedReader("in", LineEndRule::CarriageReturnOrLineFeed);
+      TextReader lineFeedReader("in", {.lineEnds = LineEndRule::CarriageReturnOrLineFeed});
       lineFeedReader.Open();
       EXPECT_EQ(Trace(lineFeedReader, script), expected) << "reads of " << chunk;
+    }
+  }
+}
+
+// An LF that a CR precedes is no line end under the LF rule even where a
+// failed read left it unconsumed behind its CR: the seek passes over it as
+// a blank, and the line count agrees.
+TEST_F(TextReaderTest, UnderTheLineFeedRuleALineFeedBehindACarriageReturnIsNeverALoneOne) {
+  Start("1\r\n 2\r\n", 2);
+  TextReader lineFeedReader("in", {.lineEnds = LineEndRule::CarriageReturnOrLineFeed});
+  lineFeedReader.Open();
+  int reads = 0;
+  host.inject = [&reads](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Read && ++reads == 2) return HostOutcome{0, CodeDeviceFailure};
+    return std::nullopt;
+  };
+  EXPECT_EQ(Trace(lineFeedReader, "intlLi"), "1 nl!162 took162 tok L2 2");
+}
+
+// Where the reader skips the mark, a byte-order mark at the very start is
+// skipped wherever the refills split it, and changes no line; anywhere else
+// EF BB BF are token bytes, as they are everywhere under the old reading.
+TEST_F(TextReaderTest, AByteOrderMarkIsSkippedAtTheVeryStartOnly) {
+  const struct {
+    std::string bytes;
+    const char* script;
+    const char* skipping;
+    const char* old;
+  } cases[] = {
+      {"\xEF\xBB\xBF" "1 0.5\r\n2", "irLniL", "1 0.5 L1 nl 2 L2", "0!106 0 L1 nl 0 L1"},
+      {"\xEF\xBB\xBF" "\r\n\r\n7", "lLi", "eol L1 7", "tok L1 0!106"},
+      {"\xEF\xBB\xBF", "fiL", "eof 0 L1", "tok 0!106 L1"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "1", "k", "<\xEF\xBB\xBF" "1>", "<\xEF\xBB\xBF\xEF\xBB\xBF" "1>"},
+      {"1 \xEF\xBB\xBF", "ilk", "1 tok <\xEF\xBB\xBF>", "1 tok <\xEF\xBB\xBF>"},
+      {"\xEF\xBB" "1 2", "iTi", "0!106 [\xEF\xBB" "1] 0", "0!106 [\xEF\xBB" "1] 0"},
+      {"\xEF\xBB", "rT", "0!106 [\xEF\xBB]", "0!106 [\xEF\xBB]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    for (std::size_t chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
+      Start(c.bytes, chunk);
+      TextReader skipping("in", {.byteOrderMark = ByteOrderMark::SkippedAtStart});
+      skipping.Open();
+      EXPECT_EQ(Trace(skipping, c.script), c.skipping) << "reads of " << chunk;
+      TakeIoErrorCode();
+      Start(c.bytes, chunk);
+      EXPECT_EQ(Trace(reader, c.script), c.old) << "reads of " << chunk;
+      TakeIoErrorCode();
     }
   }
 }
@@ -212,7 +260,7 @@ TEST_F(TextReaderTest, LineNumberAndTokenTexts) {
     SCOPED_TRACE(c.bytes);
     for (std::size_t chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
       Start(c.bytes, chunk);
-      TextReader ruled("in", c.rule);
+      TextReader ruled("in", {.lineEnds = c.rule});
       ruled.Open();
       EXPECT_EQ(Trace(ruled, c.script), c.trace) << "reads of " << chunk;
     }
@@ -239,7 +287,7 @@ TEST_F(TextReaderTest, LineCountOverWholeBuffersIsThePlainCount) {
     for (const std::size_t chunk : {std::size_t{7}, std::size_t{61}, std::size_t{128}}) {
       for (const LineEndRule rule : {LineEndRule::CarriageReturn, LineEndRule::CarriageReturnOrLineFeed}) {
         Start(bytes, chunk);
-        TextReader ruled("in", rule);
+        TextReader ruled("in", {.lineEnds = rule});
         ruled.Open();
         while (!ruled.SkimToken().empty()) {
         }
