@@ -3,14 +3,15 @@
 // (ReadDeferredReal and its value twice, SeekEndOfLine, EndReadLine, the end
 // of a statement after each). One iteration reads the whole file.
 //
-// FromMemory serves the file from memory, one virtual Read per 128 bytes and
-// no system call behind it: the reader's scanning plus the conversions.
+// FromMemory serves the file from memory, one virtual Read per block and no
+// system call behind it: the reader's scanning plus the conversions.
 // ScanOnly makes the same pass with seeks alone, no token collected or
 // converted: the scanning by itself. FromPageCache reads a real file in /tmp
-// through the operating system, one read call per 128 bytes, as the checker
-// does. FromMemory and ScanOnly run under each line-end rule: argument 0 the
-// old rule, 1 the rule under which an LF alone also ends a line, on the same
-// CR LF file.
+// through the operating system, one read call per block. Each runs in three
+// ways (the argument): 0 the legacy checker's reading (the old rule, 128-byte
+// blocks), 1 the protocol programs' (an LF alone also ends a line, 64 KiB
+// blocks) on the same CR LF file, 2 the protocol programs' on the file with
+// LF lines.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -45,9 +46,9 @@ struct CheckerFile {
 
 // Hours counting up from 1 and loads of six decimals from a simple
 // congruential sequence, so that the token lengths and digits vary as in a
-// real answer file.
-const CheckerFile& TheFile() {
-  static const CheckerFile file = [] {
+// real answer file; lines end in CR LF, or in LF alone.
+const CheckerFile& TheFile(bool lineFeedOnly = false) {
+  const auto make = [](bool withLineFeedsOnly) {
     CheckerFile made;
     made.bytes.reserve(TargetSize + 32);
     std::uint32_t state = 12345;
@@ -57,12 +58,15 @@ const CheckerFile& TheFile() {
       const std::uint32_t load = (state >> 8) % 1000000u;
       ++made.lines;
       made.loadMillionths += load;
-      const int length = std::snprintf(line, sizeof line, "%lld 0.%06u\r\n", static_cast<long long>(made.lines), load);
+      const int length = std::snprintf(line, sizeof line, withLineFeedsOnly ? "%lld 0.%06u\n" : "%lld 0.%06u\r\n",
+                                       static_cast<long long>(made.lines), load);
       made.bytes.append(line, static_cast<std::size_t>(length));
     }
     return made;
-  }();
-  return file;
+  };
+  static const CheckerFile withCarriageReturns = make(false);
+  static const CheckerFile withLineFeeds = make(true);
+  return lineFeedOnly ? withLineFeeds : withCarriageReturns;
 }
 
 // A host with one regular file held in memory.
@@ -95,9 +99,8 @@ class MemoryHost final : public Host {
 
 // One pass in the checker's pattern; false when the values read are not the
 // file's.
-bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file,
-                          LineEndRule rule = LineEndRule::CarriageReturn) {
-  TextReader reader(name, rule);
+bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file, const ReaderOptions& reading) {
+  TextReader reader(name, reading);
   reader.Open();
   if (EndStatement(Statement)) return false;
   std::int64_t hourSum = 0;
@@ -124,9 +127,11 @@ bool ReadAsTheCheckerDoes(const char* name, const CheckerFile& file,
   return atEnd && hourSum == expectedHours && loadError < 1e-3 && loadError > -1e-3;
 }
 
-LineEndRule RuleOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? LineEndRule::CarriageReturn : LineEndRule::CarriageReturnOrLineFeed;
+ReaderOptions ReadingOf(const benchmark::State& state) {
+  if (state.range(0) == 0) return {};
+  return {.lineEnds = LineEndRule::CarriageReturnOrLineFeed, .blockSize = 64 * 1024};
 }
+const CheckerFile& FileOf(const benchmark::State& state) { return TheFile(state.range(0) == 2); }
 
 void Report(benchmark::State& state, const CheckerFile& file, bool correct) {
   if (!correct) {
@@ -139,29 +144,29 @@ void Report(benchmark::State& state, const CheckerFile& file, bool correct) {
 }
 
 void FromMemory(benchmark::State& state) {
-  const CheckerFile& file = TheFile();
+  const CheckerFile& file = FileOf(state);
   MemoryHost host(file.bytes);
   Host* const previous = SetHost(&host);
   IoErrorCode = 0;
   bool correct = true;
-  const LineEndRule rule = RuleOf(state);
-  for (auto _ : state) correct = ReadAsTheCheckerDoes("out.txt", file, rule) && correct;
+  const ReaderOptions reading = ReadingOf(state);
+  for (auto _ : state) correct = ReadAsTheCheckerDoes("out.txt", file, reading) && correct;
   SetHost(previous);
   Report(state, file, correct);
 }
-BENCHMARK(FromMemory)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+BENCHMARK(FromMemory)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
 
 // The same pass with the tokens skipped by the seeks: what remains is the
 // byte loops, the refills and the line ends.
 void ScanOnly(benchmark::State& state) {
-  const CheckerFile& file = TheFile();
+  const CheckerFile& file = FileOf(state);
   MemoryHost host(file.bytes);
   Host* const previous = SetHost(&host);
   IoErrorCode = 0;
   std::int64_t lines = 0;
-  const LineEndRule rule = RuleOf(state);
+  const ReaderOptions reading = ReadingOf(state);
   for (auto _ : state) {
-    TextReader reader("out.txt", rule);
+    TextReader reader("out.txt", reading);
     reader.Open();
     lines = 0;
     while (!reader.SeekEndOfFile()) {
@@ -173,10 +178,10 @@ void ScanOnly(benchmark::State& state) {
   SetHost(previous);
   Report(state, file, IoErrorCode == 0 && lines == file.lines);
 }
-BENCHMARK(ScanOnly)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+BENCHMARK(ScanOnly)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
 
 void FromPageCache(benchmark::State& state) {
-  const CheckerFile& file = TheFile();
+  const CheckerFile& file = FileOf(state);
   char name[] = "/tmp/reader-bench-XXXXXX";
   const int handle = ::mkstemp(name);
   bool written = handle >= 0 && ::write(handle, file.bytes.data(), file.bytes.size()) ==
@@ -188,11 +193,12 @@ void FromPageCache(benchmark::State& state) {
   }
   IoErrorCode = 0;
   // A first pass outside the timing brings the file into the page cache.
-  bool correct = ReadAsTheCheckerDoes(name, file);
-  for (auto _ : state) correct = ReadAsTheCheckerDoes(name, file) && correct;
+  const ReaderOptions reading = ReadingOf(state);
+  bool correct = ReadAsTheCheckerDoes(name, file, reading);
+  for (auto _ : state) correct = ReadAsTheCheckerDoes(name, file, reading) && correct;
   ::unlink(name);
   Report(state, file, correct);
 }
-BENCHMARK(FromPageCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(FromPageCache)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
 
 }  // namespace

@@ -3,7 +3,7 @@
 //
 //   side_by_side [--rounds N] CASE...
 //   CASE:  --case NAME [--cwd DIR] [--stdin FILE] [--stdout FILE] [--same FILE]
-//          [--program-status N] --program PATH ARG... --floor PATH ARG...
+//          [--fresh DIR] [--program-status N] --program PATH ARG... --floor PATH ARG...
 //
 // --stdin gives both sides FILE (relative to --cwd) as standard input
 // (otherwise /dev/null). --stdout sends the process's standard output to
@@ -12,6 +12,9 @@
 // programs whose protocol gives a verdict as status (default 0). --same names a file
 // (relative to --cwd) that every run must leave with the same bytes as the
 // program's first run, so the two sides are known to do the same work.
+// --fresh names a directory (relative to --cwd) whose files are removed
+// before every run, outside the timing, for programs that write into a
+// directory of their own that a test system makes afresh for each run.
 // Each round runs both sides once, the order swapped every round so that a
 // drift of the machine falls on both alike; one untimed run of each side
 // comes first. A run that exits with any other status than its side's ends
@@ -20,6 +23,7 @@
 // This is a measuring tool beside the kit, not part of it: it makes its
 // process calls directly.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +48,7 @@ struct Case {
   std::string standardOutputPath;
   int programStatus = 0;
   std::string sameFile;
+  std::string freshDirectory;
   std::vector<std::string> program;
   std::vector<std::string> floor;
 };
@@ -64,6 +69,7 @@ std::string referencePath;
 
 bool IsOption(std::string_view word) {
   return word == "--case" || word == "--cwd" || word == "--stdin" || word == "--stdout" || word == "--same" ||
+         word == "--fresh" ||
          word == "--program-status" || word == "--program" || word == "--floor" || word == "--rounds";
 }
 
@@ -94,7 +100,7 @@ Plan ParseCommandLine(int argc, char** argv) {
       continue;
     }
     if (option == "--case") {
-      plan.cases.push_back(Case{value(option), {}, {}, {}, 0, {}, {}, {}});
+      plan.cases.push_back(Case{value(option), {}, {}, {}, 0, {}, {}, {}, {}});
       continue;
     }
     if (plan.cases.empty()) Fail(option + " before any --case");
@@ -109,6 +115,8 @@ Plan ParseCommandLine(int argc, char** argv) {
       current.standardOutputPath = value(option);
     } else if (option == "--same") {
       current.sameFile = value(option);
+    } else if (option == "--fresh") {
+      current.freshDirectory = value(option);
     } else if (option == "--program") {
       current.program = command(option);
     } else if (option == "--floor") {
@@ -152,7 +160,25 @@ double Now() {
   _exit(127);
 }
 
+// The --fresh directory emptied of its files.
+void EmptyFreshDirectory(const Case& c) {
+  if (c.freshDirectory.empty()) return;
+  const bool asGiven = c.workingDirectory.empty() || c.freshDirectory.front() == '/';
+  const std::string path = asGiven ? c.freshDirectory : c.workingDirectory + "/" + c.freshDirectory;
+  DIR* const directory = opendir(path.c_str());
+  if (directory == nullptr) Fail(path + ": " + std::strerror(errno));
+  while (const dirent* entry = readdir(directory)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (unlinkat(dirfd(directory), entry->d_name, 0) != 0) {
+      Fail(path + "/" + entry->d_name + ": " + std::strerror(errno));
+    }
+  }
+  closedir(directory);
+}
+
 Run RunOnce(const Case& c, const std::vector<std::string>& command, int expectedStatus) {
+  EmptyFreshDirectory(c);
   const double start = Now();
   const pid_t child = fork();
   if (child < 0) Fail(std::string("fork: ") + std::strerror(errno));
