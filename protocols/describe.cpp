@@ -1,9 +1,8 @@
 #include "describe.h"
 
-#include <charconv>
 #include <optional>
 
-#include "extended_to_double.h"
+#include "extended_decimal.h"
 #include "host_codes.h"
 #include "load_comparison.h"
 #include "ruling.h"
@@ -12,40 +11,53 @@ namespace {
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
-std::string AcceptedMessage(const Accepted& verdict) {
-  if (verdict.hourCount <= 0) return "accepted: no hours to judge, and nothing but blanks in the output";
-  return "accepted: all " + Number(verdict.hourCount) + " hours, every load within " +
-         ShortestDecimal(LoadTolerance) + " of the jury's";
+std::string Tolerance() { return ShortestDecimalText(LoadTolerance); }
+
+std::string OnLine(std::int32_t hour, std::int64_t line) {
+  return "hour " + Number(hour) + " on line " + Number(line);
 }
 
-std::string OnLine(const Rejected& verdict) {
-  return "hour " + Number(verdict.hour) + " on line " + Number(verdict.outputLine);
+// Who reads a message: the judge sees the jury's data, the team only its
+// own output and the task's rule.
+enum class Reader { Judge, Team };
+
+std::string AcceptedMessage(const Accepted& verdict, Reader reader) {
+  if (reader == Reader::Team) return "every load within " + Tolerance() + " of the jury's";
+  if (verdict.hourCount <= 0) return "no hours to judge, and nothing but blanks in the output";
+  return "all " + Number(verdict.hourCount) + " hours, every load within " + Tolerance() + " of the jury's";
 }
 
-std::string RejectionMessage(const Rejected& verdict) {
+std::string ExtraText(const TokenBytes& extra) {
+  return extra.View().empty() ? std::string("extra text") : "extra text " + Quoted(extra.View());
+}
+
+// The place comes first, where ejudge's 60 bytes keep it: the hour and the
+// line, and only then the texts, the contestant's and the jury's.
+std::string RejectionMessage(const Rejected& verdict, Reader reader) {
+  const std::string place = OnLine(verdict.hour, verdict.outputLine);
   switch (verdict.check) {
-    case Check::LineEnds: {
-      const std::string_view extra = verdict.extraText.View();
-      return "extra text " + (extra.empty() ? std::string() : Quoted(extra) + " ") + "after the load on line " +
-             Number(verdict.outputLine) + " (hour " + Number(verdict.hour) + ")";
-    }
+    case Check::LineEnds: return place + ": " + ExtraText(verdict.extraText) + " after the load";
     case Check::HourNumber:
-      if (verdict.contestantHour.View().empty()) {
-        return "the output ends after hour " + Number(verdict.hour - 1) + " of " + Number(verdict.hourCount);
-      }
-      return OnLine(verdict) + " is numbered " + Quoted(verdict.contestantHour.View());
+      if (!verdict.contestantHour.View().empty()) return place + " is numbered " + Quoted(verdict.contestantHour.View());
+      // No hour at all: the output ended before it.
+      if (verdict.hour <= 1) return verdict.outputLine <= 1 ? "the output is empty" : "the output holds only blank lines";
+      return place + ": the output ends, after hour " + Number(verdict.hour - 1) +
+             (reader == Reader::Judge ? " of " + Number(verdict.hourCount) : std::string());
     case Check::Load: {
-      const std::string jury =
-          verdict.juryLoad.View().empty() ? std::string("0 (the answer has no load for it)") : Quoted(verdict.juryLoad.View());
-      return OnLine(verdict) + ": load " + Quoted(verdict.contestantLoad.View()) + " against the jury's " + jury +
-             ", difference " + ShortestDecimal(verdict.difference) + " over the tolerance " +
-             ShortestDecimal(LoadTolerance);
+      if (reader == Reader::Team) {
+        return place + ": load " + Quoted(verdict.contestantLoad.View()) + " is more than " + Tolerance() +
+               " from the jury's";
+      }
+      const std::string jury = verdict.juryLoad.View().empty() ? std::string("0 (the answer has no load for it)")
+                                                               : Quoted(verdict.juryLoad.View());
+      const DecimalTexts apart = DecimalTextsApart(verdict.difference, LoadTolerance);
+      return place + ": load " + Quoted(verdict.contestantLoad.View()) + " against the jury's " + jury +
+             ", difference " + apart.value + " over the tolerance " + apart.bound;
     }
-    case Check::OutputEnds: {
-      const std::string_view extra = verdict.extraText.View();
-      return "extra text " + (extra.empty() ? std::string() : Quoted(extra) + " ") + "on line " +
-             Number(verdict.outputLine) + ", after the last hour (" + Number(verdict.hourCount) + ")";
-    }
+    case Check::OutputEnds:
+      return "line " + Number(verdict.outputLine) + ", after the last hour" +
+             (reader == Reader::Judge ? " (" + Number(verdict.hourCount) + ")" : std::string()) + ": " +
+             ExtraText(verdict.extraText);
   }
   return "rejected";
 }
@@ -91,15 +103,17 @@ std::string AroundName(std::string_view before, std::string_view name, std::stri
   return message;
 }
 
-std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view name,
-                               const std::string& where) {
+std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view lead,
+                               std::string_view name, Reader reader) {
+  const std::string place = OnLine(failure.hour, failure.line);
   switch (fault) {
-    case OutputFault::NoNumber: return Quoted(failure.token.View()) + where + " of the output is no valid number";
+    case OutputFault::NoNumber: return std::string(lead) + place + ": " + Quoted(failure.token.View()) + " is no valid number";
     case OutputFault::Overflow:
-      return "the load" + where + " of the output is so far from the jury's that their difference overflows";
+      return std::string(lead) + place + ": the loads are so far apart that their difference overflows";
     case OutputFault::Missing: break;
   }
-  return AroundName("the output file ", name, " does not exist");
+  if (reader == Reader::Team) return std::string(lead) + "the output file does not exist";
+  return AroundName(std::string(lead) + "the output file ", name, " does not exist");
 }
 
 // What is wrong with the jury's file, after the file's name and line.
@@ -116,15 +130,16 @@ std::string JuryFaultReason(const Failure& failure) {
   return "rejected";
 }
 
-std::string FailureMessage(const Failure& failure, const FileNames& names) {
+std::string FailureMessage(const Failure& failure, const FileNames& names, std::string_view lead, Reader reader) {
   const FailedFileName file = NameOf(failure.file, names);
+  if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
+    return OutputFaultMessage(*fault, failure, lead, file.name, reader);
+  }
+  if (reader == Reader::Team) return std::string(lead) + "the jury's files cannot be judged";
   std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
   // A token that is no number stands in the line of an hour, except in the
   // input file.
   if (failure.code == CodeInvalidNumber && failure.hour > 0) where += " (hour " + Number(failure.hour) + ")";
-  if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
-    return OutputFaultMessage(*fault, failure, file.name, where);
-  }
   std::string reason;
   if (failure.juryFault != JuryFault::None) {
     reason = JuryFaultReason(failure);
@@ -133,7 +148,23 @@ std::string FailureMessage(const Failure& failure, const FileNames& names) {
   } else {
     reason = std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
   }
-  return AroundName("judge failure: the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
+  return AroundName(std::string(lead) + "the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
+}
+
+std::string Described(const Outcome& outcome, const FileNames& names, std::string_view lead, Reader reader) {
+  if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, lead, reader);
+  std::string message;
+  if (const auto* accepted = std::get_if<Accepted>(&outcome)) {
+    message = AcceptedMessage(*accepted, reader);
+  } else {
+    message = RejectionMessage(std::get<Rejected>(outcome), reader);
+  }
+  // Room for the line end.
+  std::string text;
+  text.reserve(lead.size() + message.size() + 1);
+  text += lead;
+  text += message;
+  return text;
 }
 
 }  // namespace
@@ -176,12 +207,6 @@ std::string Quoted(std::string_view bytes) {
   return text;
 }
 
-std::string ShortestDecimal(Extended value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, ExtendedToDouble(value));
-  return std::string(digits, result.ptr);
-}
-
 std::string IgnoredFlagsNote(std::span<const std::string_view> words) {
   std::string flags;
   for (const std::string_view word : words) {
@@ -189,11 +214,13 @@ std::string IgnoredFlagsNote(std::span<const std::string_view> words) {
     flags += word;
   }
   return "the validator flags " + Quoted(flags) + " are ignored: the task's own rule applies, each load within " +
-         ShortestDecimal(LoadTolerance) + " of the jury's";
+         Tolerance() + " of the jury's";
 }
 
-std::string Describe(const Outcome& outcome, const FileNames& names) {
-  if (const auto* accepted = std::get_if<Accepted>(&outcome)) return AcceptedMessage(*accepted);
-  if (const auto* rejected = std::get_if<Rejected>(&outcome)) return RejectionMessage(*rejected);
-  return FailureMessage(std::get<Failure>(outcome), names);
+std::string DescribeForJudge(const Outcome& outcome, const FileNames& names, std::string_view lead) {
+  return Described(outcome, names, lead, Reader::Judge);
+}
+
+std::string DescribeForTeam(const Outcome& outcome, std::string_view lead) {
+  return Described(outcome, {}, lead, Reader::Team);
 }

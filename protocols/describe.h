@@ -20,10 +20,18 @@ struct FileNames {
   std::string_view output;
 };
 
-// No line end at the end, but room for one: a caller that adds it copies
-// nothing, which matters where a long file name is in the message. For extra data the rejection names the text that
-// stands there when the judgement kept it.
-std::string Describe(const Outcome& outcome, const FileNames& names);
+// The judge's message: the place first (the hour and the line), then the
+// contestant's text and the jury's, and the difference against the
+// tolerance, or the file of the jury's that fails and its line. It follows
+// `lead`, the protocol's word for the ruling. No line end at the end, but
+// room for one: a caller that adds it copies nothing, which matters where a
+// long file name is in the message.
+std::string DescribeForJudge(const Outcome& outcome, const FileNames& names, std::string_view lead);
+
+// The team's message, after `lead`: what is wrong and where, with the
+// contestant's own text, and nothing of the jury's files (no load, no hour
+// count, no file name). No line end.
+std::string DescribeForTeam(const Outcome& outcome, std::string_view lead);
 
 // The line that tells the judge that the words given, among them the flags of
 // the system's default checker, are ignored, since the task has its own
@@ -38,5 +46,3 @@ void AppendQuoted(std::string& text, std::string_view bytes);
 // The size of Quoted(bytes).
 std::size_t QuotedLength(std::string_view bytes);
 
-// The shortest decimal text that reads back as the double nearest `value`.
-std::string ShortestDecimal(Extended value);

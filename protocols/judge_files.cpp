@@ -4,14 +4,18 @@
 
 #include "judgement.h"
 
-Judged JudgeFiles(const FileNames& files, const FileNames& shown) {
+Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words) {
   Judgement judgement(files.input, files.answer, files.output,
                       {.lineEnds = LineEndRule::CarriageReturnOrLineFeed,
                        .blockSize = 64 * 1024,
                        .byteOrderMark = ByteOrderMark::SkippedAtStart},
                       ExtraText::Kept, JuryFiles::Checked);
   const Outcome outcome = judgement.Run();
-  std::string line = Describe(outcome, shown);
-  line += '\n';
-  return {RulingOf(outcome), std::move(line)};
+  const Ruling ruling = RulingOf(outcome);
+  const std::string_view word = words.Of(ruling);
+  std::string forJudge = DescribeForJudge(outcome, shown, word);
+  forJudge += '\n';
+  std::string forTeam = DescribeForTeam(outcome, word);
+  forTeam += '\n';
+  return {ruling, std::move(forJudge), word.size(), std::move(forTeam)};
 }

@@ -3,6 +3,7 @@
 // alone also ends a line, with its ruling and message, and with every file
 // it opened closed again before it returns.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,12 +12,16 @@
 
 struct Judged {
   Ruling ruling;
-  std::string line;  // the message and its line end
+  std::string forJudge;        // the verdict word, the judge's message and a line end
+  std::size_t verdictLength;   // of the verdict word that starts it
+  std::string forTeam;         // the verdict word, the team's message and a line end
 
-  // The message alone.
-  std::string_view Message() const { return std::string_view(line).substr(0, line.size() - 1); }
+  // The judge's message alone, without the word or the line end.
+  std::string_view JudgeMessage() const {
+    return std::string_view(forJudge).substr(verdictLength, forJudge.size() - verdictLength - 1);
+  }
 };
 
 // Opens `files` (an empty output name reads standard input) and names them
-// in the message as `shown`.
-Judged JudgeFiles(const FileNames& files, const FileNames& shown);
+// in the judge's message as `shown`.
+Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words);

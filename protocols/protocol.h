@@ -5,7 +5,6 @@
 // protocols.h for the four), so that a protocol differs from another only in
 // what its row says.
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -49,46 +48,36 @@ struct ArgumentRule {
 
 // The exit status of each ruling. A command line that fits no rule, and a
 // text that cannot be written where it must go, end with judgeFailure too.
-struct Statuses {
-  int accepted;
-  int wrongAnswer;
-  int presentationError;
-  int judgeFailure;
-
-  int Of(Ruling ruling) const {
-    switch (ruling) {
-      case Ruling::Accepted: return accepted;
-      case Ruling::WrongAnswer: return wrongAnswer;
-      case Ruling::PresentationError: return presentationError;
-      case Ruling::JudgeFailure: break;
-    }
-    return judgeFailure;
-  }
-};
+using Statuses = PerRuling<int>;
 
 // Where a text goes.
 enum class Channel {
   StandardOutput,  // its refusal is a judge failure, of which nothing more can be said
   StandardError,   // its refusal is ignored: nothing is left to tell it to
   ReportFile,      // the ReportFile slot's file, when it is given; its refusal is a judge failure
-  FeedbackFile,    // judgemessage.txt in the FeedbackDirectory slot's directory; likewise
+  FeedbackFile,    // the delivery's file in the FeedbackDirectory slot's directory; likewise
 };
 
 // For which rulings a text is written.
 enum class When { Always, OnVerdict, OnJudgeFailure };
 
-// What is written.
+// What is written; each but Score and Translation starts with the
+// protocol's word for the ruling and ends with a line end.
 enum class Text {
-  Message,      // the message and a line end
-  Report,       // the message and a line end, or with the XmlSwitch the XML report
-  Score,        // "1.0" for an acceptance, "0.0" otherwise, and a line end
-  Translation,  // "translate:success" for an acceptance, "translate:wrong" otherwise, and a line end
+  JudgeMessage,   // the judge's message
+  JudgeFeedback,  // the same, and a line saying that the command line's foreign flags are ignored, if it has some
+  TeamMessage,    // the team's message, which holds none of the jury's data
+  AdminMessage,   // "ADMIN_MESSAGE: " and the judge's message
+  Report,         // the judge's message, or with the XmlSwitch the XML report
+  Score,          // "1.0" for an acceptance, "0.0" otherwise, and a line end
+  Translation,    // "translate:success" for an acceptance, "translate:wrong" otherwise, and a line end
 };
 
 struct Delivery {
   When when;
   Text text;
   Channel channel;
+  std::string_view feedbackFile = {};  // for Channel::FeedbackFile: the file's name in the directory
 };
 
 struct Protocol {
@@ -96,6 +85,8 @@ struct Protocol {
   std::string_view usage;  // for --help on standard output, and for a wrong command line on standard error
   ArgumentRule arguments;
   Statuses statuses;
+  // Each message starts with one, as the system's own checkers' do.
+  VerdictWords words;
   // In the order they are made; a refusal that is a judge failure ends the
   // list there.
   std::span<const Delivery> deliveries;

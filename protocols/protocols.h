@@ -13,9 +13,11 @@ namespace protocol_rows {
 inline constexpr Slot TestlibSlots[] = {Slot::Input, Slot::Output, Slot::Answer, Slot::ReportFile, Slot::XmlSwitch};
 inline constexpr std::string_view TestlibDroppedOptions[] = {"--testset", "--group"};
 inline constexpr Delivery TestlibDeliveries[] = {
-    {When::Always, Text::Message, Channel::StandardError},
+    {When::Always, Text::JudgeMessage, Channel::StandardError},
     {When::Always, Text::Report, Channel::ReportFile},
 };
+// testlib's own: its standard error starts with one, and its report file.
+inline constexpr VerdictWords TestlibWords = {"ok ", "wrong answer ", "wrong output format ", "FAIL "};
 
 // checker-ejudge <input> <output> <answer> [<info> [<tgz-dir> <work-dir>]]:
 // ejudge passes the answer only with use_corr, then the info file with
@@ -27,8 +29,11 @@ inline constexpr WithoutAnswer EjudgeWithoutAnswer = {
     2,
     "ejudge passed no answer file: set use_corr = 1 in the problem's section of serve.cfg, with corr_dir "
     "and corr_sfx naming the answer files"};
+// ejudge shows the comment to contestants on a presentation error, and on
+// every verdict with show_checker_comment; outside UTF-8 contests it keeps
+// 60 bytes, which the verdict word and the message's place fill first.
 inline constexpr Delivery EjudgeDeliveries[] = {
-    {When::Always, Text::Message, Channel::StandardError},
+    {When::Always, Text::JudgeMessage, Channel::StandardError},
 };
 
 // checker-clics <input> <answer> <feedback-dir> [ignored...] < output
@@ -39,20 +44,27 @@ inline constexpr Slot ClicsSlots[] = {Slot::Input, Slot::Answer, Slot::FeedbackD
 inline constexpr std::string_view DefaultValidatorFlags[] = {
     "case_sensitive", "space_change_sensitive", "float_relative_tolerance", "float_absolute_tolerance",
     "float_tolerance"};
+// The jury reads judgemessage.txt, the team teammessage.txt.
 inline constexpr Delivery ClicsDeliveries[] = {
-    {When::Always, Text::Message, Channel::FeedbackFile},
-    {When::OnJudgeFailure, Text::Message, Channel::StandardError},
+    {When::Always, Text::JudgeFeedback, Channel::FeedbackFile, "judgemessage.txt"},
+    {When::OnVerdict, Text::TeamMessage, Channel::FeedbackFile, "teammessage.txt"},
+    {When::OnJudgeFailure, Text::JudgeMessage, Channel::StandardError},
 };
 
 // checker-cms <input> <answer> <output> [one more word]: the task type
 // BatchAndOutput appends "batch" or "outputonly".
-// Contestants see standard error, so for a verdict it carries no jury data.
+// Contestants see the first line of standard error, so for a verdict it is
+// the translate: key alone; the admins see the ADMIN_MESSAGE: line after it.
 inline constexpr Slot CmsSlots[] = {Slot::Input, Slot::Answer, Slot::Output, Slot::Ignored};
 inline constexpr Delivery CmsDeliveries[] = {
-    {When::OnJudgeFailure, Text::Message, Channel::StandardError},
+    {When::OnJudgeFailure, Text::JudgeMessage, Channel::StandardError},
     {When::OnVerdict, Text::Score, Channel::StandardOutput},
     {When::OnVerdict, Text::Translation, Channel::StandardError},
+    {When::OnVerdict, Text::AdminMessage, Channel::StandardError},
 };
+
+// The words of every protocol but testlib's.
+inline constexpr VerdictWords PlainWords = {"accepted: ", "wrong answer: ", "presentation error: ", "judge failure: "};
 
 }  // namespace protocol_rows
 
@@ -63,10 +75,11 @@ inline constexpr Protocol Protocols[] = {
         "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
         "-APPES is taken for -appes; --testset X and --group Y are dropped wherever they stand.\n"
         "Exit status: 0 accepted, 1 wrong answer, 2 presentation error, 3 judge failure.\n"
-        "The message goes to standard error, and to the report file if one is given;\n"
-        "with -appes it is written there as XML.\n",
+        "The message, after testlib's verdict word, goes to standard error, and to the\n"
+        "report file if one is given; with -appes it is written there as XML.\n",
         {protocol_rows::TestlibSlots, 3, false, protocol_rows::TestlibDroppedOptions},
         {0, 1, 2, 3},
+        protocol_rows::TestlibWords,
         protocol_rows::TestlibDeliveries,
     },
     {
@@ -75,9 +88,10 @@ inline constexpr Protocol Protocols[] = {
         "Judges the output (second) against the answer (third), letting an LF alone end a line;\n"
         "the words after the answer are ignored. The answer comes only with use_corr = 1.\n"
         "Exit status: 0 accepted, 5 wrong answer, 4 presentation error, 6 judge failure.\n"
-        "The message goes to standard error.\n",
+        "The message goes to standard error, its verdict, hour and line first.\n",
         {protocol_rows::EjudgeSlots, 3, false, {}, {}, protocol_rows::EjudgeWithoutAnswer},
         {0, 5, 4, 6},
+        protocol_rows::PlainWords,
         protocol_rows::EjudgeDeliveries,
     },
     {
@@ -86,20 +100,23 @@ inline constexpr Protocol Protocols[] = {
         "Judges the output on standard input against the answer, letting an LF alone end a line;\n"
         "the default validator's flags are ignored, since the task has its own rule.\n"
         "Exit status: 42 accepted, 43 rejected, 1 judge failure.\n"
-        "The message goes to <feedback-dir>/judgemessage.txt, and for a judge failure to\n"
-        "standard error as well.\n",
+        "The judge's message goes to <feedback-dir>/judgemessage.txt, and for a judge\n"
+        "failure to standard error as well; the team's, with no jury data, to teammessage.txt.\n",
         {protocol_rows::ClicsSlots, 3, true, {}, protocol_rows::DefaultValidatorFlags},
         {42, 43, 43, 1},
+        protocol_rows::PlainWords,
         protocol_rows::ClicsDeliveries,
     },
     {
         "checker-cms",
         "usage: checker-cms <input> <answer> <output> [batch or outputonly]\n"
         "Judges the output (third) against the answer (second), letting an LF alone end a line.\n"
-        "Standard output: 1.0 or 0.0; standard error: translate:success or translate:wrong.\n"
+        "Standard output: 1.0 or 0.0; standard error: translate:success or translate:wrong,\n"
+        "then ADMIN_MESSAGE: and the judge's message.\n"
         "A judge failure exits with status 1 and its message on standard error.\n",
         {protocol_rows::CmsSlots, 3, false},
         {0, 0, 0, 1},
+        protocol_rows::PlainWords,
         protocol_rows::CmsDeliveries,
     },
 };

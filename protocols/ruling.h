@@ -8,12 +8,35 @@
 // is the jury's, and so is an output that exists but cannot be read.
 
 #include <optional>
+#include <string_view>
 
 #include "outcome.h"
 
 enum class Ruling { Accepted, WrongAnswer, PresentationError, JudgeFailure };
 
 Ruling RulingOf(const Outcome& outcome);
+
+// One thing for each ruling: a protocol's exit status, its word.
+template <typename T>
+struct PerRuling {
+  T accepted;
+  T wrongAnswer;
+  T presentationError;
+  T judgeFailure;
+
+  const T& Of(Ruling ruling) const {
+    switch (ruling) {
+      case Ruling::Accepted: return accepted;
+      case Ruling::WrongAnswer: return wrongAnswer;
+      case Ruling::PresentationError: return presentationError;
+      case Ruling::JudgeFailure: break;
+    }
+    return judgeFailure;
+  }
+};
+
+// A protocol's word for each ruling, at the start of its messages.
+using VerdictWords = PerRuling<std::string_view>;
 
 // The failures that are the contestant's, by what the output did.
 enum class OutputFault {

@@ -28,22 +28,26 @@ std::string_view OutcomeName(Ruling ruling) {
   return "fail";
 }
 
+// testlib's own escapes; the apostrophe stays as it is, since the report
+// holds no attribute in apostrophes and a plain reader shows &apos; as it
+// stands.
 std::string_view XmlEscape(char c) {
   switch (c) {
     case '&': return "&amp;";
     case '<': return "&lt;";
     case '>': return "&gt;";
     case '"': return "&quot;";
-    case '\'': return "&apos;";
     default: return {};
   }
 }
 
+// In testlib's form: the declaration, the outcome, the message without the
+// verdict word, which the outcome names, and a line end.
 std::string XmlReport(const Judged& judged) {
   constexpr std::string_view Start = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
-  constexpr std::string_view End = "</result>";
+  constexpr std::string_view End = "</result>\n";
   const std::string_view name = OutcomeName(judged.ruling);
-  const std::string_view message = judged.Message();
+  const std::string_view message = judged.JudgeMessage();
   std::size_t size = Start.size() + name.size() + 2 + End.size();
   for (const char c : message) size += XmlEscape(c).empty() ? 1 : XmlEscape(c).size();
   std::string report;
@@ -67,7 +71,19 @@ std::string XmlReport(const Judged& judged) {
 std::string_view TextOf(Text text, const Judged& judged, const Invocation& invocation, std::string& store) {
   const bool accepted = judged.ruling == Ruling::Accepted;
   switch (text) {
-    case Text::Message: break;
+    case Text::JudgeMessage: break;
+    case Text::JudgeFeedback:
+      if (invocation.foreignFlags.empty()) break;
+      store.reserve(judged.forJudge.size() + 256);
+      store += judged.forJudge;
+      store += IgnoredFlagsNote(invocation.foreignFlags);
+      store += '\n';
+      return store;
+    case Text::TeamMessage: return judged.forTeam;
+    case Text::AdminMessage:
+      store = "ADMIN_MESSAGE: ";
+      store += judged.forJudge;
+      return store;
     case Text::Report:
       if (!invocation.reportAsXml) break;
       store = XmlReport(judged);
@@ -75,28 +91,29 @@ std::string_view TextOf(Text text, const Judged& judged, const Invocation& invoc
     case Text::Score: return accepted ? "1.0\n" : "0.0\n";
     case Text::Translation: return accepted ? "translate:success\n" : "translate:wrong\n";
   }
-  return judged.line;
+  return judged.forJudge;
 }
 
-std::string FeedbackFileIn(std::string_view directory) {
-  constexpr std::string_view Name = "judgemessage.txt";
+std::string FeedbackFileIn(std::string_view directory, std::string_view name) {
   std::string path;
-  path.reserve(directory.size() + 1 + Name.size());
+  path.reserve(directory.size() + 1 + name.size());
   path += directory;
   if (path.back() != '/') path += '/';
-  path += Name;
+  path += name;
   return path;
 }
 
 // Says on standard error why a file is missing its text, after `message`:
 // whoever reads standard error learns the judgement there too.
-void ComplainOfUnwrittenFile(std::string_view message, std::string_view fileShownAs, std::string_view file,
-                             std::uint16_t code) {
-  constexpr std::string_view CannotWrite = "judge failure: cannot write ";
+void ComplainOfUnwrittenFile(std::string_view message, std::string_view failureWord, std::string_view fileShownAs,
+                             std::string_view file, std::uint16_t code) {
+  constexpr std::string_view CannotWrite = "cannot write ";
   const std::string codeText = " (code " + std::to_string(code) + ")\n";
   std::string complaint;
-  complaint.reserve(message.size() + CannotWrite.size() + fileShownAs.size() + QuotedLength(file) + codeText.size());
+  complaint.reserve(message.size() + failureWord.size() + CannotWrite.size() + fileShownAs.size() +
+                    QuotedLength(file) + codeText.size());
   complaint += message;
+  complaint += failureWord;
   complaint += CannotWrite;
   complaint += fileShownAs;
   AppendQuoted(complaint, file);
@@ -106,13 +123,12 @@ void ComplainOfUnwrittenFile(std::string_view message, std::string_view fileShow
 
 // Writes the row's texts in order. False when one could not be written where
 // a refusal is a judge failure; what is known of it is then on standard error.
-bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const Invocation& invocation) {
+bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& invocation) {
   bool messageOnStandardError = false;
-  for (const Delivery& delivery : deliveries) {
+  for (const Delivery& delivery : protocol.deliveries) {
     if (!Applies(delivery.when, judged.ruling)) continue;
     std::string store;
-    std::string withNote;
-    std::string_view text = TextOf(delivery.text, judged, invocation, store);
+    const std::string_view text = TextOf(delivery.text, judged, invocation, store);
     std::string file;
     std::string_view fileShownAs;
     switch (delivery.channel) {
@@ -121,7 +137,7 @@ bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const I
         continue;
       case Channel::StandardError:
         (void)WriteAll(StandardErrorHandle, text);
-        messageOnStandardError = messageOnStandardError || delivery.text == Text::Message;
+        messageOnStandardError = messageOnStandardError || delivery.text == Text::JudgeMessage;
         continue;
       case Channel::ReportFile:
         if (invocation.reportFile.empty()) continue;
@@ -129,18 +145,13 @@ bool Deliver(std::span<const Delivery> deliveries, const Judged& judged, const I
         fileShownAs = "the report file ";
         break;
       case Channel::FeedbackFile:
-        file = FeedbackFileIn(invocation.feedbackDirectory);
-        if (!invocation.foreignFlags.empty()) {
-          withNote.assign(text);
-          withNote += IgnoredFlagsNote(invocation.foreignFlags);
-          withNote += '\n';
-          text = withNote;
-        }
+        file = FeedbackFileIn(invocation.feedbackDirectory, delivery.feedbackFile);
         break;
     }
     const std::uint16_t code = WriteWholeFile(file, text);
     if (code == 0) continue;
-    ComplainOfUnwrittenFile(messageOnStandardError ? std::string_view() : judged.line, fileShownAs, file, code);
+    ComplainOfUnwrittenFile(messageOnStandardError ? std::string_view() : std::string_view(judged.forJudge),
+                            protocol.words.judgeFailure, fileShownAs, file, code);
     return false;
   }
   return true;
@@ -153,20 +164,20 @@ int RunProtocol(const Protocol& protocol, std::span<const std::string_view> argu
   const std::variant<Invocation, Refusal> read = ReadArguments(protocol.arguments, arguments);
   if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
     if (*refusal == Refusal::WithoutAnswer) {
-      (void)WriteAll(StandardErrorHandle,
-                     "judge failure: " + std::string(protocol.arguments.withoutAnswer.message) + "\n");
+      (void)WriteAll(StandardErrorHandle, std::string(protocol.words.judgeFailure) +
+                                              std::string(protocol.arguments.withoutAnswer.message) + "\n");
     } else {
       (void)WriteAll(StandardErrorHandle, protocol.usage);
     }
     return protocol.statuses.judgeFailure;
   }
   const Invocation* invocation = std::get_if<Invocation>(&read);
-  const Judged judged = JudgeFiles(invocation->files, invocation->shown);
-  if (!Deliver(protocol.deliveries, judged, *invocation)) return protocol.statuses.judgeFailure;
+  const Judged judged = JudgeFiles(invocation->files, invocation->shown, protocol.words);
+  if (!Deliver(protocol, judged, *invocation)) return protocol.statuses.judgeFailure;
   return protocol.statuses.Of(judged.ruling);
 }
 
 int RanOutOfMemory(const Protocol& protocol) {
-  (void)WriteAll(StandardErrorHandle, "judge failure: out of memory\n");
+  (void)WriteAll(StandardErrorHandle, std::string(protocol.words.judgeFailure) + "out of memory\n");
   return protocol.statuses.judgeFailure;
 }

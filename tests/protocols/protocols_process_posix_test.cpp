@@ -205,9 +205,9 @@ TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
     const char* complaint;  // what standard error ends with, if it says anything
   } cases[] = {
       {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, nullptr, 3,
-       "judge failure: cannot write the report file `report.txt` (code 101)\n"},
+       "FAIL cannot write the report file `report.txt` (code 101)\n"},
       {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, nullptr, 3,
-       "judge failure: cannot write the report file `report.xml` (code 101)\n"},
+       "FAIL cannot write the report file `report.xml` (code 101)\n"},
       {"checker-clics", {"in.txt", "ans.txt", "."}, nullptr, 1,
        "judge failure: cannot write `./judgemessage.txt` (code 101)\n"},
       // Half of "1.0\n" fits.
@@ -309,7 +309,9 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
         SmallestLimit(Command(program, {name}), dir, program.judgeFailure, std::string("usage: ") + program.name);
     if (!least) GTEST_SKIP() << "no address-space limit up to 256 MiB lets " << program.name << " start here";
     const std::vector<std::string> longInput = Command(program, program.arguments(name, "ans.txt", "out.txt", dir.path()));
-    const std::string message = "judge failure: the input file `" + shownName + "`: ";
+    // testlib's word for a judge failure, as its own checkers write it.
+    const std::string failure = std::string_view(program.name) == "checker-testlib" ? "FAIL " : "judge failure: ";
+    const std::string message = failure + "the input file `" + shownName + "`: ";
 
     // Room for two copies of what the message shows: the whole message.
     Limited run = RunUnderLimit(*least + 8 * length, longInput, dir);
@@ -321,7 +323,7 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
       SCOPED_TRACE(extra);
       run = RunUnderLimit(*least + extra, longInput, dir);
       EXPECT_TRUE(run.ended.exited && run.ended.status == program.judgeFailure) << Show(run.ended);
-      if (run.standardError != "judge failure: out of memory\n") {
+      if (run.standardError != failure + "out of memory\n") {
         EXPECT_EQ(run.standardError.rfind(message, 0), 0u) << run.standardError.substr(0, 80);
       }
     }

@@ -143,36 +143,60 @@ TEST(ProtocolsProcess, ArgumentOrderOfEachProtocol) {
   EXPECT_EQ(RunProgram(dir, "checker-cms", {"in.txt", "long.txt", "short.txt"}).standardOutput, "1.0\n");
 }
 
-TEST(ProtocolsProcess, TestlibReportFilePlainAndAsXml) {
+// testlib's form: standard error and a plain report start with its verdict
+// word; the XML report names the outcome, escapes only & < > " and ends
+// with a line end.
+TEST(ProtocolsProcess, TestlibVerdictWordsAndReportFile) {
   TemporaryDirectory dir;
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
-  WriteFile(dir / "out.txt", "1 0.5 <a&\"b'>\n");
-  const std::string message = "extra text `<a&\"b'>` after the load on line 1 (hour 1)";
-  Ran run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.standardError, message + "\n");
-  EXPECT_EQ(ReadFile(dir / "report.txt"), message + "\n");
-  EXPECT_EQ(run.standardOutput, "");
-
-  run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(ReadFile(dir / "report.xml"),
-            "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"presentation-error\">"
-            "extra text `&lt;a&amp;&quot;b&apos;&gt;` after the load on line 1 (hour 1)</result>");
-
-  WriteFile(dir / "out.txt", "1 0.5\n");
-  run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(ReadFile(dir / "report.xml"),
-            "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">"
-            "accepted: all 1 hours, every load within 0.00100001 of the jury&apos;s</result>");
+  const struct {
+    const char* output;
+    const char* answer;
+    int status;
+    const char* message;  // on standard error and in the plain report
+    const char* xml;      // between the declaration and the end
+  } cases[] = {
+      {"1 0.5\n", "1 0.5\n", 0, "ok all 1 hours, every load within 0.00100001 of the jury's",
+       "<result outcome = \"accepted\">all 1 hours, every load within 0.00100001 of the jury's</result>"},
+      {"1 0.502\n", "1 0.5\n", 1,
+       "wrong answer hour 1 on line 1: load `0.502` against the jury's `0.5`, difference 0.002 over the tolerance "
+       "0.00100001",
+       "<result outcome = \"wrong-answer\">hour 1 on line 1: load `0.502` against the jury's `0.5`, difference 0.002 "
+       "over the tolerance 0.00100001</result>"},
+      {"1 0.5 <a&\"b'>\n", "1 0.5\n", 2, "wrong output format hour 1 on line 1: extra text `<a&\"b'>` after the load",
+       "<result outcome = \"presentation-error\">hour 1 on line 1: extra text `&lt;a&amp;&quot;b'&gt;` after the "
+       "load</result>"},
+      {"1 0.5\n", "1 half\n", 3, "FAIL the answer file `ans.txt` on line 1 (hour 1): `half` is no valid number",
+       "<result outcome = \"fail\">the answer file `ans.txt` on line 1 (hour 1): `half` is no valid number</result>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    WriteFile(dir / "out.txt", c.output);
+    WriteFile(dir / "ans.txt", c.answer);
+    Ran run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt"});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.standardError, std::string(c.message) + "\n");
+    EXPECT_EQ(run.standardOutput, "");
+    run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(ReadFile(dir / "report.txt"), std::string(c.message) + "\n");
+    run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.standardError, std::string(c.message) + "\n");
+    EXPECT_EQ(ReadFile(dir / "report.xml"),
+              "<?xml version=\"1.0\" encoding=\"windows-1251\"?>" + std::string(c.xml) + "\n");
+  }
 
   // A report file that cannot be written is the judge's failure.
-  run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", dir / "no/such/dir/report.txt"});
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  const Ran run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", dir / "no/such/dir/report.txt"});
   EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.standardError.find("\nFAIL cannot write the report file `"), std::string::npos) << run.standardError;
 }
 
+// The jury reads judgemessage.txt, the team teammessage.txt, which holds
+// none of the jury's data.
 TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory) {
   TemporaryDirectory dir;
   const std::string feedback = dir / "feedback dir";
@@ -180,26 +204,35 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   WriteFile(dir / "in.txt", "1 0 2\n");
   WriteFile(dir / "ans.txt", "1 0.5\n2 0.25\n");
   Ran run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback, "ignored", "words"},
-                       "1 0.5\n2 0.2515\n");
+                       "1 0.5\n2 0.2512\n");
   EXPECT_EQ(run.status, 43);
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.standardError, "");
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
-            "hour 2 on line 2: load `0.2515` against the jury's `0.25`, difference 0.0015 over the tolerance "
-            "0.00100001\n");
+            "wrong answer: hour 2 on line 2: load `0.2512` against the jury's `0.25`, difference 0.0012 over the "
+            "tolerance 0.00100001\n");
+  EXPECT_EQ(ReadFile(feedback + "/teammessage.txt"),
+            "wrong answer: hour 2 on line 2: load `0.2512` is more than 0.00100001 from the jury's\n");
+
+  run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback}, "1 0.5\n2 0.25 x\n");
+  EXPECT_EQ(run.status, 43);
+  EXPECT_EQ(ReadFile(feedback + "/teammessage.txt"), "presentation error: hour 2 on line 2: extra text `x` after the load\n");
 
   run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback + "/"}, "1 0.5\n2 0.25\n");
   EXPECT_EQ(run.status, 42);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "accepted: all 2 hours, every load within 0.00100001 of the jury's\n");
+  EXPECT_EQ(ReadFile(feedback + "/teammessage.txt"), "accepted: every load within 0.00100001 of the jury's\n");
 
   // A judge failure: status 1, the message in the feedback file and on
-  // standard error.
+  // standard error; nothing for the team.
+  std::filesystem::remove(feedback + "/teammessage.txt");
   WriteFile(dir / "ans.txt", "1 0.5\n2 zero\n");
   run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback}, "1 0.5\n2 0.25\n");
   EXPECT_EQ(run.status, 1);
   const std::string message = "judge failure: the answer file `ans.txt` on line 2 (hour 2): `zero` is no valid number\n";
   EXPECT_EQ(run.standardError, message);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), message);
+  EXPECT_FALSE(FileExists(feedback + "/teammessage.txt"));
 
   // No feedback directory: nowhere to put the message.
   run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", dir / "missing"}, "1 0.5\n");
@@ -207,7 +240,9 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   EXPECT_FALSE(FileExists(dir / "missing"));
 }
 
-TEST(ProtocolsProcess, CmsStandardStreamsGiveNoJuryData) {
+// The contestant sees the translate: key alone, on the first line of
+// standard error; the admins the ADMIN_MESSAGE: line after it.
+TEST(ProtocolsProcess, CmsGivesTheContestantItsKeyAndTheAdminsTheMessage) {
   TemporaryDirectory dir;
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
@@ -215,12 +250,15 @@ TEST(ProtocolsProcess, CmsStandardStreamsGiveNoJuryData) {
   Ran run = RunProgram(dir, "checker-cms", {"in.txt", "ans.txt", "out.txt"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.standardOutput, "1.0\n");
-  EXPECT_EQ(run.standardError, "translate:success\n");
+  EXPECT_EQ(run.standardError,
+            "translate:success\nADMIN_MESSAGE: accepted: all 1 hours, every load within 0.00100001 of the jury's\n");
   WriteFile(dir / "out.txt", "1 0.7\n");
-  run = RunProgram(dir, "checker-cms", {"in.txt", "ans.txt", "out.txt"});
+  run = RunProgram(dir, "checker-cms", {"in.txt", "ans.txt", "out.txt", "batch"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.standardOutput, "0.0\n");
-  EXPECT_EQ(run.standardError, "translate:wrong\n");
+  EXPECT_EQ(run.standardError,
+            "translate:wrong\nADMIN_MESSAGE: wrong answer: hour 1 on line 1: load `0.7` against the jury's `0.5`, "
+            "difference 0.2 over the tolerance 0.00100001\n");
   run = RunProgram(dir, "checker-cms", {"in.txt", "missing.txt", "out.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.standardOutput, "");

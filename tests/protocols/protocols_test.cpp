@@ -6,7 +6,6 @@
 #include "describe.h"
 #include "fake_host.h"
 #include "judge_files.h"
-#include "load_comparison.h"
 #include "protocol_io.h"
 #include "protocols.h"
 
@@ -18,41 +17,74 @@ struct Case {
   const char* answer;
   const char* output;  // nullptr: missing
   Ruling ruling;
-  const char* message;
+  const char* judge;  // the judge's message, after the verdict word
+  const char* team;   // the team's, where it differs
 };
 
-TEST(Protocols, RulingAndMessageOfEachOutcome) {
+const FileNames Names{"in", "ans", "out"};
+
+// The ruling's word, the message and a line end.
+std::string Line(Ruling ruling, std::string_view message) {
+  return std::string(protocol_rows::PlainWords.Of(ruling)) + std::string(message) + "\n";
+}
+
+// The place (the hour and the line) comes first in every message about the
+// output, and the team's names nothing of the jury's files.
+TEST(Protocols, RulingAndMessagesOfEachOutcome) {
   const Case cases[] = {
       {"accepted", "1 0 2", "1 0.5\n2 0.5\n", "1 0.5\n2 0.5\n", Ruling::Accepted,
-       "accepted: all 2 hours, every load within 0.00100001 of the jury's"},
-      {"no hours", "1 0 0", "", "\n", Ruling::Accepted, "accepted: no hours to judge, and nothing but blanks in the output"},
-      {"empty output", "1 0 2", "1 0.5\n2 0.5\n", "", Ruling::PresentationError, "the output ends after hour 0 of 2"},
+       "all 2 hours, every load within 0.00100001 of the jury's", "every load within 0.00100001 of the jury's"},
+      {"no hours", "1 0 0", "", "\n", Ruling::Accepted, "no hours to judge, and nothing but blanks in the output",
+       "every load within 0.00100001 of the jury's"},
+      {"empty output", "1 0 2", "1 0.5\n2 0.5\n", "", Ruling::PresentationError, "the output is empty", nullptr},
+      {"blank output", "1 0 2", "1 0.5\n2 0.5\n", " \n\n", Ruling::PresentationError,
+       "the output holds only blank lines", nullptr},
       {"load", "1 0 2", "1 0.5\n2 0.5105\n", "1 0.5\n2 0.512\n", Ruling::WrongAnswer,
-       "hour 2 on line 2: load `0.512` against the jury's `0.5105`, difference 0.0015 over the tolerance 0.00100001"},
-      {"hour", "1 0 2", "1 0.5\n2 0.5\n", "1 0.5\n\n3 0.5\n", Ruling::WrongAnswer, "hour 2 on line 3 is numbered `3`"},
-      {"ends early", "1 0 999", "1 0.5\n2 0.5\n", "1 0.5\n", Ruling::PresentationError, "the output ends after hour 1 of 999"},
+       "hour 2 on line 2: load `0.512` against the jury's `0.5105`, difference 0.0015 over the tolerance 0.00100001",
+       "hour 2 on line 2: load `0.512` is more than 0.00100001 from the jury's"},
+      // The difference with the fewest digits that still show it over the
+      // tolerance, never the double's 0.0010999999999999998.
+      {"load just over", "1 0 1", "1 1", "1 1.0011", Ruling::WrongAnswer,
+       "hour 1 on line 1: load `1.0011` against the jury's `1`, difference 0.0011 over the tolerance 0.00100001",
+       "hour 1 on line 1: load `1.0011` is more than 0.00100001 from the jury's"},
+      {"load barely over", "1 0 1", "1 0", "1 0.0010000101", Ruling::WrongAnswer,
+       "hour 1 on line 1: load `0.0010000101` against the jury's `0`, difference 0.0010000101 over the tolerance "
+       "0.00100001",
+       "hour 1 on line 1: load `0.0010000101` is more than 0.00100001 from the jury's"},
+      // Beyond the double's range the difference is its own decimal.
+      {"loads beyond a double", "1 0 1", "1 1.1e4932", "1 1e4932", Ruling::WrongAnswer,
+       "hour 1 on line 1: load `1e4932` against the jury's `1.1e4932`, difference 1e4931 over the tolerance "
+       "0.00100001",
+       "hour 1 on line 1: load `1e4932` is more than 0.00100001 from the jury's"},
+      {"hour", "1 0 2", "1 0.5\n2 0.5\n", "1 0.5\n\n3 0.5\n", Ruling::WrongAnswer, "hour 2 on line 3 is numbered `3`",
+       nullptr},
+      {"ends early", "1 0 999", "1 0.5\n2 0.5\n", "1 0.5\n", Ruling::PresentationError,
+       "hour 2 on line 2: the output ends, after hour 1 of 999", "hour 2 on line 2: the output ends, after hour 1"},
       {"extra on the load's line", "1 0 1", "1 0", "1\n0 abc\n", Ruling::PresentationError,
-       "extra text `abc` after the load on line 2 (hour 1)"},
+       "hour 1 on line 2: extra text `abc` after the load", nullptr},
       {"extra after the last hour", "1 0 1", "1 0.5", "1 0.5\n\n\x7f\xff", Ruling::PresentationError,
-       "extra text `\\x7F\\xFF` on line 3, after the last hour (1)"},
+       "line 3, after the last hour (1): extra text `\\x7F\\xFF`", "line 3, after the last hour: extra text `\\x7F\\xFF`"},
       {"no number in the output", "1 0 1", "1 0.5", "1 0,5\n", Ruling::PresentationError,
-       "`0,5` on line 1 (hour 1) of the output is no valid number"},
+       "hour 1 on line 1: `0,5` is no valid number", nullptr},
       {"overflow", "1 0 1", "1 -1e4932", "1 1e4932", Ruling::WrongAnswer,
-       "the load on line 1 of the output is so far from the jury's that their difference overflows"},
-      {"output missing", "1 0 1", "1 1", nullptr, Ruling::PresentationError, "the output file `out` does not exist"},
+       "hour 1 on line 1: the loads are so far apart that their difference overflows", nullptr},
+      {"output missing", "1 0 1", "1 1", nullptr, Ruling::PresentationError, "the output file `out` does not exist",
+       "the output file does not exist"},
       {"no number in the answer", "1 0 2", "1 0.5\n\n2 a`b\n", "1 0.5\n2 0.5\n", Ruling::JudgeFailure,
-       "judge failure: the answer file `ans` on line 3 (hour 2): `a\\x60b` is no valid number"},
+       "the answer file `ans` on line 3 (hour 2): `a\\x60b` is no valid number", "the jury's files cannot be judged"},
       {"no number in the input", "1 0 x", "", "", Ruling::JudgeFailure,
-       "judge failure: the input file `in` on line 1: `x` is no valid number"},
+       "the input file `in` on line 1: `x` is no valid number", "the jury's files cannot be judged"},
       // The jury's files as the judgement reaches them.
       {"input ends", "1 0\n", "", "", Ruling::JudgeFailure,
-       "judge failure: the input file `in` on line 2: the file ends before its third number, the hour count"},
+       "the input file `in` on line 2: the file ends before its third number, the hour count",
+       "the jury's files cannot be judged"},
       {"negative hour count", "1 0\n-3", "", "", Ruling::JudgeFailure,
-       "judge failure: the input file `in` on line 2: the hour count `-3` is negative"},
+       "the input file `in` on line 2: the hour count `-3` is negative", "the jury's files cannot be judged"},
       {"answer too short", "1 0 3", "1 0.5\n2", "1 0.5\n2 0\n3 0\n", Ruling::JudgeFailure,
-       "judge failure: the answer file `ans` on line 2: the file ends before hour 2 of 3 has both its values"},
+       "the answer file `ans` on line 2: the file ends before hour 2 of 3 has both its values",
+       "the jury's files cannot be judged"},
       {"answer numbered wrong", "1 0 3", "1 0.5\n\n3 0.5\n", "1 0.5\n2 0\n3 0\n", Ruling::JudgeFailure,
-       "judge failure: the answer file `ans` on line 3: the line of hour 2 of 3 is numbered `3`"},
+       "the answer file `ans` on line 3: the line of hour 2 of 3 is numbered `3`", "the jury's files cannot be judged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,10 +92,11 @@ TEST(Protocols, RulingAndMessageOfEachOutcome) {
     host.files["in"] = c.input;
     host.files["ans"] = c.answer;
     if (c.output != nullptr) host.files["out"] = c.output;
-    const FileNames names{"in", "ans", "out"};
-    const Judged judged = JudgeFiles(names, names);
+    const Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
     EXPECT_EQ(judged.ruling, c.ruling);
-    EXPECT_EQ(judged.line, std::string(c.message) + "\n");
+    EXPECT_EQ(judged.forJudge, Line(c.ruling, c.judge));
+    EXPECT_EQ(judged.JudgeMessage(), c.judge);
+    EXPECT_EQ(judged.forTeam, Line(c.ruling, c.team != nullptr ? c.team : c.judge));
     EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
   }
 }
@@ -73,10 +106,9 @@ TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
   host.files["in"] = "1 0 1";
   host.directories.insert("ans");
   host.files["out"] = "1 1";
-  const FileNames names{"in", "ans", "out"};
-  Judged judged = JudgeFiles(names, names);
+  Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
   EXPECT_EQ(judged.ruling, Ruling::JudgeFailure);
-  EXPECT_EQ(judged.line, "judge failure: the answer file `ans`: access denied (code 5)\n");
+  EXPECT_EQ(judged.forJudge, "judge failure: the answer file `ans`: access denied (code 5)\n");
 
   // An output that exists and cannot be read is no fault of the contestant.
   host.files["ans"] = "1 1";
@@ -85,9 +117,28 @@ TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
     if (call.kind == HostCallKind::Read && host.NameOf(call.handle) == "out") return HostOutcome{0, 162};
     return std::nullopt;
   };
-  judged = JudgeFiles(names, names);
+  judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
   EXPECT_EQ(judged.ruling, Ruling::JudgeFailure);
-  EXPECT_EQ(judged.line, "judge failure: the output file `out` on line 1: device error (code 162)\n");
+  EXPECT_EQ(judged.forJudge, "judge failure: the output file `out` on line 1: device error (code 162)\n");
+}
+
+// ejudge keeps 60 bytes of a comment outside UTF-8 contests: the verdict,
+// the hour and the line fit there even at 10^6 hours, whatever the texts.
+TEST(Protocols, EjudgesSixtyBytesHoldTheVerdictTheHourAndTheLine) {
+  const std::string count = "1000000";
+  std::string answer;
+  for (int hour = 1; hour <= 1000000; ++hour) answer += std::to_string(hour) + " 0.5\n";
+  const std::string longLoad = "0." + std::string(60, '5');
+  std::string output = answer.substr(0, answer.size() - 4) + longLoad + "\n";
+  FakeHost host;
+  host.files["in"] = "1 0 " + count;
+  host.files["ans"] = answer;
+  host.files["out"] = output;
+  Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+  EXPECT_EQ(judged.forJudge.substr(0, 60), "wrong answer: hour 1000000 on line 1000000: load `0.55555555");
+  host.files["out"] = answer.substr(0, answer.size() - 4) + "0.5 " + longLoad + "\n";
+  judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+  EXPECT_EQ(judged.forJudge.substr(0, 60), "presentation error: hour 1000000 on line 1000000: extra text");
 }
 
 // A byte-order mark at the very start of any of the three files changes
@@ -122,7 +173,6 @@ TEST(Protocols, AByteOrderMarkAtTheStartOfEachFileIsSkipped) {
 TEST(Protocols, QuotedShowsEveryByteOutsidePrintableAsciiInHex) {
   EXPECT_EQ(Quoted("a b"), "`a b`");
   EXPECT_EQ(Quoted(std::string("\x00\x1f\x7f\x80\xff`\\", 7)), "`\\x00\\x1F\\x7F\\x80\\xFF\\x60\\x5C`");
-  EXPECT_EQ(ShortestDecimal(LoadTolerance), "0.00100001");
 }
 
 // A report file that takes fewer bytes than it is given, or refuses them,
