@@ -157,14 +157,15 @@ TEST(Protocols, AByteOrderMarkAtTheStartOfEachFileIsSkipped) {
         host.files["in"] = ((marked & 1) != 0 ? mark : "") + input;
         host.files["ans"] = ((marked & 2) != 0 ? mark : "") + answer;
         host.files["out"] = ((marked & 4) != 0 ? mark : "") + output;
-        return JudgeFiles(names, names);
+        return JudgeFiles(names, names, protocol_rows::PlainWords);
       };
       const Judged plain = judge(0);
       for (const unsigned marked : {1u, 2u, 4u, 7u}) {
         SCOPED_TRACE("files marked " + std::to_string(marked) + ", reads of " + std::to_string(chunk));
         const Judged judged = judge(marked);
         EXPECT_EQ(judged.ruling, plain.ruling);
-        EXPECT_EQ(judged.line, plain.line);
+        EXPECT_EQ(judged.forJudge, plain.forJudge);
+        EXPECT_EQ(judged.forTeam, plain.forTeam);
       }
     }
   }
