@@ -18,12 +18,12 @@
 //     anywhere else but to the standard streams, deletes anything, or leaves
 //     a file open.
 //
-// Input: as for judgement_fuzz: byte 0 the hour count (-2 to 40); byte 1
-// where the rest is split into answer and output, as a fraction of it; byte 2
-// which file is missing (bits 0-2: 4 input, 5 answer, 6 output, mostly none)
-// and how many of the input's three numbers "1 0 <count>" are dropped from
-// its end (bits 3-4); byte 3 the most bytes one read gives (0: no limit); the
-// rest the two files.
+// Input: byte 0 the hour count (-2 to 40); byte 1 where the rest is split
+// into answer and output, as a fraction of it; byte 2 which file is missing
+// (bits 0-2: 4 input, 5 answer, 6 output, mostly none), how many of the
+// input's three numbers "1 0 <count>" are dropped from its end (bits 3-4)
+// and whether the input begins with a byte-order mark (bit 7); byte 3 the
+// most bytes one read gives (0: no limit); the rest the two files.
 
 #include <algorithm>
 #include <climits>
@@ -296,8 +296,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t chunk = readLimit == 0 ? SIZE_MAX : readLimit;
 
   std::optional<JuryFaultFound> inputFault;
-  const Files files{InputOfForm(numbersDropped, hourCount, inputFault), std::string(answer), std::string(output),
-                    missing >= 4 && missing <= 6 ? missing : 0};
+  // The mark holds no line end, so the input's fault stands on the same line.
+  const std::string inputMark = (settings & 0x80) != 0 ? "\xEF\xBB\xBF" : "";
+  const Files files{inputMark + InputOfForm(numbersDropped, hourCount, inputFault), std::string(answer),
+                    std::string(output), missing >= 4 && missing <= 6 ? missing : 0};
   const Files legacyFiles{AsLegacyBytes(files.input), AsLegacyBytes(answer), AsLegacyBytes(output), files.missing};
 
   bool legacyAccepted = false;
