@@ -109,6 +109,13 @@ TEST(Examples, TheTableHasOneRowForEveryOutputAndEveryProgram) {
   EXPECT_EQ(listed, Pairs(expected.begin(), expected.end()));
 }
 
+// The answer that `output` is judged against: answer-NAME.txt beside an
+// output-NAME.txt, or else the examples' answer.txt.
+std::string AnswerOf(const std::string& output) {
+  const std::string own = "answer-" + output.substr(std::string("output-").size());
+  return FileExists(ExamplesDirectory + "/" + own) ? own : "answer.txt";
+}
+
 // Runs `row`'s program on its output in `dir`, which holds the three files,
 // as its test system calls it; gives what the row calls its result.
 std::string Judge(const TemporaryDirectory& dir, const Row& row, int& status) {
@@ -130,7 +137,7 @@ std::string Judge(const TemporaryDirectory& dir, const Row& row, int& status) {
   if (row.program == "checker") {
     return FileExists(dir / "$RESULT$.TXT") ? ReadFile(dir / "$RESULT$.TXT") : run.output;
   }
-  if (row.program == "checker-cms") return run.output;
+  if (row.program == "checker-cms") return run.output.empty() ? "-" : run.output;
   return "-";
 }
 
@@ -138,10 +145,11 @@ TEST(Examples, EveryProgramJudgesEveryOutputAsTheTableSays) {
   for (const Row& row : ExpectedTable()) {
     SCOPED_TRACE("expected.tsv, line " + std::to_string(row.line) + ": " + row.program + " on " + row.output);
     TemporaryDirectory dir;
-    for (const std::string& name : {std::string("input.txt"), std::string("answer.txt"), row.output}) {
+    for (const std::string& name : {std::string("input.txt"), row.output}) {
       ASSERT_TRUE(FileExists(ExamplesDirectory + "/" + name)) << name << " is not among the examples";
       WriteFile(dir / name, ReadFile(ExamplesDirectory + "/" + name));
     }
+    WriteFile(dir / "answer.txt", ReadFile(ExamplesDirectory + "/" + AnswerOf(row.output)));
     int status = -1;
     const std::string result = Judge(dir, row, status);
     EXPECT_EQ(status, row.status);

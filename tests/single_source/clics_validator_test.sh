@@ -4,7 +4,7 @@
 # a problem package: copy it, keep the executable bit on build and run only,
 # run build there, then run `run <input> <answer> <feedback-dir> < output`
 # from another folder. Each example must get the exit status of the CLICS
-# protocol (42 accepted, 43 rejected) and the judge message of the
+# protocol that the examples' table gives it and the judge message of the
 # CMake-built checker-clics, byte for byte.
 set -eu
 validator=$1 examples=$2 built=$3 work=$4
@@ -21,21 +21,24 @@ judged=0
 for output in "$examples"/output-*.txt; do
   name=$(basename "$output" .txt)
   name=${name#output-}
-  expected=43
-  [ "$name" = accepted ] && expected=42
+  # The status and the answer as the examples' table has them.
+  expected=$(awk -F'\t' -v output="output-$name.txt" '$1 == output && $2 == "checker-clics" { print $3 }' \
+               "$examples/expected.tsv")
+  answer=$examples/answer-$name.txt
+  [ -f "$answer" ] || answer=$examples/answer.txt
   for program in run built; do
     mkdir -p "$work/$program-$name/feedback"
     command=$work/validator/run
     [ "$program" = built ] && command=$built
     status=0
     (cd "$work/$program-$name" &&
-       "$command" "$examples/input.txt" "$examples/answer.txt" feedback <"$output" >stdout 2>stderr) || status=$?
+       "$command" "$examples/input.txt" "$answer" feedback <"$output" >stdout 2>stderr) || status=$?
     if [ "$status" != "$expected" ]; then
       echo "FAIL: $program on $name: exit status $status, expected $expected" >&2
       failures=$((failures + 1))
     fi
   done
-  if [ "$expected" = 43 ] && [ ! -s "$work/run-$name/feedback/judgemessage.txt" ]; then
+  if [ "$expected" != 42 ] && [ ! -s "$work/run-$name/feedback/judgemessage.txt" ]; then
     echo "FAIL: run on $name: no judgemessage.txt" >&2
     failures=$((failures + 1))
   fi
