@@ -14,7 +14,7 @@
 //   - every protocol accepts exactly when the legacy checker does on those
 //     bytes, except on a fault of the jury's files, and ends with its status
 //     for the checked outcome's ruling;
-//   - no protocol creates any file but its report or feedback file, writes
+//   - no protocol creates any file but its report or feedback files, writes
 //     anywhere else but to the standard streams, deletes anything, or leaves
 //     a file open.
 //
@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "arguments.h"
 #include "extended_compare.h"
@@ -54,7 +55,8 @@ constexpr char AnswerName[] = "answer.txt";
 constexpr char OutputName[] = "output.txt";
 constexpr char ReportName[] = "report.xml";
 constexpr char FeedbackDirectory[] = "feedback";
-constexpr char FeedbackFile[] = "feedback/judgemessage.txt";
+constexpr char JudgeFeedbackFile[] = "feedback/judgemessage.txt";
+constexpr char TeamFeedbackFile[] = "feedback/teammessage.txt";
 
 struct Files {
   std::string input;
@@ -220,12 +222,15 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
   FakeHost host;
   PutFiles(host, files);
   host.readChunk = readLimit;
-  const char* allowedFile = nullptr;
+  // The files the protocol may create and write.
+  std::vector<std::string_view> allowedFiles;
+  const auto allowed = [&allowedFiles](std::string_view file) {
+    return std::find(allowedFiles.begin(), allowedFiles.end(), file) != allowedFiles.end();
+  };
   // Seen as each call is made, while its handle still names its file.
   std::string strayWrite;
   host.inject = [&](const HostCall& call) -> std::optional<HostOutcome> {
-    if (call.kind == HostCallKind::Write && call.handle > StandardErrorHandle &&
-        (allowedFile == nullptr || host.NameOf(call.handle) != allowedFile)) {
+    if (call.kind == HostCallKind::Write && call.handle > StandardErrorHandle && !allowed(host.NameOf(call.handle))) {
       strayWrite = host.NameOf(call.handle);
     }
     return std::nullopt;
@@ -234,7 +239,7 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
   switch (protocol) {
     case Kind::Testlib: {
       const std::string_view arguments[] = {InputName, OutputName, AnswerName, ReportName, "-appes"};
-      allowedFile = ReportName;
+      allowedFiles = {ReportName};
       status = RunProtocol(ProtocolNamed("checker-testlib"), arguments);
       break;
     }
@@ -247,7 +252,7 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
       host.files.erase(OutputName);
       host.standardInput = files.output;
       const std::string_view arguments[] = {InputName, AnswerName, FeedbackDirectory, "ignored"};
-      allowedFile = FeedbackFile;
+      allowedFiles = {JudgeFeedbackFile, TeamFeedbackFile};
       status = RunProtocol(ProtocolNamed("checker-clics"), arguments);
       break;
     }
@@ -271,8 +276,7 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
   }
   for (const HostCall& call : host.calls) {
     if (call.kind == HostCallKind::CreateForWriting) {
-      Require(allowedFile != nullptr && call.name == allowedFile, "protocol %d creates \"%s\"", name,
-              Printable(call.name).c_str());
+      Require(allowed(call.name), "protocol %d creates \"%s\"", name, Printable(call.name).c_str());
     }
     Require(call.kind != HostCallKind::Remove, "protocol %d deletes \"%s\"", name, Printable(call.name).c_str());
   }
