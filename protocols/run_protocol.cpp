@@ -74,10 +74,13 @@ std::string_view TextOf(Text text, const Judged& judged, const Invocation& invoc
     case Text::JudgeMessage: break;
     case Text::JudgeFeedback:
       if (invocation.foreignFlags.empty()) break;
-      store.reserve(judged.forJudge.size() + 256);
-      store += judged.forJudge;
-      store += IgnoredFlagsNote(invocation.foreignFlags);
-      store += '\n';
+      {
+        const std::string note = IgnoredFlagsNote(invocation.foreignFlags);
+        store.reserve(judged.forJudge.size() + note.size() + 1);
+        store += judged.forJudge;
+        store += note;
+        store += '\n';
+      }
       return store;
     case Text::TeamMessage: return judged.forTeam;
     case Text::AdminMessage:
