@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -359,6 +360,23 @@ TEST(ProtocolsProcess, EachProgramTakesTheCommandLinesOfItsSystem) {
       EXPECT_EQ(run.status, rightOutput ? line.accepted : line.rejected);
       if (cms && run.status == 0) {
         EXPECT_EQ(run.standardOutput, rightOutput ? "1.0\n" : "0.0\n");
+      }
+      // The files the system reads: testlib's report, plain or XML as the
+      // switch says, and the feedback with the flags' line where it has one.
+      const auto has = [&line](std::string_view word) {
+        return std::find(line.words.begin(), line.words.end(), word) != line.words.end();
+      };
+      if (has("report.txt") && run.status != 3) {
+        const bool xml = has("-appes") || has("-APPES");
+        EXPECT_EQ(ReadFile(dir / "report.txt").rfind("<?xml ", 0) == 0, xml);
+        std::filesystem::remove(dir / "report.txt");
+      }
+      if (clics) {
+        const std::string message = ReadFile(dir / "feedback/judgemessage.txt");
+        EXPECT_EQ(message.find("\nthe validator flags ") != std::string::npos, has("float_tolerance")) << message;
+        EXPECT_TRUE(FileExists(dir / "feedback/teammessage.txt"));
+        std::filesystem::remove(dir / "feedback/judgemessage.txt");
+        std::filesystem::remove(dir / "feedback/teammessage.txt");
       }
       if (run.status == 3 || run.status == 6 || (cms && run.status == 1)) {
         EXPECT_EQ(run.standardError.rfind(std::string("usage: ") + line.program + " ", 0), 0u) << run.standardError;
