@@ -310,11 +310,15 @@ DecimalForm ShortestDecimal(Extended value) {
   return RoundToDigits(value, MostDecimalDigits);
 }
 
-// The fewest digits of `value` that lie on the side of `mark` given by
-// `side` (-1 below, 1 above), or none where even the most do not.
+// The fewest digits of `value`, two at the least, that lie on the side of
+// `mark` given by `side` (-1 below, 1 above), or none where even the most
+// do not.
 template <typename Mark>
 std::optional<DecimalForm> FewestDigitsOnSide(Extended value, const Mark& mark, int side) {
-  for (int count = 1; count <= MostDecimalDigits; ++count) {
+  // Never fewer than two: one digit may round 0.0015 up to 0.002, which is
+  // on the right side and still reads as another difference than it is.
+  constexpr int FewestShownDigits = 2;
+  for (int count = FewestShownDigits; count <= MostDecimalDigits; ++count) {
     DecimalForm decimal = RoundToDigits(value, count);
     if (SignedComparison(decimal, mark) == side) return decimal;
   }

@@ -26,7 +26,8 @@ std::string ShortestDecimalText(Extended value);
 
 // The texts of `value` and of `bound`, as a message shows them side by
 // side: `bound` by its shortest text, and `value` with the fewest digits
-// that lie on the same side of that text as `value` lies of `bound`, so that
+// (two at the least) that lie on the same side of that text as `value` lies
+// of `bound`, so that
 // a reader comparing the two texts sees what the exact comparison saw
 // ("0.0011" against "0.00100001"). Where the two are equal, or either is no
 // finite number, the shortest texts of both.

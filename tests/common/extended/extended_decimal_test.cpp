@@ -165,9 +165,14 @@ TEST(ExtendedDecimal, TextsApartShowTheSideOfTheBound) {
   // Equal values show their shortest texts.
   texts = DecimalTextsApart(tolerance, tolerance);
   EXPECT_EQ(texts.value, "0.00100001");
+  // Two digits at the least: 0.2515 - 0.25 lies just above 0.0015, and one
+  // digit, 0.002, would be on the right side but read as another difference.
+  const Extended quarter = ExtendedFromBits(0x3FFD, 0x8000000000000000);
+  texts = DecimalTextsApart(Subtract(ExtendedFromBits(0x3FFD, 0x80C49BA5E353F7CF), quarter).value, tolerance);
+  EXPECT_EQ(texts.value, "0.0015");
   // Far beyond the double range, a value keeps its own digits.
   texts = DecimalTextsApart(ExtendedFromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF), tolerance);
-  EXPECT_EQ(texts.value, "1e4932");
+  EXPECT_EQ(texts.value, "1.2e4932");
 }
 
 }  // namespace
