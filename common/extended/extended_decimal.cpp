@@ -46,9 +46,8 @@ class ExactInteger {
   }
 
   void MultiplyByPowerOfTen(std::int32_t power) {
-    static constexpr std::uint32_t Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     for (; power >= 9; power -= 9) MultiplyBy(1000000000);
-    MultiplyBy(Powers[power]);
+    for (; power > 0; --power) MultiplyBy(10);
   }
 
   void ShiftLeft(std::int32_t bits) {
