@@ -16,8 +16,11 @@ ByteWindow::ByteWindow(const ReaderOptions& options)
     : rule_(options.lineEnds),
       blockSize_(options.blockSize),
       byteOrderMark_(options.byteOrderMark),
-      storage_(new std::uint8_t[1 + WordBytes + options.blockSize + Padding]()),
+      storage_(new std::uint8_t[1 + WordBytes + options.blockSize + Padding]),
       bytes_(storage_.get() + 1) {
+  // The byte in front, the word that the first refill moves, and the padding
+  // behind the empty data.
+  std::memset(storage_.get(), 0, 1 + WordBytes + Padding);
   Clear();
 }
 
@@ -46,11 +49,13 @@ ByteWindow::BlockRead ByteWindow::ReadBlock(HostHandle handle) {
   end_ = bytes + kept;
   const HostOutcome outcome = CurrentHost().Read(handle, bytes + kept, blockSize_);
   if (outcome.error != 0) {
+    std::memset(bytes + kept, 0, Padding);
     SetIoError(outcome.error);
     return BlockRead::Failed;
   }
   const auto got = static_cast<std::size_t>(outcome.value);
   end_ = bytes + kept + got;
+  std::memset(bytes + kept + got, 0, Padding);
   linesRead_ += LineEndsIn(bytes + kept, got, rule_);
   return got != 0 ? BlockRead::Bytes : BlockRead::EndOfInput;
 }

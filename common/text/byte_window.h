@@ -55,7 +55,9 @@ class ByteWindow {
   std::int64_t LineNumber() const;
 
  private:
-  static constexpr std::size_t Padding = WordBytes + 1;
+  // Behind the data: room for a look at nine bytes from one beyond End(),
+  // kept 0 by every read, and for the one store that does it.
+  static constexpr std::size_t Padding = 16;
 
   enum class BlockRead : std::uint8_t { Bytes, EndOfInput, Failed };
   // Refill's one read.
@@ -77,7 +79,9 @@ class ByteWindow {
   std::int64_t linesRead_ = 0;
   // The byte in front of the data, a word of kept bytes, a block and the
   // padding; bytes_, where every refill puts the data, points behind the
-  // first.
+  // first. Only what the window reads is ever written or cleared, so that
+  // the pages of a large block that a short file does not reach are never
+  // touched.
   std::unique_ptr<std::uint8_t[]> storage_;
   std::uint8_t* bytes_;
 };

@@ -47,12 +47,16 @@ class DeferredReal {
   // Whether the value equals `integer`. A short decimal with no digit
   // behind the point is its integer exactly, as is every 64-bit integer in
   // the 80-bit format, so the integers decide alone.
+  // The integers' test is inline; the values' behind a call, so that a
+  // caller that compares in every hour keeps the common case in its loop.
   bool Equals(std::uint64_t integer) const {
-    if (isShortDecimal_ && digits_.fractionDigits == 0) return digits_.integer == integer;
-    return IsEqual(Value(), ExtendedFromUnsigned(integer));
+    if (isShortDecimal_ && digits_.fractionDigits == 0) [[likely]] return digits_.integer == integer;
+    return ValueEquals(integer);
   }
 
  private:
+  bool ValueEquals(std::uint64_t integer) const;
+
   // The reader makes a real in place, piece by piece as it reads.
   friend class TextReader;
 
