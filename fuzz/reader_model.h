@@ -109,6 +109,16 @@ class ReaderModel {
     return byte <= 0x20;
   }
 
+  // The line of the position, counting from 1: one more than the line ends
+  // in front of it, under the rule; a skipped mark holds none. A closed
+  // reader is at line 1.
+  std::int64_t LineNumber() const {
+    if (!open_) return 1;
+    std::int64_t ends = 0;
+    for (std::size_t at = 0; at < position_; ++at) ends += EndsALineAt(at);
+    return 1 + ends;
+  }
+
   bool SeekEndOfFile() {
     if (!BeginOperation()) return true;
     int byte;
@@ -129,6 +139,12 @@ class ReaderModel {
     if (byte == CarriageReturn) return true;
     return options_.lineEnds == LineEndRule::CarriageReturnOrLineFeed && byte == LineFeed &&
            (position_ == 0 || file_[position_ - 1] != '\r');
+  }
+  // The same for the file's byte at `at`.
+  bool EndsALineAt(std::size_t at) const {
+    if (file_[at] == '\r') return true;
+    return options_.lineEnds == LineEndRule::CarriageReturnOrLineFeed && file_[at] == '\n' &&
+           (at == 0 || file_[at - 1] != '\r');
   }
 
   enum class Delivery { Bytes, EndOfInput, Failed };

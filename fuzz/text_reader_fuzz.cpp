@@ -1,8 +1,8 @@
 // The reader on any file, through any sequence of its operations, under the
 // old programs' reading or any other choice of options, held operation by
 // operation against the plain model of reader_model.h:
-//   - every result (integer, real to the bit, seek answer) and the pending
-//     code after every operation are the model's;
+//   - every result (integer, real to the bit, seek answer, line number) and
+//     the pending code after every operation are the model's;
 //   - the host is asked for bytes exactly when the model's buffer of one
 //     block runs out and the next byte is needed (or, where a byte-order
 //     mark is skipped, while the bytes at the start only begin one), at the
@@ -13,6 +13,8 @@
 // Since the model stops at the first 1Ah, whatever stands behind it cannot
 // change any result; since the host gives the file in reads of sizes chosen
 // here, neither can the way the bytes arrive.
+//
+// A closed reader's line is not asked for; the harness takes it as 1.
 //
 // Input: byte 0 the count of read sizes (bits 0-1, plus one), whether one
 // read fails (bit 2), and the options: an LF alone ends a line (bit 3),
@@ -178,11 +180,12 @@ enum class Operation {
   Open,
   OpenWhileHidden,
   TakeCode,
+  LineNumber,
 };
-constexpr int OperationCount = 9;
+constexpr int OperationCount = 10;
 constexpr const char* OperationNames[OperationCount] = {
     "ReadInteger", "ReadDeferredReal", "EndReadLine",    "SeekEndOfLine",   "SeekEndOfFile",
-    "Close",       "Open",             "Open (no file)", "TakeIoErrorCode",
+    "Close",       "Open",             "Open (no file)", "TakeIoErrorCode", "LineNumber",
 };
 
 // What one operation gave, in a form that both readers fill alike.
@@ -222,6 +225,7 @@ Outcome RunOnModel(Operation operation, ReaderModel& model, std::uint16_t& model
     case Operation::Open: model.Open(true); return {};
     case Operation::OpenWhileHidden: model.Open(false); return {};
     case Operation::TakeCode: return {std::exchange(modelCode, std::uint16_t{0})};
+    case Operation::LineNumber: return {model.LineNumber()};
   }
   return {};
 }
@@ -245,6 +249,7 @@ Outcome RunOnReader(Operation operation, TextReader& reader) {
       return {};
     }
     case Operation::TakeCode: return {TakeIoErrorCode()};
+    case Operation::LineNumber: return {reader.IsOpen() ? reader.LineNumber() : 1};
   }
   return {};
 }

@@ -16,11 +16,12 @@ ByteWindow::ByteWindow(const ReaderOptions& options)
     : rule_(options.lineEnds),
       blockSize_(options.blockSize),
       byteOrderMark_(options.byteOrderMark),
-      storage_(new std::uint8_t[1 + WordBytes + options.blockSize + Padding]),
-      bytes_(storage_.get() + 1) {
+      heapStorage_(options.blockSize > InlineBlock ? new std::uint8_t[1 + WordBytes + options.blockSize + Padding]
+                                                   : nullptr),
+      bytes_((heapStorage_ != nullptr ? heapStorage_.get() : inlineStorage_) + 1) {
   // The byte in front, the word that the first refill moves, and the padding
   // behind the empty data.
-  std::memset(storage_.get(), 0, 1 + WordBytes + Padding);
+  std::memset(bytes_ - 1, 0, 1 + WordBytes + Padding);
   Clear();
 }
 
@@ -28,7 +29,7 @@ void ByteWindow::Clear() {
   position_ = bytes_;
   end_ = bytes_;
   linesRead_ = 0;
-  storage_[0] = 0;
+  bytes_[-1] = 0;
   atTheStart_ = byteOrderMark_ == ByteOrderMark::SkippedAtStart;
 }
 

@@ -78,10 +78,14 @@ class ByteWindow {
   // counted once, as the bytes arrive, a whole block at a time.
   std::int64_t linesRead_ = 0;
   // The byte in front of the data, a word of kept bytes, a block and the
-  // padding; bytes_, where every refill puts the data, points behind the
-  // first. Only what the window reads is ever written or cleared, so that
-  // the pages of a large block that a short file does not reach are never
-  // touched.
-  std::unique_ptr<std::uint8_t[]> storage_;
+  // padding: in the window itself for the old programs' blocks, so that
+  // their reading takes no memory from the heap, and from the heap for
+  // larger ones. bytes_, where every refill puts the data, points behind
+  // the first. Only what the window reads is ever written or cleared, so
+  // that the pages of a large block that a short file does not reach are
+  // never touched.
+  static constexpr std::size_t InlineBlock = ReaderOptions{}.blockSize;
+  std::uint8_t inlineStorage_[1 + WordBytes + InlineBlock + Padding];
+  std::unique_ptr<std::uint8_t[]> heapStorage_;
   std::uint8_t* bytes_;
 };

@@ -26,7 +26,6 @@ inline std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit, 
 
 // The stop tests of SkipUntil, each byte with the one in front of it; each
 // a type of its own, so that every loop is made with its test inline.
-constexpr auto TokenOrMark = [](std::uint8_t byte, std::uint8_t) { return IsTokenByteOrMark(byte); };
 template <LineEndRule Rule>
 struct LineEndOrMark {
   bool operator()(std::uint8_t byte, std::uint8_t inFront) const {
@@ -75,9 +74,28 @@ int TextReader::SkipUntil(StopTest stopsAt) {
   }
 }
 
+int TextReader::SkipBlanks() {
+  for (;;) {
+    const std::uint8_t* at = window_.Position();
+    const std::uint8_t* const end = window_.End();
+    // The words may reach into the padding behind the data, whose zeros
+    // are blanks.
+    for (; at < end; at += WordBytes) {
+      const std::uint64_t stops = TokenBytesOrMark(LoadLowFirst(at));
+      if (stops == 0) continue;
+      at += FirstFlaggedByte(stops);
+      if (at >= end) break;
+      window_.MoveTo(at);
+      return *at;
+    }
+    window_.MoveTo(end);
+    if (!Refill()) return EndOfInput;
+  }
+}
+
 std::size_t TextReader::TakeToken(TokenBytes& token, std::size_t limit) {
   std::size_t length = 0;
-  if (IsTokenByte(SkipUntil(TokenOrMark))) length = CollectToken(token.Data(), 0, limit);
+  if (IsTokenByte(SkipBlanks())) length = CollectToken(token.Data(), 0, limit);
   token.SetLength(length);
   return length;
 }
@@ -112,14 +130,20 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   real.text_ = TokenBytes();
   if (!MayProceed(open_, CodeNotOpenForInput)) return real.SetValue({});
 
+  // The token, which most often stands at the read position or behind one
+  // blank, as the inline path looks for it.
+  const std::uint8_t* const start = window_.Position();
+  const std::uint8_t* const behindBlank = start + (start != window_.End() && *start == ' ');
+  if (behindBlank != window_.End() && IsTokenByte(*behindBlank)) {
+    window_.MoveTo(behindBlank);
+  } else if (!IsTokenByte(SkipBlanks())) {
+    lastToken_.SetLength(0);
+    return real.SetValue({});
+  }
   // A short token that reaches the end of the data read, as one in front of
   // nearly every refill does: the refill keeps its bytes and reads behind
   // them, so that the token is decided whole. Where the source gives nothing
   // more, the kept bytes are the whole token.
-  if (!IsTokenByte(SkipUntil(TokenOrMark))) {
-    lastToken_.SetLength(0);
-    return real.SetValue({});
-  }
   const auto kept = static_cast<std::size_t>(window_.End() - window_.Position());
   if (kept <= WordBytes && TokenRunLength(window_.Position(), kept) == kept) {
     // Either way the refill moves the kept bytes to the read position.
@@ -177,7 +201,7 @@ bool TextReader::SeekEndOfLineSlowly() {
 
 bool TextReader::SeekEndOfFile() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return true;
-  return !IsTokenByte(SkipUntil(TokenOrMark));
+  return !IsTokenByte(SkipBlanks());
 }
 
 void TextReader::Open() {

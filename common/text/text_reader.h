@@ -123,6 +123,9 @@ class TextReader {
   // or EndOfInput.
   template <typename StopTest>
   int SkipUntil(StopTest stopsAt);
+  // SkipUntil for a token byte or the mark: consumes blanks, line ends
+  // included, a word at a time.
+  int SkipBlanks();
   // Skips blanks and collects the token behind them into `token`, of at most
   // `limit` bytes; gives its length, 0 at the end of input.
   std::size_t TakeToken(TokenBytes& token, std::size_t limit);
