@@ -27,11 +27,7 @@ const std::string AcceptedVerdict = "10\r\n\r\n";
 // A directory holding a small accepted case: in.txt, ans.txt, out.txt.
 struct Case {
   TemporaryDirectory dir;
-  Case() {
-    WriteFile(dir / "in.txt", "1 0 2\r\n");
-    WriteFile(dir / "ans.txt", "1 0.9\r\n2 0.5\r\n");
-    WriteFile(dir / "out.txt", "1 0.9\r\n2 0.5\r\n");
-  }
+  Case() { WriteAcceptedCase(dir); }
   std::vector<std::string> Arguments() const { return {dir / "in.txt", dir / "ans.txt", dir / "out.txt", "10"}; }
   std::vector<std::string> Command() const { return ProgramCommand("checker", Arguments()); }
   ProcessResult RunIn(const std::string& workingDirectory) const { return RunIn(workingDirectory, Command()); }

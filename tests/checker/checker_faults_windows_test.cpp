@@ -22,11 +22,7 @@ const char* const Roles[] = {"in.txt", "ans.txt", "out.txt"};
 // A directory holding a small accepted case: in.txt, ans.txt, out.txt.
 struct Case {
   TemporaryDirectory dir;
-  Case() {
-    WriteFile(dir / "in.txt", "1 0 2\r\n");
-    WriteFile(dir / "ans.txt", "1 0.9\r\n2 0.5\r\n");
-    WriteFile(dir / "out.txt", "1 0.9\r\n2 0.5\r\n");
-  }
+  Case() { WriteAcceptedCase(dir); }
   ProcessResult Run(const std::vector<std::string>& names = {"in.txt", "ans.txt", "out.txt"}) const {
     ProcessOptions options;
     options.workingDirectory = dir.path();

@@ -42,6 +42,16 @@ class GeneratorOutputTest : public ::testing::Test {
     return host.standardOutput;
   }
 
+  // The exit status of the test written and the program ended, as main does.
+  static int StatusOfAWholeRun() {
+    try {
+      EndProgram(WriteGeneratedTest());
+    } catch (const ProgramExit& exit) {
+      return exit.status;
+    }
+    return -1;
+  }
+
   FakeHost host;
 };
 
@@ -123,12 +133,7 @@ TEST_F(GeneratorOutputTest, FailedWriteEndsAtTheCheckAfterItsLine) {
       if (call.kind == HostCallKind::Write && ++writes == c.failingWrite) return HostOutcome{0, 162};
       return std::nullopt;
     };
-    int status = -1;
-    try {
-      EndProgram(WriteGeneratedTest());
-    } catch (const ProgramExit& exit) {
-      status = exit.status;
-    }
+    const int status = StatusOfAWholeRun();
     host.inject = nullptr;
     EXPECT_EQ(status, 162);
     EXPECT_EQ(host.standardOutput, test.substr(0, lineEnd(c.failingWrite - 1)) + c.line);
@@ -164,12 +169,7 @@ TEST_F(GeneratorOutputTest, AFailedLastWriteOutEndsWithItsRunTimeError) {
       }
       return std::nullopt;
     };
-    int status = -1;
-    try {
-      EndProgram(WriteGeneratedTest());
-    } catch (const ProgramExit& exit) {
-      status = exit.status;
-    }
+    const int status = StatusOfAWholeRun();
     host.inject = nullptr;
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(host.standardOutput, test.substr(0, lastBlock) + c.line);

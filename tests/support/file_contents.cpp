@@ -19,3 +19,9 @@ void WriteFile(const std::string& path, const std::string& contents) {
   file << contents;
   if (!file) throw std::runtime_error("cannot write " + path);
 }
+
+void WriteAcceptedCase(const TemporaryDirectory& directory) {
+  WriteFile(directory / "in.txt", "1 0 2\r\n");
+  WriteFile(directory / "ans.txt", "1 0.9\r\n2 0.5\r\n");
+  WriteFile(directory / "out.txt", "1 0.9\r\n2 0.5\r\n");
+}

@@ -50,6 +50,10 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& contents);
 bool FileExists(const std::string& path);
 
+// A small accepted case in `directory`: in.txt, ans.txt and out.txt, two
+// hours, CR LF lines.
+void WriteAcceptedCase(const TemporaryDirectory& directory);
+
 // The command prefix that runs a program as an unprivileged user, or nothing
 // when this machine cannot do that (not root, no setpriv).
 std::optional<std::vector<std::string>> UnprivilegedPrefix();

@@ -16,6 +16,14 @@
 
 namespace {
 
+// The 80-bit value of a normal double, which it holds exactly.
+Extended ExtendedOfNormalDouble(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto exponentField = static_cast<std::uint16_t>(((bits >> 52) & 0x7FF) - 1023 + 16383 + ((bits >> 63) << 15));
+  const std::uint64_t significand = (std::uint64_t{1} << 63) | ((bits & 0xFFFFFFFFFFFFF) << 11);
+  return ExtendedFromBits(exponentField, significand);
+}
+
 struct RoundedCase {
   std::uint16_t exponentField;
   std::uint64_t significand;
@@ -65,12 +73,7 @@ TEST(ExtendedDecimal, WritesAnExponentOnlyFarFromOne) {
       {"0.000001", 1e-6}, {"1e-7", 1e-7}, {"1.5e-7", 1.5e-7}, {"123.25", 123.25},
       {"1000000000000000", 1e15}, {"1e16", 1e16}, {"-2.5e16", -2.5e16},
   };
-  for (const auto& c : cases) {
-    const auto bits = std::bit_cast<std::uint64_t>(c.value);
-    const auto exponent = static_cast<std::uint16_t>(((bits >> 52) & 0x7FF) - 1023 + 16383 + ((bits >> 63) << 15));
-    const std::uint64_t significand = (std::uint64_t{1} << 63) | ((bits & 0xFFFFFFFFFFFFF) << 11);
-    EXPECT_EQ(DecimalText(ExtendedFromBits(exponent, significand), 15), c.expected);
-  }
+  for (const auto& c : cases) EXPECT_EQ(DecimalText(ExtendedOfNormalDouble(c.value), 15), c.expected);
 }
 
 // The digits of std::to_chars in scientific form with `digits` significant
@@ -116,11 +119,9 @@ TEST(ExtendedDecimal, AgreesWithTheCorrectlyRoundedConversionOfDoubles) {
     bits = (bits & 0x800FFFFFFFFFFFFF) | (exponent << 52);
     const double value = std::bit_cast<double>(bits);
     const int digits = 1 + static_cast<int>(random() % 20);
-    const auto field = static_cast<std::uint16_t>(exponent - 1023 + 16383 + ((bits >> 63) << 15));
-    const std::uint64_t significand = (std::uint64_t{1} << 63) | ((bits & 0xFFFFFFFFFFFFF) << 11);
-    const std::string text = DecimalText(ExtendedFromBits(field, significand), digits);
-    const auto expected = ScientificDigits(value, digits);
-    ASSERT_EQ(DigitsOfText(text), expected) << text << " for " << Bits(field, significand) << " to " << digits;
+    const Extended extended = ExtendedOfNormalDouble(value);
+    const std::string text = DecimalText(extended, digits);
+    ASSERT_EQ(DigitsOfText(text), ScientificDigits(value, digits)) << text << " for " << Bits(extended) << " to " << digits;
     ASSERT_EQ(text[0] == '-', value < 0) << text;
   }
 }

@@ -38,11 +38,7 @@ ProcessResult RunIn(const TemporaryDirectory& dir, const std::vector<std::string
 
 struct Case {
   TemporaryDirectory dir;
-  Case() {
-    WriteFile(dir / "in.txt", "1 0 2\r\n");
-    WriteFile(dir / "ans.txt", "1 0.9\r\n2 0.5\r\n");
-    WriteFile(dir / "out.txt", "1 0.9\r\n2 0.5\r\n");
-  }
+  Case() { WriteAcceptedCase(dir); }
 };
 
 // The result file's two lines leave at its close in one write, which the
