@@ -123,11 +123,7 @@ Outcome LineFeedJudgement(const Files& files, std::size_t readLimit, JuryFiles j
   FakeHost host;
   PutFiles(host, files);
   host.readChunk = readLimit;
-  Judgement judgement(InputName, AnswerName, OutputName,
-                      {.lineEnds = LineEndRule::CarriageReturnOrLineFeed,
-                       .blockSize = 64 * 1024,
-                       .byteOrderMark = ByteOrderMark::SkippedAtStart},
-                      ExtraText::Unread, juryFiles);
+  Judgement judgement(InputName, AnswerName, OutputName, ProtocolReading, ExtraText::Unread, juryFiles);
   return judgement.Run();
 }
 

@@ -5,11 +5,7 @@
 #include "judgement.h"
 
 Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words) {
-  Judgement judgement(files.input, files.answer, files.output,
-                      {.lineEnds = LineEndRule::CarriageReturnOrLineFeed,
-                       .blockSize = 64 * 1024,
-                       .byteOrderMark = ByteOrderMark::SkippedAtStart},
-                      ExtraText::Kept, JuryFiles::Checked);
+  Judgement judgement(files.input, files.answer, files.output, ProtocolReading, ExtraText::Kept, JuryFiles::Checked);
   const Outcome outcome = judgement.Run();
   const Ruling ruling = RulingOf(outcome);
   const std::string_view word = words.Of(ruling);

@@ -8,7 +8,16 @@
 #include <string_view>
 
 #include "describe.h"
+#include "reader_options.h"
 #include "ruling.h"
+
+// How the protocol programs read their three files: an LF alone ends a line
+// too, as on systems whose lines end in LF; blocks of 64 KiB, since no old
+// rule holds them to 128 bytes; and one byte-order mark at the start of a
+// file is skipped, as the test systems' own checker libraries skip it.
+inline constexpr ReaderOptions ProtocolReading{.lineEnds = LineEndRule::CarriageReturnOrLineFeed,
+                                               .blockSize = 64 * 1024,
+                                               .byteOrderMark = ByteOrderMark::SkippedAtStart};
 
 struct Judged {
   Ruling ruling;
