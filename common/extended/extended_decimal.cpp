@@ -207,8 +207,9 @@ DecimalForm RoundToDigits(Extended value, int count) {
   } else {
     s.ShiftLeft(-binaryExponent);
   }
-  // The value lies in [2^(bits - 1), 2^bits); the estimate of its decimal
-  // exponent is at most one too small, which the scaling below corrects.
+  // The value lies in [2^(bits - 1), 2^bits), so the estimate of its decimal
+  // exponent from the lower end is never too large, and at most one too
+  // small, which the scaling below corrects.
   const std::int32_t bits = 64 - std::countl_zero(value.significand) + binaryExponent;
   auto exponent = static_cast<std::int32_t>(std::floor((bits - 1) * 0.30102999566398119521));
   if (exponent >= 0) {
@@ -221,9 +222,6 @@ DecimalForm RoundToDigits(Extended value, int count) {
   if (Compare(r, tenS) >= 0) {
     s = tenS;
     ++exponent;
-  } else if (Compare(r, s) < 0) {
-    r.MultiplyBy(10);
-    --exponent;
   }
   // Now 1 <= r / s < 10.
   for (int i = 0; i < count; ++i) {
