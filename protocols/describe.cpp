@@ -6,6 +6,7 @@
 #include "host_codes.h"
 #include "load_comparison.h"
 #include "ruling.h"
+#include "utf8_character.h"
 
 namespace {
 
@@ -171,16 +172,45 @@ std::string Described(const Outcome& outcome, const FileNames& names, std::strin
 
 namespace {
 
-bool ShownAsItIs(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  return value >= 0x20 && value < 0x7F && byte != '`' && byte != '\\';
+// Characters that a reader would not see, or that would change how the rest
+// of the line reads: the control characters (C0, DEL and C1), the marks and
+// overrides of writing direction, and the line and paragraph separators.
+bool Hidden(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x200E || code == 0x200F ||
+         (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// The bytes at the start of `bytes` that show as they are: a character that
+// is neither hidden nor the quoting backtick. 0 when the first byte is shown
+// in hex: such a byte, or a byte that starts no UTF-8 character.
+std::size_t ShownLength(std::string_view bytes) {
+  const Utf8Character character = FirstCharacter(bytes);
+  if (character.length == 0 || character.code == '`' || Hidden(character.code)) return 0;
+  return character.length;
+}
+
+// Calls `plain` with each run shown as it is and `hex` with each byte shown
+// in hex, in order.
+template <typename Plain, typename Hex>
+void ForEachPiece(std::string_view bytes, Plain plain, Hex hex) {
+  while (!bytes.empty()) {
+    const std::size_t length = ShownLength(bytes);
+    if (length == 0) {
+      hex(static_cast<unsigned char>(bytes[0]));
+      bytes.remove_prefix(1);
+    } else {
+      plain(bytes.substr(0, length));
+      bytes.remove_prefix(length);
+    }
+  }
 }
 
 }  // namespace
 
 std::size_t QuotedLength(std::string_view bytes) {
   std::size_t length = 2;
-  for (const char byte : bytes) length += ShownAsItIs(byte) ? 1u : 4u;
+  ForEachPiece(
+      bytes, [&length](std::string_view piece) { length += piece.size(); }, [&length](unsigned char) { length += 4; });
   return length;
 }
 
@@ -188,16 +218,13 @@ void AppendQuoted(std::string& text, std::string_view bytes) {
   constexpr char HexDigits[] = "0123456789ABCDEF";
   text.reserve(text.size() + QuotedLength(bytes));
   text += '`';
-  for (const char byte : bytes) {
-    if (ShownAsItIs(byte)) {
-      text += byte;
-    } else {
-      const auto value = static_cast<unsigned char>(byte);
-      text += "\\x";
-      text += HexDigits[value >> 4];
-      text += HexDigits[value & 0xF];
-    }
-  }
+  ForEachPiece(
+      bytes, [&text](std::string_view piece) { text += piece; },
+      [&text, &HexDigits](unsigned char value) {
+        text += "\\x";
+        text += HexDigits[value >> 4];
+        text += HexDigits[value & 0xF];
+      });
   text += '`';
 }
 

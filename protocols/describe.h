@@ -1,9 +1,12 @@
 #pragma once
 // The message of an outcome for the test systems that show one: a single
 // line of English that says what is wrong, where, and by how much. It is
-// plain printable ASCII, so it is the same text in UTF-8 and in any code page
-// a system may declare: bytes of the files or names outside printable ASCII
-// are shown as \xHH.
+// UTF-8: a file name or a text of the files shows as its reader wrote it,
+// a Windows path with its backslashes, a Cyrillic name in its letters. Only
+// what a reader could not see or could misread is shown as \xHH, byte by
+// byte: control characters, bytes that are not UTF-8, and the backtick that
+// quotes the text. Whatever the bytes, the message is valid UTF-8 and a
+// single line.
 
 #include <cstddef>
 #include <span>
@@ -38,8 +41,8 @@ std::string DescribeForTeam(const Outcome& outcome, std::string_view lead);
 // rule; no line end.
 std::string IgnoredFlagsNote(std::span<const std::string_view> words);
 
-// `bytes` between backticks, with every byte outside printable ASCII, and the
-// backtick and backslash themselves, as \xHH.
+// `bytes` between backticks, each byte of a control character or of no UTF-8
+// character, and of the backtick itself, as \xHH; everything else as it is.
 std::string Quoted(std::string_view bytes);
 // The same appended to `text`, which grows once, to its final size.
 void AppendQuoted(std::string& text, std::string_view bytes);

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "host.h"
 #include "kit_version.h"
 #include "protocol_io.h"
 
 std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* arguments) {
   std::vector<std::string_view> words;
+  if (const std::vector<std::string>* split = CurrentHost().ProcessArguments()) {
+    words.assign(split->begin(), split->end());
+    return words;
+  }
   for (int i = 1; i < argumentCount; ++i) words.emplace_back(arguments[i]);
   return words;
 }

@@ -11,7 +11,8 @@
 #include "describe.h"
 #include "protocol.h"
 
-// The arguments after the program's name.
+// The arguments after the program's name: the host's own, where it splits
+// them itself, and main()'s otherwise. The views stay valid to the end.
 std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* arguments);
 
 // For a lone --help: the usage on standard output. For a lone --version: the

@@ -3,9 +3,11 @@
 #include <string>
 #include <variant>
 
+#include "host.h"
 #include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
+#include "utf8_character.h"
 
 namespace {
 
@@ -41,27 +43,40 @@ std::string_view XmlEscape(char c) {
   }
 }
 
+// A character beyond ASCII as a character reference, which means the same
+// character whatever encoding the declaration names: the message is UTF-8,
+// and the declaration is the one testlib's readers expect.
+std::string CharacterReference(char32_t code) {
+  constexpr char HexDigits[] = "0123456789ABCDEF";
+  std::string digits;
+  for (; code != 0; code >>= 4) digits.insert(digits.begin(), HexDigits[code & 0xFu]);
+  return "&#x" + digits + ";";
+}
+
 // In testlib's form: the declaration, the outcome, the message without the
 // verdict word, which the outcome names, and a line end.
 std::string XmlReport(const Judged& judged) {
   constexpr std::string_view Start = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
   constexpr std::string_view End = "</result>\n";
   const std::string_view name = OutcomeName(judged.ruling);
-  const std::string_view message = judged.JudgeMessage();
-  std::size_t size = Start.size() + name.size() + 2 + End.size();
-  for (const char c : message) size += XmlEscape(c).empty() ? 1 : XmlEscape(c).size();
+  std::string_view message = judged.JudgeMessage();
   std::string report;
-  report.reserve(size);
+  report.reserve(Start.size() + name.size() + 2 + message.size() + End.size());
   report += Start;
   report += name;
   report += "\">";
-  for (const char c : message) {
-    const std::string_view escape = XmlEscape(c);
-    if (escape.empty()) {
-      report += c;
-    } else {
+  while (!message.empty()) {
+    const Utf8Character character = FirstCharacter(message);
+    // A message holds only UTF-8; a byte that is not stays as it is.
+    const std::size_t length = character.length == 0 ? 1 : character.length;
+    if (character.code >= 0x80) {
+      report += CharacterReference(character.code);
+    } else if (const std::string_view escape = XmlEscape(message[0]); !escape.empty()) {
       report += escape;
+    } else {
+      report += message[0];
     }
+    message.remove_prefix(length);
   }
   report += End;
   return report;
@@ -101,7 +116,10 @@ std::string FeedbackFileIn(std::string_view directory, std::string_view name) {
   std::string path;
   path.reserve(directory.size() + 1 + name.size());
   path += directory;
-  if (path.back() != '/') path += '/';
+  // A folder given with a separator at the end keeps it: '/', which every
+  // system takes, or the system's own.
+  const char separator = CurrentHost().FolderSeparator();
+  if (path.back() != '/' && path.back() != separator) path += separator;
   path += name;
   return path;
 }

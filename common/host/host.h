@@ -5,9 +5,15 @@
 //
 // Failures come back already turned into the kit's codes (see host_codes.h),
 // never as errno: callers only ever store such a code in IoErrorCode.
+//
+// Names and command lines are UTF-8 on every host, so that a name means the
+// same file and shows as the same text everywhere. A host whose system speaks
+// another encoding converts at its own calls.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // A handle of an open file as the host knows it: wide enough for a
 // descriptor number and for a system handle that is a pointer.
@@ -67,6 +73,13 @@ class Host {
   // that hand it over that way; nullptr where the host gives only separate
   // process arguments.
   virtual const char* RawCommandLine() { return nullptr; }
+  // The process arguments after the program's name, on hosts whose system
+  // gives one text that the host splits as the programs there expect;
+  // nullptr where the arguments that main() receives are the system's own.
+  virtual const std::vector<std::string>* ProcessArguments() { return nullptr; }
+  // What separates a folder from a name in it on this system; hosts without
+  // folders of their own keep '/'.
+  virtual char FolderSeparator() { return '/'; }
   // Ends the process at once: no destructors, no library buffers.
   [[noreturn]] virtual void Exit(int status) = 0;
 };

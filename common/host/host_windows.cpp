@@ -3,14 +3,84 @@
 #include <windows.h>
 
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "host_codes.h"
 #include "host_codes_windows.h"
+#include "separate_arguments.h"
 
 // Every byte goes through ReadFile and WriteFile as it is: no C runtime
 // stream sits in between, so nothing translates line ends or code pages.
+//
+// Names and the command line go through the system's wide-character calls
+// and are UTF-8 on the kit's side. The "ANSI" calls would tie them to the
+// code page the machine happens to be set to: a name outside it would reach
+// the system as question marks, or as a look-alike name of another file.
 
 namespace {
+
+// The longest name the wide calls take, with room for the prefix of the
+// long form and the terminating zero.
+constexpr int WideNameCapacity = 32767 + 8;
+// Longer names than this need the long form; shorter ones are left exactly
+// as given.
+constexpr DWORD LongestPlainName = MAX_PATH - 1;
+
+// The name being opened, created or deleted, in the form the wide calls
+// take, and the system's full form of it. Static, so that naming a file
+// allocates nothing; the programs have one thread.
+wchar_t systemName[WideNameCapacity];
+wchar_t fullName[WideNameCapacity];
+
+bool StartsWith(const wchar_t* text, const wchar_t* start) {
+  for (; *start != L'\0'; ++text, ++start) {
+    if (*text != *start) return false;
+  }
+  return true;
+}
+
+// The UTF-8 `name` as the wide calls take it, or nullptr with `error` set: a
+// name that is not UTF-8 is an invalid name, as the system calls one it
+// cannot take.
+//
+// A name whose full form is longer than MAX_PATH allows reaches the system in
+// the long form "\\?\C:\..." (or "\\?\UNC\server\..."), which has no
+// such limit: test systems keep deep work folders. That form turns off the
+// system's own clean-up of a name ('/' for '\', "." and "..", a name
+// relative to the current folder), so it is made from the full form, which
+// the system has already cleaned up and joined with the current folder.
+const wchar_t* SystemName(const char* name, DWORD& error) {
+  const int converted = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name, -1, systemName, WideNameCapacity - 8);
+  if (converted == 0) {
+    error = ::GetLastError() == ERROR_INSUFFICIENT_BUFFER ? ERROR_FILENAME_EXCED_RANGE : ERROR_INVALID_NAME;
+    return nullptr;
+  }
+  if (StartsWith(systemName, L"\\\\?\\") || StartsWith(systemName, L"\\\\.\\")) return systemName;
+  const DWORD full = ::GetFullPathNameW(systemName, WideNameCapacity - 8, fullName, nullptr);
+  // A name the system cannot make full is left for the call to refuse.
+  if (full <= LongestPlainName || full >= WideNameCapacity - 8) return systemName;
+  const bool network = StartsWith(fullName, L"\\\\");
+  const wchar_t* const prefix = network ? L"\\\\?\\UNC" : L"\\\\?\\";
+  // "\\server\share" keeps one of its two leading backslashes after "UNC".
+  const wchar_t* rest = network ? fullName + 1 : fullName;
+  wchar_t* out = systemName;
+  while (*prefix != L'\0') *out++ = *prefix++;
+  while (*rest != L'\0') *out++ = *rest++;
+  *out = L'\0';
+  return systemName;
+}
+
+// UTF-8 of the system's wide `text`. A lone surrogate, which no UTF-8 text
+// can hold, becomes U+FFFD.
+std::string Utf8(const wchar_t* text) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+  utf8.pop_back();
+  return utf8;
+}
 
 // The system handle behind one of the kit's handles: the standard streams by
 // the system's own table, every other handle as the system gave it.
@@ -42,8 +112,11 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 class OperatingSystem final : public Host {
  public:
   HostOutcome OpenForReading(const char* name) override {
+    DWORD refusal = 0;
+    const wchar_t* const wide = SystemName(name, refusal);
+    if (wide == nullptr) return {0, CodeFromWindowsError(refusal)};
     // Others may go on reading, writing or deleting: the kit only reads.
-    const HANDLE file = ::CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const HANDLE file = ::CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     // A directory is refused with access denied by the system itself, since
     // it can be opened only with backup semantics.
@@ -52,8 +125,11 @@ class OperatingSystem final : public Host {
   }
 
   HostOutcome CreateForWriting(const char* name) override {
+    DWORD refusal = 0;
+    const wchar_t* const wide = SystemName(name, refusal);
+    if (wide == nullptr) return {0, CodeFromWindowsError(refusal)};
     // A read-only file of that name is refused with access denied.
-    const HANDLE file = ::CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+    const HANDLE file = ::CreateFileW(wide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {0, LastErrorCode()};
     return {reinterpret_cast<HostHandle>(file), 0};
@@ -81,7 +157,10 @@ class OperatingSystem final : public Host {
   }
 
   std::uint16_t Remove(const char* name) override {
-    if (::DeleteFileA(name) != 0) return 0;
+    DWORD refusal = 0;
+    const wchar_t* const wide = SystemName(name, refusal);
+    if (wide == nullptr) return CodeFromWindowsError(refusal);
+    if (::DeleteFileW(wide) != 0) return 0;
     return LastErrorCode();
   }
 
@@ -102,7 +181,23 @@ class OperatingSystem final : public Host {
     // Writes to a closed pipe simply fail on this system.
   }
 
-  const char* RawCommandLine() override { return ::GetCommandLineA(); }
+  // The system's own text, in UTF-8; taken at the first call, which the
+  // start-up makes.
+  const char* RawCommandLine() override {
+    static const std::string line = Utf8(::GetCommandLineW());
+    return line.c_str();
+  }
+
+  // Split as the C runtime would split the same text, which is what a test
+  // system on Windows quotes its arguments for.
+  const std::vector<std::string>* ProcessArguments() override {
+    static const std::vector<std::string> arguments = SeparateArguments(RawCommandLine());
+    return &arguments;
+  }
+
+  // The system takes '/' too, but '\\' is what its users write, and what a
+  // name in a message should look like beside the folder they gave.
+  char FolderSeparator() override { return '\\'; }
 
   // Ends at once, as the POSIX _exit does: no library clean-up, and the
   // program's thread is stopped, if an interrupt ends it, where it was.

@@ -171,9 +171,46 @@ TEST(Protocols, AByteOrderMarkAtTheStartOfEachFileIsSkipped) {
   }
 }
 
-TEST(Protocols, QuotedShowsEveryByteOutsidePrintableAsciiInHex) {
-  EXPECT_EQ(Quoted("a b"), "`a b`");
-  EXPECT_EQ(Quoted(std::string("\x00\x1f\x7f\x80\xff`\\", 7)), "`\\x00\\x1F\\x7F\\x80\\xFF\\x60\\x5C`");
+// A name or text shows as its reader wrote it, a Windows path and a name in
+// any script included; only what could not be seen or would be misread is
+// in hex, byte by byte.
+TEST(Protocols, QuotedShowsTextAsItIsAndInHexOnlyWhatCannotBeSeen) {
+  const struct {
+    std::string bytes;
+    std::string shown;
+  } cases[] = {
+      {"a b", "`a b`"},
+      {"C:\\tests\\01.a", "`C:\\tests\\01.a`"},
+      {"\\\\server\\share\\", "`\\\\server\\share\\`"},
+      {"вход.txt", "`вход.txt`"},
+      {"入力.txt", "`入力.txt`"},
+      {"entrée 😀", "`entrée 😀`"},
+      // Control bytes, and the backtick that quotes.
+      {std::string("\x00\x1f\x7f`", 4), "`\\x00\\x1F\\x7F\\x60`"},
+      // Code page bytes, a lone continuation, a cut sequence and a lead
+      // byte that UTF-8 never uses.
+      {"\xEE\xF2.txt", "`\\xEE\\xF2.txt`"},
+      {"\x80" "a", "`\\x80a`"},
+      {"\xD0", "`\\xD0`"},
+      {"\xE5\x85x", "`\\xE5\\x85x`"},
+      {"\xFF", "`\\xFF`"},
+      // Forms that UTF-8 forbids: an overlong slash, a surrogate, beyond U+10FFFF.
+      {"\xC0\xAF", "`\\xC0\\xAF`"},
+      {"\xE0\x80\xAF", "`\\xE0\\x80\\xAF`"},
+      {"\xED\xA0\x80", "`\\xED\\xA0\\x80`"},
+      {"\xF4\x90\x80\x80", "`\\xF4\\x90\\x80\\x80`"},
+      // Valid UTF-8 that a reader would not see: a C1 control, a direction
+      // override that would turn the rest of the line around, a line separator.
+      {"a\xC2\x85" "b", "`a\\xC2\\x85b`"},
+      {"x\xE2\x80\xAEtxt.exe", "`x\\xE2\\x80\\xAEtxt.exe`"},
+      {"\xE2\x80\xA8", "`\\xE2\\x80\\xA8`"},
+      // Their neighbours show as they are.
+      {"\xC2\xA0\xE2\x80\x94", "`\xC2\xA0\xE2\x80\x94`"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Quoted(c.bytes), c.shown) << c.bytes;
+    EXPECT_EQ(QuotedLength(c.bytes), c.shown.size()) << c.bytes;
+  }
 }
 
 // A report file that takes fewer bytes than it is given, or refuses them,

@@ -57,6 +57,9 @@ class FakeHost final : public Host {
   // At most this many bytes are given by one read.
   std::size_t readChunk = SIZE_MAX;
 
+  // What FolderSeparator gives.
+  char folderSeparator = '/';
+
   // The calls of one kind, and the sizes of the writes to `handle`.
   std::vector<HostCall> CallsOf(HostCallKind kind) const;
   std::vector<std::size_t> WriteSizes(HostHandle handle) const;
@@ -73,6 +76,7 @@ class FakeHost final : public Host {
   // Handles that were opened and not closed.
   std::size_t OpenHandleCount() const { return open_.size(); }
 
+  char FolderSeparator() override { return folderSeparator; }
   HostOutcome OpenForReading(const char* name) override;
   HostOutcome CreateForWriting(const char* name) override;
   HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override;

@@ -1,0 +1,55 @@
+#include "separate_arguments.h"
+
+namespace {
+
+bool IsBlank(char byte) { return byte == ' ' || byte == '\t'; }
+
+std::size_t EndOfProgramName(std::string_view line) {
+  if (!line.empty() && line[0] == '"') {
+    const std::size_t quote = line.find('"', 1);
+    return quote == std::string_view::npos ? line.size() : quote + 1;
+  }
+  std::size_t at = 0;
+  while (at < line.size() && !IsBlank(line[at])) ++at;
+  return at;
+}
+
+}  // namespace
+
+std::vector<std::string> SeparateArguments(std::string_view wholeCommandLine) {
+  const std::string_view line = wholeCommandLine;
+  std::vector<std::string> arguments;
+  std::size_t at = EndOfProgramName(line);
+  for (;;) {
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    if (at == line.size()) return arguments;
+    std::string& argument = arguments.emplace_back();
+    bool quoted = false;
+    while (at < line.size() && (quoted || !IsBlank(line[at]))) {
+      if (line[at] == '\\') {
+        std::size_t backslashes = 0;
+        while (at < line.size() && line[at] == '\\') ++backslashes, ++at;
+        if (at == line.size() || line[at] != '"') {
+          argument.append(backslashes, '\\');
+          continue;
+        }
+        argument.append(backslashes / 2, '\\');
+        if (backslashes % 2 == 1) {
+          argument += '"';
+          ++at;
+          continue;
+        }
+      }
+      if (line[at] != '"') {
+        argument += line[at++];
+      } else if (quoted && at + 1 < line.size() && line[at + 1] == '"') {
+        // A doubled quote inside quotes is one quote, and the quoting goes on.
+        argument += '"';
+        at += 2;
+      } else {
+        quoted = !quoted;
+        ++at;
+      }
+    }
+  }
+}

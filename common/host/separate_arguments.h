@@ -1,0 +1,22 @@
+#pragma once
+// How a program that takes separate arguments gets them out of a command
+// line that its system hands over as one text, as Windows does: by the rule
+// of the C runtime that Windows compilers ship today. Blanks and TABs
+// separate arguments; double quotes group, so that an argument may hold
+// blanks, and "" inside quotes is one quote; backslashes are themselves,
+// except a run of them before a quote, which is halved, and whose odd one
+// makes the quote an ordinary character. A test system on Windows quotes its
+// arguments for this rule, so a path such as "C:\Judge Files\" reaches the
+// program as it was meant.
+//
+// The text is UTF-8: every byte the rule looks at is ASCII, and the bytes of
+// any other character pass through as they are.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The arguments after the program's name. The name ends at the first blank or
+// TAB, or, when it starts with a quote, at the next quote: a name holds no
+// escapes.
+std::vector<std::string> SeparateArguments(std::string_view wholeCommandLine);
