@@ -61,7 +61,7 @@ const wchar_t* SystemName(const char* name, DWORD& error) {
   // A name the system cannot make full is left for the call to refuse.
   if (full <= LongestPlainName || full >= WideNameCapacity - 8) return systemName;
   const bool network = StartsWith(fullName, L"\\\\");
-  const wchar_t* const prefix = network ? L"\\\\?\\UNC" : L"\\\\?\\";
+  const wchar_t* prefix = network ? L"\\\\?\\UNC" : L"\\\\?\\";
   // "\\server\share" keeps one of its two leading backslashes after "UNC".
   const wchar_t* rest = network ? fullName + 1 : fullName;
   wchar_t* out = systemName;

@@ -4,13 +4,15 @@ namespace {
 
 bool IsBlank(char byte) { return byte == ' ' || byte == '\t'; }
 
+// The name ends at the first blank or TAB outside quotes; a quote only
+// toggles the quoting, and backslashes are themselves.
 std::size_t EndOfProgramName(std::string_view line) {
-  if (!line.empty() && line[0] == '"') {
-    const std::size_t quote = line.find('"', 1);
-    return quote == std::string_view::npos ? line.size() : quote + 1;
-  }
+  bool quoted = false;
   std::size_t at = 0;
-  while (at < line.size() && !IsBlank(line[at])) ++at;
+  for (; at < line.size(); ++at) {
+    if (line[at] == '"') quoted = !quoted;
+    if (!quoted && IsBlank(line[at])) break;
+  }
   return at;
 }
 

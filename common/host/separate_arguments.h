@@ -17,6 +17,5 @@
 #include <vector>
 
 // The arguments after the program's name. The name ends at the first blank or
-// TAB, or, when it starts with a quote, at the next quote: a name holds no
-// escapes.
+// TAB outside quotes, and holds no escapes: its backslashes are a path's.
 std::vector<std::string> SeparateArguments(std::string_view wholeCommandLine);

@@ -8,6 +8,7 @@
 #include "judge_files.h"
 #include "protocol_io.h"
 #include "protocols.h"
+#include "run_protocol.h"
 
 namespace {
 
@@ -227,6 +228,49 @@ TEST(Protocols, AWholeFileIsWrittenOrItsFailureGiven) {
   };
   EXPECT_EQ(WriteWholeFile("report", "accepted\n"), 28);
   EXPECT_EQ(host.OpenHandleCount(), 0u);
+}
+
+// checker-clics names its feedback files with the separator of the system
+// it runs on, and keeps a folder's own separator at its end.
+TEST(Protocols, FeedbackFilesJoinTheFolderWithTheHostsSeparator) {
+  constexpr const Protocol& Clics = ProtocolNamed("checker-clics");
+  const struct {
+    char separator;
+    std::string_view folder;
+    std::string file;
+  } cases[] = {
+      {'\\', "C:\\feedback", "C:\\feedback\\judgemessage.txt"},
+      {'\\', "C:\\feedback\\", "C:\\feedback\\judgemessage.txt"},
+      {'\\', "C:/feedback/", "C:/feedback/judgemessage.txt"},
+      {'/', "feedback", "feedback/judgemessage.txt"},
+      {'/', "feedback/", "feedback/judgemessage.txt"},
+      // A backslash is part of a name where the system has no other use for it.
+      {'/', "C:\\feedback\\", "C:\\feedback\\/judgemessage.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    FakeHost host;
+    host.folderSeparator = c.separator;
+    host.files["in"] = "1 0 1";
+    host.files["ans"] = "1 0.5";
+    host.standardInput = "1 0.5\n";
+    const std::string_view arguments[] = {"in", "ans", c.folder};
+    EXPECT_EQ(RunProtocol(Clics, arguments), 42);
+    EXPECT_EQ(host.files[c.file], "accepted: all 1 hours, every load within 0.00100001 of the jury's\n");
+  }
+}
+
+// testlib's report declares windows-1251, the message is UTF-8: a character
+// beyond ASCII goes in as a reference, which means it in any encoding.
+TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
+  FakeHost host;
+  host.files["ans"] = "1 0.5";
+  host.files["out"] = "1 0.5";
+  const std::string_view arguments[] = {"вход 入力.txt", "out", "ans", "report.xml", "-appes"};
+  EXPECT_EQ(RunProtocol(ProtocolNamed("checker-testlib"), arguments), 3);
+  EXPECT_EQ(host.files["report.xml"],
+            "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"fail\">the input file "
+            "`&#x432;&#x445;&#x43E;&#x434; &#x5165;&#x529B;.txt`: no such file (code 2)</result>\n");
 }
 
 }  // namespace

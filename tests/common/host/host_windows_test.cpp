@@ -12,6 +12,7 @@
 #include "host_codes.h"
 #include "host_codes_windows.h"
 #include "process.h"
+#include "separate_arguments.h"
 
 namespace {
 
@@ -240,9 +241,92 @@ TEST_F(WindowsHostTest, AWriteToAPipeWithoutReaderFails) {
   ::CloseHandle(writeEnd);
 }
 
-TEST_F(WindowsHostTest, TheCommandLineIsTheSystemsWholeText) {
+// The test's own command line is ASCII, where the system's "ANSI" text and
+// UTF-8 agree.
+TEST_F(WindowsHostTest, TheCommandLineIsTheSystemsWholeTextSplitAsTheCRuntimeSplitsIt) {
   ASSERT_NE(host.RawCommandLine(), nullptr);
   EXPECT_STREQ(host.RawCommandLine(), ::GetCommandLineA());
+  ASSERT_NE(host.ProcessArguments(), nullptr);
+  EXPECT_EQ(*host.ProcessArguments(), SeparateArguments(host.RawCommandLine()));
+}
+
+// Whether the file of the wide `name` exists, as the system itself sees it.
+bool WideFileExists(const std::wstring& name) { return ::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+// A name in UTF-8 is the file of that name in any script, whatever the code
+// page; a name that is not UTF-8 names no file.
+TEST_F(WindowsHostTest, NamesAreUtf8InAnyScript) {
+  const struct {
+    const char* utf8;
+    const wchar_t* wide;
+  } names[] = {{"вход.txt", L"\u0432\u0445\u043E\u0434.txt"},
+               {"入力.txt", L"\u5165\u529B.txt"},
+               {"entrée 😀.txt", L"entr\u00E9e \U0001F600.txt"}};
+  for (const auto& name : names) {
+    SCOPED_TRACE(name.utf8);
+    const std::string path = dir / name.utf8;
+    const HostOutcome created = host.CreateForWriting(path.c_str());
+    ASSERT_EQ(created.error, 0);
+    EXPECT_EQ(host.Close(static_cast<HostHandle>(created.value)), 0);
+    EXPECT_TRUE(WideFileExists(Wide(dir.path()) + L"/" + name.wide));
+    const HostOutcome opened = host.OpenForReading(path.c_str());
+    ASSERT_EQ(opened.error, 0);
+    EXPECT_EQ(host.Close(static_cast<HostHandle>(opened.value)), 0);
+    EXPECT_EQ(host.Remove(path.c_str()), 0);
+    EXPECT_FALSE(WideFileExists(Wide(dir.path()) + L"/" + name.wide));
+  }
+  EXPECT_EQ(host.OpenForReading((dir / "\xEE\xF2.txt").c_str()).error, ERROR_INVALID_NAME);
+  EXPECT_EQ(host.CreateForWriting((dir / "\xC0\xAF").c_str()).error, ERROR_INVALID_NAME);
+  EXPECT_EQ(host.Remove((dir / "\xFF").c_str()), ERROR_INVALID_NAME);
+}
+
+// Past MAX_PATH, absolute and relative, with either separator and with "."
+// and ".." on the way.
+TEST_F(WindowsHostTest, NamesLongerThanMaxPathAreFilesAsAnyOther) {
+  const std::string segment(60, 'd');
+  std::string deep = dir.path();
+  std::string relative = ".";
+  for (int i = 0; i < 5; ++i) {
+    deep += "/" + segment;
+    relative += "/" + segment;
+    ASSERT_NE(::CreateDirectoryW(Wide(deep).c_str(), nullptr), 0);
+  }
+  std::string backslashed = deep + "/./" + segment + "/../файл.txt";
+  for (char& byte : backslashed) {
+    if (byte == '/') byte = '\\';
+  }
+  ASSERT_GT(backslashed.size(), 300u);
+  for (const std::string& name : {deep + "/файл.txt", backslashed}) {
+    SCOPED_TRACE(name);
+    const HostOutcome created = host.CreateForWriting(name.c_str());
+    ASSERT_EQ(created.error, 0);
+    const auto handle = static_cast<HostHandle>(created.value);
+    const std::uint8_t byte = 'x';
+    EXPECT_EQ(host.Write(handle, &byte, 1).value, 1);
+    EXPECT_EQ(host.Close(handle), 0);
+    const HostOutcome opened = host.OpenForReading(name.c_str());
+    ASSERT_EQ(opened.error, 0);
+    EXPECT_EQ(host.Close(static_cast<HostHandle>(opened.value)), 0);
+    EXPECT_EQ(host.OpenForReading((name + ".missing").c_str()).error, CodeNoSuchFile);
+    EXPECT_EQ(host.Remove(name.c_str()), 0);
+    EXPECT_EQ(host.Remove(name.c_str()), CodeNoSuchFile);
+  }
+  // A relative name as long, from the test's folder.
+  wchar_t own[MAX_PATH];
+  ASSERT_NE(::GetCurrentDirectoryW(MAX_PATH, own), 0u);
+  ASSERT_NE(::SetCurrentDirectoryW(Wide(dir.path()).c_str()), 0);
+  const std::string name = relative + "/../" + segment + "/input.txt";
+  ASSERT_GT(name.size(), 260u);
+  const HostOutcome created = host.CreateForWriting(name.c_str());
+  EXPECT_EQ(created.error, 0);
+  if (created.error == 0) {
+    EXPECT_EQ(host.Close(static_cast<HostHandle>(created.value)), 0);
+  }
+  EXPECT_TRUE(WideFileExists(Wide(deep) + L"/input.txt"));
+  EXPECT_EQ(host.Remove(name.c_str()), 0);
+  ::SetCurrentDirectoryW(own);
 }
 
 }  // namespace
