@@ -152,4 +152,38 @@ TEST(CheckerFaults, LockedInputFileIsDenied) {
   EXPECT_EQ(CodeOf(run), "Runtime error 005");
 }
 
+// A launcher that quotes every word, as many on Windows do: the checker's
+// words have no quoting, so a quote is part of the name, which no Windows
+// file can have (code 123), and part of the score, which is copied as given.
+// The same command line without quotes, and one with names in any script
+// and a score beyond ASCII, are judged as on Linux.
+TEST(CheckerFaults, AQuotedCommandLineKeepsItsQuotes) {
+  const Case c;
+  const std::string program = "\"" + ProgramCommand("checker").back() + "\"";
+  const auto run = [&c, &program](const std::string& words) {
+    ProcessOptions options;
+    options.workingDirectory = c.dir.path();
+    options.commandLine = program + " " + words;
+    return RunProcess(ProgramCommand("checker"), options);
+  };
+  ProcessResult result = run("\"in.txt\" \"ans.txt\" \"out.txt\" 10");
+  EXPECT_EQ(result.exitStatus, 123);
+  EXPECT_EQ(CodeOf(result), "Runtime error 123");
+  EXPECT_FALSE(FileExists(c.Result()));
+
+  result = run("in.txt ans.txt out.txt \"10\"");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(ReadFile(c.Result()), "\"10\"\r\n\r\n");
+
+  result = run("\tin.txt  ans.txt\tout.txt 10 ignored");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(ReadFile(c.Result()), AcceptedVerdict);
+
+  std::filesystem::rename(std::filesystem::u8path(c.dir / "in.txt"), std::filesystem::u8path(c.dir / "вход.txt"));
+  std::filesystem::rename(std::filesystem::u8path(c.dir / "ans.txt"), std::filesystem::u8path(c.dir / "答え.txt"));
+  result = run("вход.txt 答え.txt out.txt Оценка:10");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(ReadFile(c.Result()), "Оценка:10\r\n\r\n");
+}
+
 }  // namespace

@@ -14,6 +14,10 @@ struct ProcessOptions {
   // fed only once the program waits on it (POSIX only).
   bool nonBlockingInput = false;
   std::vector<std::string> environment;           // added to the test's own
+  // Windows only: the whole command line, in UTF-8, as the program is to get
+  // it, in place of one built from the command's words (whose first word
+  // still names the program to start).
+  std::optional<std::string> commandLine;
 };
 
 // Options with standard output sent to the file `path`.

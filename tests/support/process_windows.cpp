@@ -66,6 +66,15 @@ std::string CommandLineOf(const std::vector<std::string>& command) {
   return line;
 }
 
+// The UTF-8 `text` as the system's wide calls take it.
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
 // The test's own environment with `additions` behind it, as the block that
 // CreateProcess takes; empty when nothing is added.
 std::string EnvironmentBlock(const std::vector<std::string>& additions) {
@@ -118,22 +127,24 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
     }
   }
 
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = inputRead.get();
   startup.hStdOutput = outputWrite.get();
   startup.hStdError = errorWrite.get();
   PROCESS_INFORMATION process{};
-  std::string line = CommandLineOf(command);
+  std::wstring line = Wide(options.commandLine ? *options.commandLine : CommandLineOf(command));
+  const std::wstring program = Wide(command[0]);
   std::string environment = EnvironmentBlock(options.environment);
-  const char* directory = options.workingDirectory.empty() ? nullptr : options.workingDirectory.c_str();
+  const std::wstring wideDirectory = Wide(options.workingDirectory);
   // Wine, busy with many test processes at once, now and then refuses a
   // start with ERROR_INTERNAL_ERROR, which no program start on Windows gives;
   // that start alone is tried again, a few times.
   for (int attempt = 1;; ++attempt) {
-    if (::CreateProcessA(command[0].c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                         environment.empty() ? nullptr : environment.data(), directory, &startup, &process) != 0) {
+    if (::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0,
+                         environment.empty() ? nullptr : environment.data(), wideDirectory.empty() ? nullptr : wideDirectory.c_str(),
+                         &startup, &process) != 0) {
       break;
     }
     const DWORD error = ::GetLastError();
