@@ -12,8 +12,14 @@
 #               empty
 #   CODE_PAGES  for Windows programs: "locale:code-page ..." to run under,
 #   CODE_PAGE   and the program that prints the code page the locale gives
+#   KIT_PROGRAM_DIR  where set, the programs of these names there instead
 set -u
 checker=$1 testlib=$2 cms=$3 ejudge=$4 clics=$5
+if [ -n "${KIT_PROGRAM_DIR:-}" ]; then
+  for role in checker testlib cms ejudge clics; do
+    eval "$role=\$KIT_PROGRAM_DIR/\$(basename \"\$$role\")"
+  done
+fi
 loader=${LOADER:-}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
