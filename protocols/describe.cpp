@@ -172,6 +172,8 @@ std::string Described(const Outcome& outcome, const FileNames& names, std::strin
 
 namespace {
 
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
 // Characters that a reader would not see, or that would change how the rest
 // of the line reads: the control characters (C0, DEL and C1), the marks and
 // overrides of writing direction, and the line and paragraph separators.
@@ -215,12 +217,11 @@ std::size_t QuotedLength(std::string_view bytes) {
 }
 
 void AppendQuoted(std::string& text, std::string_view bytes) {
-  constexpr char HexDigits[] = "0123456789ABCDEF";
   text.reserve(text.size() + QuotedLength(bytes));
   text += '`';
   ForEachPiece(
       bytes, [&text](std::string_view piece) { text += piece; },
-      [&text, &HexDigits](unsigned char value) {
+      [&text](unsigned char value) {
         text += "\\x";
         text += HexDigits[value >> 4];
         text += HexDigits[value & 0xF];

@@ -1,5 +1,7 @@
 #include "run_protocol.h"
 
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -47,10 +49,9 @@ std::string_view XmlEscape(char c) {
 // character whatever encoding the declaration names: the message is UTF-8,
 // and the declaration is the one testlib's readers expect.
 std::string CharacterReference(char32_t code) {
-  constexpr char HexDigits[] = "0123456789ABCDEF";
-  std::string digits;
-  for (; code != 0; code >>= 4) digits.insert(digits.begin(), HexDigits[code & 0xFu]);
-  return "&#x" + digits + ";";
+  char digits[8];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(code), 16);
+  return "&#x" + std::string(digits, end.ptr) + ";";
 }
 
 // In testlib's form: the declaration, the outcome, the message without the

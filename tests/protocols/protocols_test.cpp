@@ -270,7 +270,7 @@ TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
   EXPECT_EQ(RunProtocol(ProtocolNamed("checker-testlib"), arguments), 3);
   EXPECT_EQ(host.files["report.xml"],
             "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"fail\">the input file "
-            "`&#x432;&#x445;&#x43E;&#x434; &#x5165;&#x529B;.txt`: no such file (code 2)</result>\n");
+            "`&#x432;&#x445;&#x43e;&#x434; &#x5165;&#x529b;.txt`: no such file (code 2)</result>\n");
 }
 
 }  // namespace
