@@ -1,5 +1,6 @@
 #include "validate_input.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
