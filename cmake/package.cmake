@@ -95,7 +95,7 @@ set(CPACK_PACKAGE_CONTACT "Hourly-load kit maintainers <hourly-load-kit@example.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "judging kit of the hourly-load contest task")
 # The long description, wrapped as a Debian control file wants it.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Six statically linked programs for one programming-contest task about\n"
+  "Seven statically linked programs for one programming-contest task about\n"
   "hourly load, in /usr/lib/hourly-load-kit/ and run through links with\n"
   "the kit's prefix. hourly-load-checker judges a contestant's output\n"
   "against the jury's answer and writes its verdict to $RESULT$.TXT, and\n"
@@ -105,7 +105,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "hourly-load-checker-ejudge, hourly-load-checker-clics and\n"
   "hourly-load-checker-cms give the same judgement to today's test systems\n"
   "(testlib-style systems, ejudge, DOMjudge and Kattis, CMS) in their own\n"
-  "protocols.")
+  "protocols, and hourly-load-input-validator checks a test's input file\n"
+  "for Kattis and DOMjudge problem packages as those programs read it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KIT_DEBIAN_ARCHITECTURE})
