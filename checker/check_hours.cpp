@@ -1,5 +1,6 @@
-// The hour-by-hour comparison. The places of its statements are those that
-// the checker's run-time error lines have always named.
+// The reading of the hour count and the hour-by-hour comparison. The places
+// of their statements are those that the checker's run-time error lines have
+// always named.
 
 #include "deferred_real.h"
 #include "host_codes.h"
@@ -54,30 +55,30 @@ Failure JuryFaultIn(JuryFault fault, ErrorPlace place, FailedFile file, std::int
 
 }  // namespace
 
-std::optional<Failure> Judgement::ReadHourCount() {
-  input_.Open();
+std::variant<std::int32_t, Failure> ReadHourCount(TextReader& input, JuryFiles juryFiles) {
+  input.Open();
   if (auto failed = EndStatement(InputOpened)) return InFile(*failed, FailedFile::Input);
-  (void)input_.ReadInteger();
-  (void)input_.ReadInteger();
-  hourCount_ = input_.ReadInteger();
+  (void)input.ReadInteger();
+  (void)input.ReadInteger();
+  const std::int32_t hourCount = input.ReadInteger();
   // Looked at before the line's end is read, so that a negative count is
   // named on its own line; a pending code is the statement's failure, which
   // comes first.
-  if (juryFiles_ == JuryFiles::Checked && IoErrorCode == 0) {
+  if (juryFiles == JuryFiles::Checked && IoErrorCode == 0) {
     // An empty token is the end of the file: the reads behind it found none.
-    if (input_.LastToken().empty()) {
-      return JuryFaultIn(JuryFault::InputEnds, HourCountRead, FailedFile::Input, input_.LineNumber());
+    if (input.LastToken().empty()) {
+      return JuryFaultIn(JuryFault::InputEnds, HourCountRead, FailedFile::Input, input.LineNumber());
     }
-    if (hourCount_ < 0) {
-      return JuryFaultIn(JuryFault::NegativeHourCount, HourCountRead, FailedFile::Input, input_.LineNumber(),
-                         input_.LastToken());
+    if (hourCount < 0) {
+      return JuryFaultIn(JuryFault::NegativeHourCount, HourCountRead, FailedFile::Input, input.LineNumber(),
+                         input.LastToken());
     }
   }
-  input_.EndReadLine();
-  if (auto failed = EndStatement(HourCountRead)) return InFile(*failed, FailedFile::Input, input_);
-  input_.Close();
+  input.EndReadLine();
+  if (auto failed = EndStatement(HourCountRead)) return InFile(*failed, FailedFile::Input, input);
+  input.Close();
   if (auto failed = EndStatement(InputClosed)) return InFile(*failed, FailedFile::Input);
-  return std::nullopt;
+  return hourCount;
 }
 
 Outcome Judgement::CheckHours() {

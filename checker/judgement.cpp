@@ -20,7 +20,9 @@ Judgement::~Judgement() {
 
 Outcome Judgement::Run() {
   hour_ = 0;
-  if (auto failure = ReadHourCount()) return *failure;
+  const std::variant<std::int32_t, Failure> read = ReadHourCount(input_, juryFiles_);
+  if (const Failure* failure = std::get_if<Failure>(&read)) return *failure;
+  hourCount_ = std::get<std::int32_t>(read);
   Outcome outcome = CheckHours();
   if (auto* failure = std::get_if<Failure>(&outcome)) {
     failure->hour = hour_;

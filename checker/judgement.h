@@ -14,8 +14,8 @@
 // outcome meanwhile does so with exactly those files open.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
+#include <variant>
 
 #include "outcome.h"
 #include "statement_end.h"
@@ -36,6 +36,15 @@ enum class ExtraText : std::uint8_t { Unread, Kept };
 // its own: up to the fault, both make the same reads.
 enum class JuryFiles : std::uint8_t { Unchecked, Checked };
 
+// The first step of every judgement, which a program may also take alone:
+// opens `input`, reads its first three integers and the rest of their line
+// in one statement, and closes it again. Gives the third integer, the hour
+// count, or the failure that ends the judgement there; with JuryFiles::Checked
+// an input that ends before the count, and a negative count, are failures of
+// the input file. After a failure the reader may still be open, for its
+// owner to close.
+std::variant<std::int32_t, Failure> ReadHourCount(TextReader& input, JuryFiles juryFiles);
+
 class Judgement {
  public:
   // Binds the three files; touches none of them. The empty name stands for
@@ -52,8 +61,6 @@ class Judgement {
   Outcome Run();
 
  private:
-  // Sets hourCount_; a failure is the outcome.
-  std::optional<Failure> ReadHourCount();
   Outcome CheckHours();
   // With ExtraText::Kept, the token that stands where the output should end
   // a line or itself (at most 64 bytes; empty when it cannot be read).

@@ -1,18 +1,18 @@
 # What an install holds besides the programs (which kit_add_program installs
 # into bin/), and the Debian package made of it by CPack.
 #
-# Two layouts of the same files. An archive, and `cmake --install` under any
-# prefix, hold the programs under their short names in bin/, with their
-# manual pages as share/man/man1/<program>.1.gz (the default component). The
-# Debian package lands in /usr beside other software, where a name like
-# /usr/bin/checker may well be another package's: there the programs live in
-# the kit's own folder, lib/hourly-load-kit/, and reach the PATH through links
-# with the kit's prefix, bin/hourly-load-<program>, each with its page under
-# that name (the component "package", which only the package installs). The
-# documents (README, examples, licence) are in both; Windows has a README of
-# its own, docs/windows/README.txt.
+# Three layouts of the same files. An archive (built with
+# KIT_INSTALL_SHORT_NAMES) holds the programs under their short names in
+# bin/, with their manual pages as share/man/man1/<program>.1.gz. Anywhere
+# else the programs share a bin/ with other software, where a name like
+# bin/checker may well be another package's: `cmake --install` under a prefix
+# names them bin/hourly-load-<program>, each with its page under that name
+# (the default component), and the Debian package keeps them in the kit's own
+# folder, lib/hourly-load-kit/, reaching the PATH through links with the kit's
+# prefix (the component "package", which only the package installs). The
+# documents (README, examples, licence) are in all three; the Windows zip has
+# a README of its own, docs/windows/README.txt.
 set(KIT_PACKAGE_NAME hourly-load-kit)
-set(KIT_COMMAND_PREFIX hourly-load-)
 set(KIT_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${KIT_PACKAGE_NAME})
 set(KIT_PROGRAM_HOME lib/${KIT_PACKAGE_NAME})
 
@@ -44,7 +44,11 @@ foreach(program IN LISTS KIT_PROGRAMS)
   if(WIN32)
     install(FILES ${page} DESTINATION ${KIT_DOC_DIR}/man)
   else()
-    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    if(KIT_INSTALL_SHORT_NAMES)
+      install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+      install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 RENAME ${KIT_COMMAND_PREFIX}${program}.1.gz)
+    endif()
     install(TARGETS ${program} RUNTIME DESTINATION ${KIT_PROGRAM_HOME} COMPONENT package EXCLUDE_FROM_ALL)
     # A relative link, so that the package's files work under any root.
     set(link ${PROJECT_BINARY_DIR}/package-links/${KIT_COMMAND_PREFIX}${program})
@@ -93,7 +97,7 @@ set(CPACK_PACKAGE_CONTACT "Hourly-load kit maintainers <hourly-load-kit@example.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "judging kit of the hourly-load contest task")
 # The long description, wrapped as a Debian control file wants it.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Six statically linked programs for one programming-contest task about\n"
+  "Seven statically linked programs for one programming-contest task about\n"
   "hourly load, in /usr/lib/hourly-load-kit/ and run through links with\n"
   "the kit's prefix. hourly-load-checker judges a contestant's output\n"
   "against the jury's answer and writes its verdict to $RESULT$.TXT, and\n"
@@ -103,7 +107,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "hourly-load-checker-ejudge, hourly-load-checker-clics and\n"
   "hourly-load-checker-cms give the same judgement to today's test systems\n"
   "(testlib-style systems, ejudge, DOMjudge and Kattis, CMS) in their own\n"
-  "protocols.")
+  "protocols, and hourly-load-input-validator checks a test's input file\n"
+  "for Kattis and DOMjudge problem packages as those programs read it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KIT_DEBIAN_ARCHITECTURE})

@@ -175,11 +175,12 @@ namespace {
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
 // Characters that a reader would not see, or that would change how the rest
-// of the line reads: the control characters (C0, DEL and C1), the marks and
-// overrides of writing direction, and the line and paragraph separators.
+// of the line reads: the control characters (C0, DEL and C1), the spaces of
+// no width (the byte-order mark among them), the marks and overrides of
+// writing direction, and the line and paragraph separators.
 bool Hidden(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x200E || code == 0x200F ||
-         (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x200B || code == 0x2060 || code == 0xFEFF ||
+         code == 0x200E || code == 0x200F || (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
 // The bytes at the start of `bytes` that show as they are: a character that

@@ -17,14 +17,15 @@ std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* 
   return words;
 }
 
-bool AnsweredHelpOrVersion(std::span<const std::string_view> arguments, const Protocol& protocol) {
+bool AnsweredHelpOrVersion(std::span<const std::string_view> arguments, std::string_view name,
+                           std::string_view usage) {
   if (arguments.size() != 1) return false;
   if (arguments[0] == "--help") {
-    (void)WriteAll(StandardOutputHandle, protocol.usage);
+    (void)WriteAll(StandardOutputHandle, usage);
     return true;
   }
   if (arguments[0] == "--version") {
-    (void)WriteAll(StandardOutputHandle, std::string(protocol.name) + " " + std::string(KitVersion) + "\n");
+    (void)WriteAll(StandardOutputHandle, std::string(name) + " " + std::string(KitVersion) + "\n");
     return true;
   }
   return false;

@@ -15,9 +15,10 @@
 // them itself, and main()'s otherwise. The views stay valid to the end.
 std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* arguments);
 
-// For a lone --help: the usage on standard output. For a lone --version: the
-// program's name and the kit's version. True when it answered either.
-bool AnsweredHelpOrVersion(std::span<const std::string_view> arguments, const Protocol& protocol);
+// For a lone --help: `usage` on standard output. For a lone --version: the
+// program's `name` and the kit's version. True when it answered either.
+bool AnsweredHelpOrVersion(std::span<const std::string_view> arguments, std::string_view name,
+                           std::string_view usage);
 
 // What a command line names, each a view of its word.
 struct Invocation {

@@ -2,10 +2,19 @@
 
 #include <utility>
 
+#include "io_error.h"
 #include "judgement.h"
 
+namespace {
+
+// A fault of the jury's files is the judge's to mend, so it is named as one,
+// never taken for the contestant's.
+constexpr JuryFiles JuryChecks = JuryFiles::Checked;
+
+}  // namespace
+
 Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words) {
-  Judgement judgement(files.input, files.answer, files.output, ProtocolReading, ExtraText::Kept, JuryFiles::Checked);
+  Judgement judgement(files.input, files.answer, files.output, ProtocolReading, ExtraText::Kept, JuryChecks);
   const Outcome outcome = judgement.Run();
   const Ruling ruling = RulingOf(outcome);
   const std::string_view word = words.Of(ruling);
@@ -14,4 +23,15 @@ Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictW
   std::string forTeam = DescribeForTeam(outcome, word);
   forTeam += '\n';
   return {ruling, std::move(forJudge), word.size(), std::move(forTeam)};
+}
+
+std::variant<std::int32_t, Failure> ReadInputFile(std::string_view name) {
+  TextReader input(name, ProtocolReading);
+  std::variant<std::int32_t, Failure> read = ReadHourCount(input, JuryChecks);
+  if (input.IsOpen()) {
+    // The outcome is decided: a failure to close changes nothing.
+    const PendingCodeGuard guard;
+    input.Close();
+  }
+  return read;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The judgement as the protocol programs run it: under the rule that an LF
-// alone also ends a line, with its ruling and message, and with every file
-// it opened closed again before it returns.
+// alone also ends a line, with the jury's files checked, with its ruling and
+// message, and with every file it opened closed again before it returns.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "describe.h"
 #include "reader_options.h"
@@ -34,3 +36,9 @@ struct Judged {
 // Opens `files` (an empty output name reads standard input) and names them
 // in the judge's message as `shown`.
 Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words);
+
+// The input file alone, read as JudgeFiles reads it before it opens the
+// other two (an empty name reads standard input): its hour count, or the
+// failure that would end the judgement there. The file is closed again
+// before it returns.
+std::variant<std::int32_t, Failure> ReadInputFile(std::string_view name);

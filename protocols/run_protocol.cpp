@@ -182,7 +182,7 @@ bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& i
 }  // namespace
 
 int RunProtocol(const Protocol& protocol, std::span<const std::string_view> arguments) {
-  if (AnsweredHelpOrVersion(arguments, protocol)) return 0;
+  if (AnsweredHelpOrVersion(arguments, protocol.name, protocol.usage)) return 0;
   const std::variant<Invocation, Refusal> read = ReadArguments(protocol.arguments, arguments);
   if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
     if (*refusal == Refusal::WithoutAnswer) {

@@ -27,8 +27,9 @@ class TextWriter {
   static constexpr std::size_t BufferSize = 128;
 
   // Binds the writer to `name`; the empty name stands for standard output.
-  // Touches no file.
-  explicit constexpr TextWriter(std::string_view name) : name_(name.substr(0, name.find('\0'))) {}
+  // Touches no file. Not constexpr: a constexpr std::string comes only with
+  // GCC 12's library, and the kit builds with g++ 11.
+  explicit TextWriter(std::string_view name) : name_(name.substr(0, name.find('\0'))) {}
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 

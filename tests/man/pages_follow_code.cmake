@@ -3,7 +3,8 @@
 # lists exactly the codes of common/host/host_codes.h that can end a run of
 # the checker with an error line, and the pages of the checker and the
 # generator name exactly the error places (unit:statement) that their
-# sources declare.
+# sources declare; the input validator's page lists exactly its exit
+# statuses.
 
 cmake_minimum_required(VERSION 3.25)
 set(failures "")
@@ -82,6 +83,39 @@ foreach(program checker generator)
       string(APPEND failures "man/${program}.1 names the place ${place}, which ${program}/ does not declare\n")
     endif()
   endforeach()
+endforeach()
+
+# The input validator's exit statuses: its page's EXIT STATUS lists exactly
+# those that input_validator/validate_input.h declares.
+file(STRINGS ${SOURCE_DIR}/input_validator/validate_input.h declarations
+     REGEX "^inline constexpr int [A-Za-z]+ = [0-9]+;")
+set(validator_statuses "")
+foreach(declaration IN LISTS declarations)
+  string(REGEX REPLACE "^.* = ([0-9]+);.*$" "\\1" status "${declaration}")
+  list(APPEND validator_statuses ${status})
+endforeach()
+if(validator_statuses STREQUAL "")
+  message(FATAL_ERROR "no exit statuses found in input_validator/validate_input.h")
+endif()
+file(READ ${SOURCE_DIR}/man/input-validator.1 validator_page)
+string(REGEX MATCH "\n\\.SH EXIT STATUS\n.*" status_section "${validator_page}")
+string(REGEX REPLACE "^\n\\.SH EXIT STATUS\n" "" status_section "${status_section}")
+string(REGEX REPLACE "\n\\.SH .*$" "" status_section "${status_section}")
+string(REGEX MATCHALL "\n\\.B [0-9]+\n" page_entries "\n${status_section}")
+set(page_statuses "")
+foreach(entry IN LISTS page_entries)
+  string(REGEX REPLACE "[^0-9]" "" status "${entry}")
+  list(APPEND page_statuses ${status})
+endforeach()
+foreach(status IN LISTS validator_statuses)
+  if(NOT status IN_LIST page_statuses)
+    string(APPEND failures "man/input-validator.1: EXIT STATUS does not list ${status} of validate_input.h\n")
+  endif()
+endforeach()
+foreach(status IN LISTS page_statuses)
+  if(NOT status IN_LIST validator_statuses)
+    string(APPEND failures "man/input-validator.1: EXIT STATUS lists ${status}, which validate_input.h does not declare\n")
+  endif()
 endforeach()
 
 if(NOT failures STREQUAL "")

@@ -200,11 +200,15 @@ TEST(Protocols, QuotedShowsTextAsItIsAndInHexOnlyWhatCannotBeSeen) {
       {"\xE0\x80\xAF", "`\\xE0\\x80\\xAF`"},
       {"\xED\xA0\x80", "`\\xED\\xA0\\x80`"},
       {"\xF4\x90\x80\x80", "`\\xF4\\x90\\x80\\x80`"},
-      // Valid UTF-8 that a reader would not see: a C1 control, a direction
-      // override that would turn the rest of the line around, a line separator.
+      // Valid UTF-8 that a reader would not see or would misread: a C1
+      // control, a direction override that would turn the rest of the line
+      // around, a line separator.
       {"a\xC2\x85" "b", "`a\\xC2\\x85b`"},
       {"x\xE2\x80\xAEtxt.exe", "`x\\xE2\\x80\\xAEtxt.exe`"},
       {"\xE2\x80\xA8", "`\\xE2\\x80\\xA8`"},
+      // A byte-order mark where it is data, and a space of no width.
+      {"\xEF\xBB\xBF" "3", "`\\xEF\\xBB\\xBF3`"},
+      {"a\xE2\x80\x8B" "b", "`a\\xE2\\x80\\x8Bb`"},
       // Their neighbours show as they are.
       {"\xC2\xA0\xE2\x80\x94", "`\xC2\xA0\xE2\x80\x94`"},
   };

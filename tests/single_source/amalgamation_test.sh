@@ -3,7 +3,8 @@
 # The amalgamation of TREE into OUTDIR, then:
 #   - a second run, from a copy of the tree in another folder, writes the
 #     same bytes, so that what a release ships matches its sources;
-#   - every file stands alone: no quoted include, the version in it.
+#   - every program of KIT_PROGRAMS has its file, and every file stands
+#     alone: no quoted include, the version in it.
 set -eu
 tree=$1 version=$2 outdir=$3 work=$4
 rm -rf "$outdir" "$work"
@@ -14,8 +15,11 @@ mkdir -p "$work/elsewhere/copy"
 "$work/elsewhere/copy/scripts/amalgamate" "$work/again" >/dev/null
 diff -r "$outdir" "$work/again" >&2 || { echo "FAIL: a second amalgamation differs" >&2; exit 1; }
 
+# Every program of KIT_PROGRAMS, the one list of what ships.
+programs=$(sed -n 's/^set(KIT_PROGRAMS \(.*\))$/\1/p' "$tree/CMakeLists.txt")
+[ -n "$programs" ] || { echo "FAIL: no KIT_PROGRAMS in $tree/CMakeLists.txt" >&2; exit 1; }
 failures=0
-for program in checker generator checker-testlib checker-ejudge checker-clics checker-cms; do
+for program in $programs; do
   file=$outdir/$program.cpp
   if [ ! -f "$file" ]; then
     echo "FAIL: no $program.cpp" >&2

@@ -72,8 +72,8 @@ HostOutcome FakeHost::Read(HostHandle handle, std::uint8_t* bytes, std::size_t c
 HostOutcome FakeHost::Write(HostHandle handle, const std::uint8_t* bytes, std::size_t count) {
   if (auto outcome = Injected({HostCallKind::Write, handle, count, {}})) return *outcome;
   const char* text = reinterpret_cast<const char*>(bytes);
-  if (handle == StandardOutputHandle) {
-    standardOutput.append(text, count);
+  if (handle == StandardOutputHandle || handle == StandardErrorHandle) {
+    (handle == StandardOutputHandle ? standardOutput : standardError).append(text, count);
     return {static_cast<std::int64_t>(count), 0};
   }
   auto it = open_.find(handle);
@@ -116,4 +116,5 @@ void FakeHost::Reset() {
   IoErrorCode = 0;
   calls.clear();
   standardOutput.clear();
+  standardError.clear();
 }

@@ -38,9 +38,10 @@ class FakeHost final : public Host {
   // Regular files by name, and names that are directories.
   std::map<std::string, std::string> files;
   std::set<std::string> directories;
-  // What handle 0 gives and what handle 1 received.
+  // What handle 0 gives and what handles 1 and 2 received.
   std::string standardInput;
   std::string standardOutput;
+  std::string standardError;
   bool standardOutputIsDevice = false;
 
   // Every call, in order.

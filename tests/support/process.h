@@ -10,6 +10,9 @@ struct ProcessOptions {
   std::optional<std::string> standardOutputPath;  // a file instead of a captured pipe
   std::optional<std::string> standardErrorPath;   // standard error to a file; else the test's own
   std::string standardInput;                      // fed through a pipe
+  // Standard input from this file instead, as a test system gives it: a
+  // program may stop reading it anywhere.
+  std::optional<std::string> standardInputPath;
   // The pipe set not to wait, as a test system may leave a shared one, and
   // fed only once the program waits on it (POSIX only).
   bool nonBlockingInput = false;

@@ -23,7 +23,14 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork");
   if (child == 0) {
-    ::dup2(input[0], 0);
+    if (options.standardInputPath) {
+      const int file = ::open(options.standardInputPath->c_str(), O_RDONLY);
+      if (file < 0) ::_exit(126);
+      ::dup2(file, 0);
+      ::close(file);
+    } else {
+      ::dup2(input[0], 0);
+    }
     if (options.nonBlockingInput) ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
     if (options.standardOutputPath) {
       const int file = ::open(options.standardOutputPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

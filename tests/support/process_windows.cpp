@@ -99,8 +99,14 @@ std::string EnvironmentBlock(const std::vector<std::string>& additions) {
 ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessOptions& options) {
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   OwnedHandle inputRead, inputWrite, outputRead, outputWrite;
-  if (::CreatePipe(inputRead.out(), inputWrite.out(), &inheritable, 0) == 0) throw std::runtime_error("pipe");
-  ::SetHandleInformation(inputWrite.get(), HANDLE_FLAG_INHERIT, 0);
+  if (options.standardInputPath) {
+    *inputRead.out() = ::CreateFileA(options.standardInputPath->c_str(), GENERIC_READ, FILE_SHARE_READ, &inheritable,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (inputRead.get() == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + *options.standardInputPath);
+  } else {
+    if (::CreatePipe(inputRead.out(), inputWrite.out(), &inheritable, 0) == 0) throw std::runtime_error("pipe");
+    ::SetHandleInformation(inputWrite.get(), HANDLE_FLAG_INHERIT, 0);
+  }
   if (options.standardOutputPath) {
     *outputWrite.out() = ::CreateFileA(options.standardOutputPath->c_str(), GENERIC_WRITE,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, CREATE_ALWAYS,
@@ -163,7 +169,7 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
 
   // Small inputs only: written in full before the output is read.
   std::size_t written = 0;
-  while (written < options.standardInput.size()) {
+  while (inputWrite.get() != nullptr && written < options.standardInput.size()) {
     DWORD n = 0;
     if (::WriteFile(inputWrite.get(), options.standardInput.data() + written,
                     static_cast<DWORD>(options.standardInput.size() - written), &n, nullptr) == 0 ||

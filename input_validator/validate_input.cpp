@@ -1,0 +1,59 @@
+#include "validate_input.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "describe.h"
+#include "host_codes.h"
+#include "invocation.h"
+#include "judge_files.h"
+#include "protocol_io.h"
+
+namespace {
+
+constexpr std::string_view ProgramName = "input-validator";
+constexpr std::string_view ProgramUsage =
+    "usage: input-validator [flags...] < input\n"
+    "Checks the test's input file on standard input as the checker-* programs read it:\n"
+    "three integers, the third the hour count, not negative; an LF alone ends a line too,\n"
+    "and a byte-order mark at the start is skipped. The flags are ignored.\n"
+    "Exit status: 42 valid, 43 invalid, 1 failure of the validator itself.\n"
+    "The reason goes to standard error as one line.\n";
+
+// The words that start the line on standard error.
+constexpr std::string_view ValidWord = "valid input: ";
+constexpr std::string_view InvalidWord = "invalid input: ";
+constexpr std::string_view FailureWord = "input validator failure: ";
+
+// The input file as the messages name it.
+constexpr FileNames InputShown{.input = "standard input", .answer = {}, .output = {}};
+
+// A fault of the bytes themselves, which no other run of the validator on
+// them can mend: the jury's checks of the input file, and a token that is no
+// number. Any other failure is one of reading them.
+bool FaultOfTheInput(const Failure& failure) {
+  return failure.juryFault != JuryFault::None || failure.code == CodeInvalidNumber;
+}
+
+}  // namespace
+
+int ValidateInput(std::span<const std::string_view> arguments) {
+  if (AnsweredHelpOrVersion(arguments, ProgramName, ProgramUsage)) return 0;
+  const std::variant<std::int32_t, Failure> read = ReadInputFile({});
+  if (const Failure* failure = std::get_if<Failure>(&read)) {
+    const bool invalid = FaultOfTheInput(*failure);
+    std::string message = DescribeForJudge(*failure, InputShown, invalid ? InvalidWord : FailureWord);
+    message += '\n';
+    (void)WriteAll(StandardErrorHandle, message);
+    return invalid ? InvalidInput : ValidatorFailure;
+  }
+  (void)WriteAll(StandardErrorHandle,
+                 std::string(ValidWord) + "the hour count is " + std::to_string(std::get<std::int32_t>(read)) + "\n");
+  return ValidInput;
+}
+
+int ValidationRanOutOfMemory() {
+  (void)WriteAll(StandardErrorHandle, std::string(FailureWord) + "out of memory\n");
+  return ValidatorFailure;
+}

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# package_test.sh SOURCE_DIR PROGRAM_DIR WORK
+# Runs scripts/package with the programs in PROGRAM_DIR and holds each layout
+# to what its system's loader reads (names, keys, exec bits, the pairing of
+# tests and answers), then judges every test of each package through the
+# packaged checker as that system calls it; and refuses a broken answer
+# before anything is written.
+set -euo pipefail
+source_dir=$1 programs=$2 work=$3
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# An answer for the generated test: the kit cannot make the real one, and any
+# answer of the right shape serves, since the checkers compare against it.
+for hour in $(seq 1 999); do printf '%d 0.%06d\n' "$hour" "$hour"; done >answer.txt
+sed '500s/ .*/ 0.9/' answer.txt >wrong-output.txt
+package() {
+  "$source_dir/scripts/package" --programs "$programs" "$@"
+}
+
+# --- Refusals: one line naming the file and its line; the folder as it was.
+mkdir kept && echo mine >kept/own.txt
+sed '3s/^3 /4 /' answer.txt >misnumbered.txt
+head -n 998 answer.txt >short.txt
+sed '7s/$/ 1/' answer.txt >three-values.txt
+for broken in misnumbered.txt:'line 3' short.txt:'line 999' three-values.txt:'line 7' missing.txt:'no file'; do
+  file=${broken%%:*} says=${broken#*:}
+  status=0
+  package --answer "$file" kept >stdout 2>stderr || status=$?
+  [ "$status" = 1 ] || fail "a broken answer $file: status $status"
+  [ "$(wc -l <stderr)" = 1 ] || fail "a broken answer $file: not one line: $(cat stderr)"
+  grep -q "^package: .*$file.*$says" stderr || fail "a broken answer $file: the line does not say '$says': $(cat stderr)"
+  [ "$(ls -A kept)" = own.txt ] && [ "$(cat kept/own.txt)" = mine ] || fail "a broken answer $file touched the folder"
+done
+
+# --- Without a statement or a solution: each system that needs one says so.
+package --answer answer.txt --name testprob out >stdout 2>stderr || fail "package: status $?: $(cat stderr)"
+for needs in 'kattis-2023-07/testprob needs a statement' 'kattis-legacy/testprob needs a statement' \
+             'cms/ has no statement'; do
+  grep -q "^package: $needs" stderr || fail "no line saying: $needs"
+done
+[ "$(wc -l <stderr)" = 3 ] || fail "more than one line for each system: $(cat stderr)"
+[ "$(ls out)" = "$(printf '%s\n' cms domjudge.zip ejudge kattis-2023-07 kattis-legacy testlib)" ] ||
+  fail "out/ holds $(ls out | tr '\n' ' ')"
+
+# pairs DIR IN ANS: every DIR/*IN has its DIR/*ANS and back; prints the stems.
+pairs() {
+  local dir=$1 in=$2 ans=$3 file stem
+  for file in "$dir"/*"$in"; do
+    stem=${file%"$in"}
+    [ -f "$stem$ans" ] || fail "$file has no ${stem##*/}$ans"
+    echo "$stem"
+  done
+  for file in "$dir"/*"$ans"; do
+    [ -f "${file%"$ans"}$in" ] || fail "$file has no test"
+  done
+}
+"$programs/generator" >generated.txt
+# mode FILE: its permission bits, as octal.
+mode() { stat -c %a "$1"; }
+
+# --- Kattis, both layouts.
+new=out/kattis-2023-07/testprob legacy=out/kattis-legacy/testprob
+[ "$(sed -n 's/^\([a-z_]*\):.*/\1/p' "$new/problem.yaml" | sort | tr '\n' ' ')" = "name problem_format_version uuid " ] ||
+  fail "newer problem.yaml keys: $(cat "$new/problem.yaml")"
+grep -qx 'problem_format_version: 2023-07-draft' "$new/problem.yaml" || fail "newer problem.yaml: no 2023-07-draft"
+grep -qx 'validation: custom' "$legacy/problem.yaml" || fail "legacy problem.yaml: no validation: custom"
+grep -qE '^uuid: [0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$' "$legacy/problem.yaml" ||
+  fail "legacy problem.yaml: no uuid"
+for folder in "$new/output_validator" "$legacy/output_validators/testprob" "$new/input_validators/input-validator" \
+              "$legacy/input_validators/input-validator"; do
+  [ "$(mode "$folder/build")" = 755 ] || fail "$folder/build is not executable"
+  [ -n "$(ls "$folder"/*.cpp)" ] || fail "$folder has no source"
+done
+[ ! -e "$new/output_validators" ] && [ ! -e "$legacy/output_validator" ] || fail "a validator folder of the other layout"
+for package_dir in "$new" "$legacy"; do
+  [ "$(pairs "$package_dir/data/sample" .in .ans | wc -l)" -ge 1 ] || fail "$package_dir: no sample"
+  [ "$(pairs "$package_dir/data/secret" .in .ans | wc -l)" = 1 ] || fail "$package_dir: not one secret test"
+  cmp -s generated.txt "$package_dir/data/secret/1.in" || fail "$package_dir: the secret test is not the generator's"
+  cmp -s answer.txt "$package_dir/data/secret/1.ans" || fail "$package_dir: the secret answer is not the one given"
+  [ "$(ls "$package_dir/data")" = "$(printf 'sample\nsecret')" ] || fail "$package_dir: data groups $(ls "$package_dir/data")"
+done
+cmp -s "$new/output_validator/checker-clics.cpp" "$legacy/output_validators/testprob/checker-clics.cpp" ||
+  fail "the two layouts' validators differ"
+
+# The validator folders as the Kattis tools run them: only build executable,
+# build, then run on each test; the input validator on each input.
+validators=$work/validators
+mkdir -p "$validators"
+for kind in output:"$new/output_validator" input:"$new/input_validators/input-validator"; do
+  cp -R "${kind#*:}" "$validators/${kind%%:*}"
+  find "$validators/${kind%%:*}" -type f ! -name build -exec chmod a-x {} +
+  (cd "$validators/${kind%%:*}" && ./build >/dev/null 2>&1) || fail "the ${kind%%:*} validator's build failed"
+done
+mkdir -p feedback
+for stem in $(pairs "$new/data/sample" .in .ans) $(pairs "$new/data/secret" .in .ans); do
+  status=0
+  "$validators/output/run" "$stem.in" "$stem.ans" feedback <"$stem.ans" || status=$?
+  [ "$status" = 42 ] || fail "Kattis: $stem judged against itself: $status"
+  status=0
+  "$validators/input/run" <"$stem.in" 2>/dev/null || status=$?
+  [ "$status" = 42 ] || fail "Kattis: the input validator on $stem.in: $status"
+done
+status=0
+"$validators/output/run" "$new/data/secret/1.in" "$new/data/secret/1.ans" feedback <wrong-output.txt || status=$?
+[ "$status" = 43 ] || fail "Kattis: a wrong output: $status"
+grep -q 'hour 500' feedback/judgemessage.txt || fail "Kattis: judgemessage.txt: $(cat feedback/judgemessage.txt)"
+status=0
+printf '1 0\n' | "$validators/input/run" 2>/dev/null || status=$?
+[ "$status" = 43 ] || fail "Kattis: the input validator on a short input: $status"
+
+# --- DOMjudge: the legacy package at the zip's root; the exec bit on build alone.
+mkdir domjudge && (cd domjudge && unzip -q ../out/domjudge.zip)
+diff -r "$legacy" domjudge >/dev/null || fail "domjudge.zip is not the legacy package"
+while read -r permissions name; do
+  case $name in
+    */build) [ "$permissions" = -rwxr-xr-x ] || fail "domjudge.zip: $name is $permissions" ;;
+    *) [ "$permissions" = -rw-r--r-- ] || fail "domjudge.zip: $name is $permissions" ;;
+  esac
+done < <(unzip -Z out/domjudge.zip | awk '$1 ~ /^-/ { print $1, $NF }')
+
+# --- CMS: task.yaml's tests are the folder's, the comparator as CMS calls it.
+cms=out/cms
+n_input=$(sed -n 's/^n_input: \([0-9]*\)$/\1/p' "$cms/task.yaml")
+grep -qx 'name: testprob' "$cms/task.yaml" || fail "cms: task.yaml names no testprob"
+[ "$(ls "$cms/input" | wc -l)" = "$n_input" ] && [ "$(ls "$cms/output" | wc -l)" = "$n_input" ] ||
+  fail "cms: n_input $n_input against $(ls "$cms/input" | wc -l) inputs"
+[ "$(mode "$cms/check/checker")" = 755 ] || fail "cms: check/checker is not executable"
+for k in $(seq 0 $((n_input - 1))); do
+  score=$("$cms/check/checker" "$cms/input/input$k.txt" "$cms/output/output$k.txt" "$cms/output/output$k.txt" \
+            2>/dev/null) || fail "cms: test $k: status $?"
+  [ "$score" = 1.0 ] || fail "cms: test $k: score $score"
+done
+cmp -s generated.txt "$cms/input/input$((n_input - 1)).txt" || fail "cms: the last test is not the generator's"
+
+# --- ejudge: the tests as test_sfx and corr_sfx pair them, the checker as check_cmd names it.
+ejudge=out/ejudge
+for key in 'use_corr = 1' 'test_dir = "tests"' 'test_sfx = ".dat"' 'corr_dir = "tests"' 'corr_sfx = ".ans"' \
+           'check_cmd = "checker-ejudge"' 'short_name = "testprob"'; do
+  grep -qxF "$key" "$ejudge/serve.cfg.problem" || fail "ejudge: serve.cfg.problem lacks $key"
+done
+[ "$(mode "$ejudge/checker-ejudge")" = 755 ] || fail "ejudge: checker-ejudge is not executable"
+for stem in $(pairs "$ejudge/tests" .dat .ans); do
+  "$ejudge/checker-ejudge" "$stem.dat" "$stem.ans" "$stem.ans" 2>/dev/null || fail "ejudge: ${stem##*/}: status $?"
+done
+status=0
+"$ejudge/checker-ejudge" "$ejudge/tests/002.dat" wrong-output.txt "$ejudge/tests/002.ans" 2>/dev/null || status=$?
+[ "$status" = 5 ] || fail "ejudge: a wrong output: $status"
+
+# --- testlib: check.cpp built as those systems build it, then the tests.
+testlib=out/testlib
+g++ -std=c++20 -O2 -o check "$testlib/check.cpp" || fail "testlib: check.cpp does not compile"
+for test in "$testlib"/tests/[0-9][0-9]; do
+  [ -f "$test.a" ] || fail "testlib: $test has no $test.a"
+  ./check "$test" "$test.a" "$test.a" 2>/dev/null || fail "testlib: ${test##*/}: status $?"
+done
+status=0
+./check "$testlib/tests/02" wrong-output.txt "$testlib/tests/02.a" 2>/dev/null || status=$?
+[ "$status" = 1 ] || fail "testlib: a wrong output: $status"
+
+# --- With the judge's statement and solution: where each goes, and no notes
+# for Kattis; a second run replaces the entries and keeps the rest.
+printf '\\problemname{Hourly load}\n' >problem.en.tex
+printf 'int main() {}\n' >solution.cpp
+echo mine >out/own.txt
+package --answer answer.txt --statement problem.en.tex --solution solution.cpp --name testprob out \
+  >stdout 2>stderr || fail "package with a statement: status $?"
+[ -f "$new/statement/problem.en.tex" ] && [ -f "$legacy/problem_statement/problem.en.tex" ] ||
+  fail "the statement is not in both Kattis layouts"
+[ -f "$new/submissions/accepted/solution.cpp" ] && [ -f "$legacy/submissions/accepted/solution.cpp" ] ||
+  fail "the solution is not in both Kattis layouts"
+! grep -q kattis stderr || fail "a note for Kattis with both parts given: $(cat stderr)"
+[ "$(cat out/own.txt)" = mine ] || fail "a second run touched another file of the folder"
+
+[ "$failures" = 0 ] || { echo "package_test: $failures failures" >&2; exit 1; }
+echo "ok: every package as its system reads it, each test judged by its packaged checker"
