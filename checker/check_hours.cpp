@@ -52,18 +52,35 @@ Failure JuryFaultIn(JuryFault fault, ErrorPlace place, FailedFile file, std::int
   return failure;
 }
 
+// With the jury's files checked, after a read of `reader`: where its number
+// fills the reader's `limit` and its token goes on behind it, the fault of
+// a number too long, with the whole number's length. The judgement ends
+// there, so the rest is read only to be counted.
+std::optional<Failure> NumberTooLong(TextReader& reader, std::size_t limit, FailedFile file, ErrorPlace place) {
+  if (IoErrorCode != 0 || reader.LastToken().size() != limit || !reader.TokenContinues()) return std::nullopt;
+  Failure failure = JuryFaultIn(JuryFault::NumberTooLong, place, file, reader.LineNumber(), reader.LastToken());
+  failure.numberLength = static_cast<std::int64_t>(limit + reader.SkipTokenRest());
+  return failure;
+}
+
 }  // namespace
 
 std::optional<Failure> Judgement::ReadHourCount() {
   input_.Open();
   if (auto failed = EndStatement(InputOpened)) return InFile(*failed, FailedFile::Input);
-  (void)input_.ReadInteger();
-  (void)input_.ReadInteger();
-  hourCount_ = input_.ReadInteger();
+  const bool juryChecked = juryFiles_ == JuryFiles::Checked;
+  // The third number is the count; the first two are read and dropped.
+  for (int number = 0; number < 3; ++number) {
+    hourCount_ = input_.ReadInteger();
+    if (!juryChecked) continue;
+    if (auto tooLong = NumberTooLong(input_, TextReader::IntegerTokenLimit, FailedFile::Input, HourCountRead)) {
+      return tooLong;
+    }
+  }
   // Looked at before the line's end is read, so that a negative count is
   // named on its own line; a pending code is the statement's failure, which
   // comes first.
-  if (juryFiles_ == JuryFiles::Checked && IoErrorCode == 0) {
+  if (juryChecked && IoErrorCode == 0) {
     // An empty token is the end of the file: the reads behind it found none.
     if (input_.LastToken().empty()) {
       return JuryFaultIn(JuryFault::InputEnds, HourCountRead, FailedFile::Input, input_.LineNumber());
@@ -118,12 +135,20 @@ Outcome Judgement::CheckHours() {
       if (juryHour.Text().empty()) {
         return JuryFaultIn(JuryFault::AnswerEnds, AnswerLineRead, FailedFile::Answer, answer_.LineNumber());
       }
+      if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
+        return *tooLong;
+      }
       if (!juryHour.Equals(static_cast<std::uint64_t>(hour))) {
         return JuryFaultIn(JuryFault::AnswerHourNumber, AnswerLineRead, FailedFile::Answer, answer_.LineNumber(),
                            juryHour.Text());
       }
     }
     const DeferredReal juryLoad = answer_.ReadDeferredReal();
+    if (juryChecked) {
+      if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
+        return *tooLong;
+      }
+    }
     answer_.EndReadLine();
     if (auto failed = EndStatement(AnswerLineRead)) return InFile(*failed, FailedFile::Answer, answer_);
     if (juryChecked && juryLoad.Text().empty()) [[unlikely]] {
@@ -134,12 +159,17 @@ Outcome Judgement::CheckHours() {
     const DeferredReal contestantLoad = output_.ReadDeferredReal();
     if (auto failed = EndStatement(OutputValuesRead)) return InFile(*failed, FailedFile::Output, output_);
 
+    // A load cut at the reader's limit leaves its rest where the line should
+    // end: looked at only where a message names that text.
+    const bool loadTooLong = extraText_ == ExtraText::Kept &&
+                             contestantLoad.Text().size() == TextReader::RealTokenLimit && output_.TokenContinues();
     const bool lineEnds = output_.SeekEndOfLine();
     if (auto failed = EndStatement(OutputLineEndSought)) return InFile(*failed, FailedFile::Output, output_);
     if (!lineEnds) {
       Rejected rejection =
           rejectedInHour(Check::LineEnds, hour, output_.LineNumber(), contestantHour, contestantLoad, juryLoad);
       rejection.extraText = ExtraTextOfOutput();
+      rejection.loadTooLong = loadTooLong;
       return rejection;
     }
 

@@ -172,6 +172,20 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   real.SetValue(Converted(token.View()));
 }
 
+bool TextReader::TokenContinues() {
+  if (IoErrorCode != 0 || !open_) return false;
+  return IsTokenByte(Peek());
+}
+
+std::size_t TextReader::SkipTokenRest() {
+  std::size_t count = 0;
+  while (TokenContinues()) {
+    window_.MoveTo(window_.Position() + 1);
+    ++count;
+  }
+  return count;
+}
+
 std::string_view TextReader::SkimToken() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return {};
   TokenBytes& token = lastToken_;

@@ -97,6 +97,15 @@ class TextReader {
   // The line of the read position, counting from 1: one more than the line
   // ends consumed since Open, under the reader's rule.
   std::int64_t LineNumber() const { return window_.LineNumber(); }
+  // Whether a token byte stands at the read position: behind a token that
+  // reached its limit, the rest of a longer run, which the next read takes
+  // for a token of its own. A look that consumes nothing; at the end of the
+  // bytes read it makes the read that the next operation would make. False
+  // under a pending code, on a closed reader and at the end of input.
+  bool TokenContinues();
+  // Consumes the token bytes at the read position and gives their count:
+  // the rest of a run that TokenContinues found, for telling its length.
+  std::size_t SkipTokenRest();
 
  private:
   // What the byte-examining helpers give at the end of input: a source that
