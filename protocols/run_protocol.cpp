@@ -168,9 +168,8 @@ void ComplainOfUnwrittenFile(const Judged& judged, std::string_view failureWord,
 // could not be written where a refusal is a judge failure; what is known of
 // it is then on standard error.
 bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& invocation) {
-  std::string standardError;
   for (const Delivery& delivery : protocol.deliveries) {
-    if (!Applies(delivery.when, judged.ruling)) continue;
+    if (!Applies(delivery.when, judged.ruling) || delivery.channel == Channel::StandardError) continue;
     std::string store;
     const std::string_view text = TextOf(delivery, judged, invocation, store);
     switch (delivery.channel) {
@@ -178,7 +177,7 @@ bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& i
         if (!WriteAll(StandardOutputHandle, text)) return false;
         continue;
       case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text); continue;
-      case Channel::StandardError: standardError += text; continue;
+      case Channel::StandardError:
       case Channel::SlotFile:
       case Channel::FeedbackFile: break;
     }
@@ -189,7 +188,13 @@ bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& i
     ComplainOfUnwrittenFile(judged, protocol.words.judgeFailure, target, code);
     return false;
   }
-  (void)WriteAll(StandardErrorHandle, standardError);
+  // Each text made again rather than kept: a message may be as long as the
+  // file names in it, and is not copied.
+  for (const Delivery& delivery : protocol.deliveries) {
+    if (!Applies(delivery.when, judged.ruling) || delivery.channel != Channel::StandardError) continue;
+    std::string store;
+    (void)WriteAll(StandardErrorHandle, TextOf(delivery, judged, invocation, store));
+  }
   return true;
 }
 
