@@ -98,10 +98,13 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "hourly-load-generator writes the task's test; both keep the task's old\n"
   "text-file conventions byte for byte, and the checker computes in 80-bit\n"
   "extended precision to the last bit. hourly-load-checker-testlib,\n"
-  "hourly-load-checker-ejudge, hourly-load-checker-clics and\n"
-  "hourly-load-checker-cms give the same judgement to today's test systems\n"
-  "(testlib-style systems, ejudge, DOMjudge and Kattis, CMS) in their own\n"
-  "protocols.")
+  "hourly-load-checker-ejudge, hourly-load-checker-clics,\n"
+  "hourly-load-checker-cms, hourly-load-checker-sio2,\n"
+  "hourly-load-checker-hustoj, hourly-load-checker-lemon and\n"
+  "hourly-load-checker-syzoj give the same judgement to today's test systems\n"
+  "(testlib-style systems, ejudge, DOMjudge and Kattis, CMS, SIO2, HUSTOJ,\n"
+  "Lemon and LemonLime, SYZOJ and LOJ, and Hydro's modes for them) in their\n"
+  "own protocols.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KIT_DEBIAN_ARCHITECTURE})

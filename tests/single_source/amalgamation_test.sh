@@ -15,7 +15,8 @@ mkdir -p "$work/elsewhere/copy"
 diff -r "$outdir" "$work/again" >&2 || { echo "FAIL: a second amalgamation differs" >&2; exit 1; }
 
 failures=0
-for program in checker generator checker-testlib checker-ejudge checker-clics checker-cms; do
+for program in checker generator checker-testlib checker-ejudge checker-clics checker-cms checker-sio2 checker-hustoj \
+  checker-lemon checker-syzoj; do
   file=$outdir/$program.cpp
   if [ ! -f "$file" ]; then
     echo "FAIL: no $program.cpp" >&2
