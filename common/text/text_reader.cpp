@@ -174,7 +174,11 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
 
 bool TextReader::TokenContinues() {
   if (IoErrorCode != 0 || !open_) return false;
-  return IsTokenByte(Peek());
+  if (window_.Position() == window_.End() && !Refill()) {
+    endLookedAt_ = IoErrorCode == 0;
+    return false;
+  }
+  return IsTokenByte(*window_.Position());
 }
 
 std::size_t TextReader::SkipTokenRest() {
@@ -221,6 +225,7 @@ bool TextReader::SeekEndOfFile() {
 void TextReader::Open() {
   if (open_) Close();
   window_.Clear();
+  endLookedAt_ = false;
   open_ = true;
   if (name_.empty()) {
     handle_ = StandardInputHandle;
