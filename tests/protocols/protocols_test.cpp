@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <new>
 #include <optional>
@@ -129,18 +130,23 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
        "1 0." + std::string(62, '0') + "\n", "1 0", Ruling::Accepted,
        "the 1 hour, its load within 0.00100001 of the jury's", "every load within 0.00100001 of the jury's"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    FakeHost host;
-    host.files["in"] = c.input;
-    host.files["ans"] = c.answer;
-    if (c.output) host.files["out"] = *c.output;
-    const Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
-    EXPECT_EQ(judged.ruling, c.ruling);
-    EXPECT_EQ(judged.forJudge, Line(c.ruling, c.judge));
-    EXPECT_EQ(judged.JudgeMessage(), c.judge);
-    EXPECT_EQ(judged.forTeam, Line(c.ruling, c.team ? *c.team : c.judge));
-    EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
+  // Whole reads, and reads that end anywhere: inside a token, behind one
+  // that fills the reader's limit.
+  for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}, std::size_t{7}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", reads of " + std::to_string(chunk));
+      FakeHost host;
+      host.readChunk = chunk;
+      host.files["in"] = c.input;
+      host.files["ans"] = c.answer;
+      if (c.output) host.files["out"] = *c.output;
+      const Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+      EXPECT_EQ(judged.ruling, c.ruling);
+      EXPECT_EQ(judged.forJudge, Line(c.ruling, c.judge));
+      EXPECT_EQ(judged.JudgeMessage(), c.judge);
+      EXPECT_EQ(judged.forTeam, Line(c.ruling, c.team ? *c.team : c.judge));
+      EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
+    }
   }
 }
 
