@@ -2,7 +2,7 @@
 // What a protocol of a test system is, as one row of data: the program's
 // name and usage, which word of its command line is which, the exit status
 // of each ruling, and where each text goes. One program runs one row (see
-// protocols.h for the four), so that a protocol differs from another only in
+// protocols.h for the rows), so that a protocol differs from another only in
 // what its row says.
 
 #include <cstddef>
@@ -68,11 +68,11 @@ using Statuses = PerRuling<int>;
 // complaint alone, which then starts with the word of the judge failure that
 // the program ends with, and holds the judge's message after it.
 enum class Channel {
-  StandardOutput,   // a text the system reads its verdict from: its refusal is a judge failure
+  StandardOutput,         // a text the system reads its verdict from: its refusal is a judge failure
   StandardOutputMessage,  // a message that the exit status already carries: its refusal is ignored
-  StandardError,    // its refusal is ignored: nothing is left to tell it to
-  SlotFile,         // the file of the delivery's slot, when it is given; its refusal is a judge failure
-  FeedbackFile,     // the delivery's file in the FeedbackDirectory slot's directory; likewise
+  StandardError,          // its refusal is ignored: nothing is left to tell it to
+  SlotFile,               // the file of the delivery's slot, when it is given; its refusal is a judge failure
+  FeedbackFile,           // the delivery's file in the FeedbackDirectory slot's directory; likewise
 };
 
 // For which rulings a text is written.
@@ -100,8 +100,9 @@ struct Delivery {
   std::string_view feedbackFile = {};  // for Channel::FeedbackFile: the file's name in the directory
   Slot slot = Slot::Ignored;           // for Channel::SlotFile: the slot that names the file
   FixedTexts fixed = {};               // for Text::Fixed
-  // A message longer than this, without its line end, keeps only its first
-  // bytes, where the system would cut it anyway; 0: no cut.
+  // For Text::TeamMessage: a message longer than this, without its line
+  // end, keeps only its first bytes and the line end, where the system would
+  // cut it anyway; 0: no cut.
   std::size_t cut = 0;
 };
 
