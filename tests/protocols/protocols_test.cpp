@@ -244,7 +244,7 @@ TEST(Protocols, AWholeFileIsWrittenOrItsFailureGiven) {
 // A row may cut a message where its system would: the first bytes and the
 // line end, and a message that fits whole.
 TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
-  constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
+  static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
   const auto run = [&](std::size_t cut) {
     const Delivery deliveries[] = {{When::Always, Text::TeamMessage, Channel::StandardOutput, {}, Slot::Ignored, {}, cut}};
     const Protocol row{"cut", "usage: cut\n", {slots, 3, false}, {0, 0, 0, 1}, protocol_rows::PlainWords, deliveries};
