@@ -135,8 +135,10 @@ Outcome Judgement::CheckHours() {
       if (juryHour.Text().empty()) {
         return JuryFaultIn(JuryFault::AnswerEnds, AnswerLineRead, FailedFile::Answer, answer_.LineNumber());
       }
-      if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
-        return *tooLong;
+      if (juryHour.Text().size() == TextReader::RealTokenLimit) [[unlikely]] {
+        if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
+          return *tooLong;
+        }
       }
       if (!juryHour.Equals(static_cast<std::uint64_t>(hour))) {
         return JuryFaultIn(JuryFault::AnswerHourNumber, AnswerLineRead, FailedFile::Answer, answer_.LineNumber(),
@@ -144,7 +146,9 @@ Outcome Judgement::CheckHours() {
       }
     }
     const DeferredReal juryLoad = answer_.ReadDeferredReal();
-    if (juryChecked) {
+    // The size first, inline: the call is made only for a number that
+    // fills the limit.
+    if (juryChecked && juryLoad.Text().size() == TextReader::RealTokenLimit) [[unlikely]] {
       if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
         return *tooLong;
       }
