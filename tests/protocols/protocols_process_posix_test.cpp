@@ -61,7 +61,15 @@ const Program Programs[] = {
      [](const std::string& in, const std::string& ans, const std::string& out, const std::string& scratch) {
        return std::vector<std::string>{in, out, ans, "10", scratch + "/score.txt", scratch + "/message.txt"};
      }},
+    // Its files are input, answer and user_out in the working directory,
+    // whatever the names: each test puts them there.
+    {"checker-syzoj", 1,
+     [](const std::string&, const std::string&, const std::string&, const std::string&) {
+       return std::vector<std::string>{};
+     }},
 };
+
+bool TakesNoNames(const Program& program) { return std::string_view(program.name) == "checker-syzoj"; }
 
 std::vector<std::string> Command(const Program& program, const std::vector<std::string>& arguments) {
   return ProgramCommand(program.name, arguments);
@@ -117,6 +125,9 @@ TEST(ProtocolsPosixProcess, EachProgramEndsWith255OnAKeyboardInterrupt) {
   TemporaryDirectory dir;
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  ASSERT_EQ(::symlink("/dev/stdin", (dir / "user_out").c_str()), 0);
   for (const Program& program : Programs) {
     SCOPED_TRACE(program.name);
     int input[2];
@@ -152,6 +163,9 @@ TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
   WriteFile(dir / "out.txt", "1 0.5\n");
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  WriteFile(dir / "user_out", "1 0.5\n");
   const struct {
     const char* program;
     const char* answer;  // checker-clics writes to standard error for a judge failure only
@@ -167,6 +181,8 @@ TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
       {"checker-hustoj", "ans.txt", true, 0},
       {"checker-hustoj", "ans.txt", false, 0},
       {"checker-lemon", "ans.txt", false, 0},
+      {"checker-syzoj", "ans.txt", true, 1},
+      {"checker-syzoj", "ans.txt", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
@@ -386,6 +402,7 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
     return shown;
   }();
   for (const Program& program : Programs) {
+    if (TakesNoNames(program)) continue;
     SCOPED_TRACE(program.name);
     // The same long word on a command line that fits no rule: the usage,
     // which copies nothing of it, is the least this command line can cost.
@@ -414,6 +431,23 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
       EXPECT_TRUE(run.ended.exited && run.ended.status == program.judgeFailure) << Show(run.ended);
       if (run.standardError != failure + "out of memory\n") {
         EXPECT_EQ(run.standardError.rfind(message, 0), 0u) << run.standardError.substr(0, 80);
+      }
+    }
+
+    // A report file of an older run keeps none of its text, whichever way
+    // the run ends.
+    if (programName != "checker-testlib") continue;
+    std::vector<std::string> withReport = longInput;
+    withReport.push_back("report.txt");
+    for (long extra = 0; extra < 8 * length; extra += length / 2) {
+      SCOPED_TRACE(extra);
+      WriteFile(dir / "report.txt", "ok stale\n");
+      run = RunUnderLimit(*least + extra, withReport, dir);
+      const std::string report = ReadFile(dir / "report.txt");
+      if (run.standardError == failure + "out of memory\n") {
+        EXPECT_EQ(report, "FAIL out of memory\n");
+      } else {
+        EXPECT_EQ(report.rfind(message, 0), 0u) << report.substr(0, 80);
       }
     }
   }
