@@ -53,18 +53,36 @@ Failure JuryFaultIn(JuryFault fault, ErrorPlace place, FailedFile file, std::int
   return failure;
 }
 
+// With the jury's files checked, after a read of `reader`: where its number
+// fills the reader's `limit` and its token goes on behind it, the fault of
+// a number too long, with the whole number's length. The judgement ends
+// there, so the rest is read only to be counted.
+std::optional<Failure> NumberTooLong(TextReader& reader, std::size_t limit, FailedFile file, ErrorPlace place) {
+  if (IoErrorCode != 0 || reader.LastToken().size() != limit || !reader.TokenContinues()) return std::nullopt;
+  Failure failure = JuryFaultIn(JuryFault::NumberTooLong, place, file, reader.LineNumber(), reader.LastToken());
+  failure.numberLength = static_cast<std::int64_t>(limit + reader.SkipTokenRest());
+  return failure;
+}
+
 }  // namespace
 
 std::variant<std::int32_t, Failure> ReadHourCount(TextReader& input, JuryFiles juryFiles) {
   input.Open();
   if (auto failed = EndStatement(InputOpened)) return InFile(*failed, FailedFile::Input);
-  (void)input.ReadInteger();
-  (void)input.ReadInteger();
-  const std::int32_t hourCount = input.ReadInteger();
+  const bool juryChecked = juryFiles == JuryFiles::Checked;
+  // The third number is the count; the first two are read and dropped.
+  std::int32_t hourCount = 0;
+  for (int number = 0; number < 3; ++number) {
+    hourCount = input.ReadInteger();
+    if (!juryChecked) continue;
+    if (auto tooLong = NumberTooLong(input, TextReader::IntegerTokenLimit, FailedFile::Input, HourCountRead)) {
+      return *tooLong;
+    }
+  }
   // Looked at before the line's end is read, so that a negative count is
   // named on its own line; a pending code is the statement's failure, which
   // comes first.
-  if (juryFiles == JuryFiles::Checked && IoErrorCode == 0) {
+  if (juryChecked && IoErrorCode == 0) {
     // An empty token is the end of the file: the reads behind it found none.
     if (input.LastToken().empty()) {
       return JuryFaultIn(JuryFault::InputEnds, HourCountRead, FailedFile::Input, input.LineNumber());
@@ -119,12 +137,24 @@ Outcome Judgement::CheckHours() {
       if (juryHour.Text().empty()) {
         return JuryFaultIn(JuryFault::AnswerEnds, AnswerLineRead, FailedFile::Answer, answer_.LineNumber());
       }
+      if (juryHour.Text().size() == TextReader::RealTokenLimit) [[unlikely]] {
+        if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
+          return *tooLong;
+        }
+      }
       if (!juryHour.Equals(static_cast<std::uint64_t>(hour))) {
         return JuryFaultIn(JuryFault::AnswerHourNumber, AnswerLineRead, FailedFile::Answer, answer_.LineNumber(),
                            juryHour.Text());
       }
     }
     const DeferredReal juryLoad = answer_.ReadDeferredReal();
+    // The size first, inline: the call is made only for a number that
+    // fills the limit.
+    if (juryChecked && juryLoad.Text().size() == TextReader::RealTokenLimit) [[unlikely]] {
+      if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
+        return *tooLong;
+      }
+    }
     answer_.EndReadLine();
     if (auto failed = EndStatement(AnswerLineRead)) return InFile(*failed, FailedFile::Answer, answer_);
     if (juryChecked && juryLoad.Text().empty()) [[unlikely]] {
@@ -135,12 +165,17 @@ Outcome Judgement::CheckHours() {
     const DeferredReal contestantLoad = output_.ReadDeferredReal();
     if (auto failed = EndStatement(OutputValuesRead)) return InFile(*failed, FailedFile::Output, output_);
 
+    // A load cut at the reader's limit leaves its rest where the line should
+    // end: looked at only where a message names that text.
+    const bool loadTooLong = extraText_ == ExtraText::Kept &&
+                             contestantLoad.Text().size() == TextReader::RealTokenLimit && output_.TokenContinues();
     const bool lineEnds = output_.SeekEndOfLine();
     if (auto failed = EndStatement(OutputLineEndSought)) return InFile(*failed, FailedFile::Output, output_);
     if (!lineEnds) {
       Rejected rejection =
           rejectedInHour(Check::LineEnds, hour, output_.LineNumber(), contestantHour, contestantLoad, juryLoad);
       rejection.extraText = ExtraTextOfOutput();
+      rejection.loadTooLong = loadTooLong;
       return rejection;
     }
 

@@ -27,13 +27,16 @@
 enum class ExtraText : std::uint8_t { Unread, Kept };
 
 // Whether the jury's files are checked where the judgement reaches them: an
-// input with fewer than three numbers or a negative hour count, an answer
-// that ends before the hour being judged has both its values, and an answer
-// line numbered with another hour are then failures of that file (JuryFault),
-// found in the fixed order of the reads, each the moment its values are read.
-// Unchecked, a value read at the end of a file is 0 and the jury's hour is
-// never looked at, as the legacy checker has it. Checking makes no read of
-// its own: up to the fault, both make the same reads.
+// input with fewer than three numbers or a negative hour count, a number
+// longer than the reader takes (32 bytes in the input, 64 in the answer), an
+// answer that ends before the hour being judged has both its values, and an
+// answer line numbered with another hour are then failures of that file
+// (JuryFault), found in the fixed order of the reads, each the moment its
+// values are read. Unchecked, a value read at the end of a file is 0, a long
+// number is read as its first bytes and the jury's hour is never looked at,
+// as the legacy checker has it. Checking makes no read of its own: up to the
+// fault, both make the same reads (a look at the byte behind a number that
+// fills its limit reads only what the next read would).
 enum class JuryFiles : std::uint8_t { Unchecked, Checked };
 
 // The first step of every judgement, which a program may also take alone:

@@ -44,6 +44,10 @@ struct Rejected {
   // to keep it: the token that stands where the line or the output should
   // end (empty when it could not be read).
   TokenBytes extraText;
+  // With Check::LineEnds, where the extra text was kept: the load's text ran
+  // on past the 64 bytes that the reader takes of a number, and the extra
+  // text is its rest.
+  bool loadTooLong = false;
 };
 
 // The file a failure came from; the result file only ever in the programs
@@ -59,6 +63,11 @@ enum class JuryFault : std::uint8_t {
   NegativeHourCount,  // the hour count is below 0
   AnswerEnds,         // the answer file ends before the hour being judged has both its values
   AnswerHourNumber,   // the answer line's first value is not the hour being judged
+  // A number of the input longer than the 32 bytes that the reader takes of
+  // an integer, or of the answer longer than the 64 it takes of a real: the
+  // reader would take its first bytes for the number and its rest for the
+  // next.
+  NumberTooLong,
 };
 
 // A statement's failure (its code and place) in the file it read or wrote,
@@ -73,8 +82,11 @@ struct Failure : StatementFailure {
   std::int32_t hour = 0;
   std::int32_t hourCount = 0;  // the third integer of the input file; 0 until it is read
   // With code 106: the token that is no number. With NegativeHourCount and
-  // AnswerHourNumber: the token of the value at fault.
+  // AnswerHourNumber: the token of the value at fault. With NumberTooLong:
+  // the bytes of it that the reader took.
   TokenBytes token;
+  // With NumberTooLong: the whole number's length in bytes.
+  std::int64_t numberLength = 0;
 };
 
 using Outcome = std::variant<Accepted, Rejected, Failure>;

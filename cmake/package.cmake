@@ -97,17 +97,20 @@ set(CPACK_PACKAGE_CONTACT "Hourly-load kit maintainers <hourly-load-kit@example.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "judging kit of the hourly-load contest task")
 # The long description, wrapped as a Debian control file wants it.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Seven statically linked programs for one programming-contest task about\n"
+  "Eleven statically linked programs for one programming-contest task about\n"
   "hourly load, in /usr/lib/hourly-load-kit/ and run through links with\n"
   "the kit's prefix. hourly-load-checker judges a contestant's output\n"
   "against the jury's answer and writes its verdict to $RESULT$.TXT, and\n"
   "hourly-load-generator writes the task's test; both keep the task's old\n"
   "text-file conventions byte for byte, and the checker computes in 80-bit\n"
   "extended precision to the last bit. hourly-load-checker-testlib,\n"
-  "hourly-load-checker-ejudge, hourly-load-checker-clics and\n"
-  "hourly-load-checker-cms give the same judgement to today's test systems\n"
-  "(testlib-style systems, ejudge, DOMjudge and Kattis, CMS) in their own\n"
-  "protocols, and hourly-load-input-validator checks a test's input file\n"
+  "hourly-load-checker-ejudge, hourly-load-checker-clics,\n"
+  "hourly-load-checker-cms, hourly-load-checker-sio2,\n"
+  "hourly-load-checker-hustoj, hourly-load-checker-lemon and\n"
+  "hourly-load-checker-syzoj give the same judgement to today's test systems\n"
+  "(testlib-style systems, ejudge, DOMjudge and Kattis, CMS, SIO2, HUSTOJ,\n"
+  "Lemon and LemonLime, SYZOJ and LOJ, and Hydro's modes for them) in their\n"
+  "own protocols, and hourly-load-input-validator checks a test's input file\n"
   "for Kattis and DOMjudge problem packages as those programs read it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

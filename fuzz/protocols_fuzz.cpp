@@ -1,4 +1,4 @@
-// The four protocol programs against the legacy checker, in memory. For any
+// The protocol programs against the legacy checker, in memory. For any
 // input form, answer and output:
 //   - the judgement as the protocol programs read (the LF rule, a leading
 //     byte-order mark skipped), with the jury's files taken as they are,
@@ -14,7 +14,8 @@
 //   - every protocol accepts exactly when the legacy checker does on those
 //     bytes, except on a fault of the jury's files, and ends with its status
 //     for the checked outcome's ruling;
-//   - no protocol creates any file but its report or feedback files, writes
+//   - no protocol creates any file but its report, feedback, score or message
+//     files, writes
 //     anywhere else but to the standard streams, deletes anything, or leaves
 //     a file open.
 //
@@ -57,6 +58,12 @@ constexpr char ReportName[] = "report.xml";
 constexpr char FeedbackDirectory[] = "feedback";
 constexpr char JudgeFeedbackFile[] = "feedback/judgemessage.txt";
 constexpr char TeamFeedbackFile[] = "feedback/teammessage.txt";
+constexpr char ScoreName[] = "score.txt";
+constexpr char MessageName[] = "message.txt";
+// checker-syzoj's files, which its system names.
+constexpr char SyzojInput[] = "input";
+constexpr char SyzojAnswer[] = "answer";
+constexpr char SyzojOutput[] = "user_out";
 
 struct Files {
   std::string input;
@@ -65,10 +72,11 @@ struct Files {
   int missing;  // 0 none, 4 input, 5 answer, 6 output
 };
 
-void PutFiles(FakeHost& host, const Files& files) {
-  if (files.missing != 4) host.files[InputName] = files.input;
-  if (files.missing != 5) host.files[AnswerName] = files.answer;
-  if (files.missing != 6) host.files[OutputName] = files.output;
+void PutFiles(FakeHost& host, const Files& files, const char* input = InputName, const char* answer = AnswerName,
+              const char* output = OutputName) {
+  if (files.missing != 4) host.files[input] = files.input;
+  if (files.missing != 5) host.files[answer] = files.answer;
+  if (files.missing != 6) host.files[output] = files.output;
 }
 
 bool SameOutcome(const Outcome& a, const Outcome& b) {
@@ -142,6 +150,7 @@ struct JuryFaultFound {
   std::int64_t line;
   std::int32_t hour;
   std::string token;
+  std::int64_t numberLength = 0;  // with NumberTooLong
 };
 
 // The input file of the form the harness builds: "1 0 <count>" and a line
@@ -174,15 +183,26 @@ std::optional<JuryFaultFound> AnswerFault(std::string_view legacyAnswer, std::in
     return 1 + std::count(legacyAnswer.begin(), legacyAnswer.begin() + static_cast<std::ptrdiff_t>(reader.Position()),
                           '\r');
   };
+  // A number that fills the reader's 64 bytes with a token byte behind it.
+  const auto tooLong = [&](std::int32_t hour) -> std::optional<JuryFaultFound> {
+    if (reader.RealText().size() != 64) return std::nullopt;
+    std::size_t end = reader.Position();
+    while (end < legacyAnswer.size() && static_cast<unsigned char>(legacyAnswer[end]) > 0x20) ++end;
+    if (end == reader.Position()) return std::nullopt;
+    return JuryFaultFound{JuryFault::NumberTooLong, FailedFile::Answer, line(), hour, reader.RealText(),
+                          static_cast<std::int64_t>(64 + end - reader.Position())};
+  };
   for (std::int32_t hour = 1; hour <= hourCount; ++hour) {
     const Extended number = reader.ReadReal();
     if (code != 0) return std::nullopt;
     if (reader.RealText().empty()) return JuryFaultFound{JuryFault::AnswerEnds, FailedFile::Answer, line(), hour, ""};
+    if (auto fault = tooLong(hour)) return fault;
     if (!IsEqual(number, ExtendedFromUnsigned(static_cast<std::uint64_t>(hour)))) {
       return JuryFaultFound{JuryFault::AnswerHourNumber, FailedFile::Answer, line(), hour, reader.RealText()};
     }
     (void)reader.ReadReal();
     if (code != 0) return std::nullopt;
+    if (auto fault = tooLong(hour)) return fault;
     const bool loadMissing = reader.RealText().empty();
     reader.EndReadLine();
     if (loadMissing) return JuryFaultFound{JuryFault::AnswerEnds, FailedFile::Answer, line(), hour, ""};
@@ -201,13 +221,15 @@ std::int32_t HourReached(const Outcome& outcome) {
 bool IsFault(const Outcome& outcome, const JuryFaultFound& found) {
   const auto* failure = std::get_if<Failure>(&outcome);
   return failure != nullptr && failure->juryFault == found.fault && failure->code == 0 && failure->file == found.file &&
-         failure->line == found.line && failure->hour == found.hour && failure->token.View() == found.token;
+         failure->line == found.line && failure->hour == found.hour && failure->token.View() == found.token &&
+         failure->numberLength == found.numberLength;
 }
 
-enum class Kind { Testlib, Ejudge, Clics, Cms };
+enum class Kind { Testlib, Ejudge, Clics, Cms, Sio2, Hustoj, Lemon, Syzoj };
 
 int StatusFor(Kind protocol, Ruling ruling) {
-  constexpr int statuses[4][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}, {42, 43, 43, 1}, {0, 0, 0, 1}};
+  constexpr int statuses[8][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}, {42, 43, 43, 1}, {0, 0, 0, 1},
+                                  {0, 0, 0, 2}, {0, 1, 1, 1}, {0, 0, 0, 1},    {0, 0, 0, 1}};
   return statuses[static_cast<int>(protocol)][static_cast<int>(ruling)];
 }
 
@@ -257,10 +279,38 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
       status = RunProtocol(ProtocolNamed("checker-cms"), arguments);
       break;
     }
+    case Kind::Sio2: {
+      const std::string_view arguments[] = {InputName, OutputName, AnswerName};
+      status = RunProtocol(ProtocolNamed("checker-sio2"), arguments);
+      break;
+    }
+    case Kind::Hustoj: {
+      const std::string_view arguments[] = {InputName, AnswerName, OutputName};
+      status = RunProtocol(ProtocolNamed("checker-hustoj"), arguments);
+      break;
+    }
+    case Kind::Lemon: {
+      const std::string_view arguments[] = {InputName, OutputName, AnswerName, "1", ScoreName, MessageName};
+      allowedFiles = {ScoreName, MessageName};
+      status = RunProtocol(ProtocolNamed("checker-lemon"), arguments);
+      break;
+    }
+    case Kind::Syzoj: {
+      host.files.clear();
+      PutFiles(host, files, SyzojInput, SyzojAnswer, SyzojOutput);
+      status = RunProtocol(ProtocolNamed("checker-syzoj"), {});
+      break;
+    }
   }
   const int name = static_cast<int>(protocol);
   bool accepted = status == StatusFor(protocol, Ruling::Accepted);
-  if (protocol == Kind::Cms) accepted = status == 0 && host.standardOutput == "1.0\n";
+  switch (protocol) {
+    case Kind::Cms: accepted = status == 0 && host.standardOutput == "1.0\n"; break;
+    case Kind::Sio2: accepted = status == 0 && host.standardOutput.starts_with("OK\n"); break;
+    case Kind::Lemon: accepted = status == 0 && host.files[ScoreName] == "1\n"; break;
+    case Kind::Syzoj: accepted = status == 0 && host.standardOutput == "100\n"; break;
+    default: break;
+  }
   if (legacyAccepted) {
     Require(accepted == *legacyAccepted, "protocol %d ends with %d, and the legacy checker %s", name, status,
             *legacyAccepted ? "accepts" : "does not accept");
@@ -326,7 +376,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const Ruling ruling = RulingOf(checked);
-  for (const Kind protocol : {Kind::Testlib, Kind::Ejudge, Kind::Clics, Kind::Cms}) {
+  for (const Kind protocol : {Kind::Testlib, Kind::Ejudge, Kind::Clics, Kind::Cms, Kind::Sio2, Kind::Hustoj,
+                              Kind::Lemon, Kind::Syzoj}) {
     if (protocol == Kind::Clics && files.missing == 6) continue;  // its output is standard input
     CheckProtocol(protocol, files, chunk, juryFault ? std::nullopt : std::optional<bool>(legacyAccepted), ruling);
   }

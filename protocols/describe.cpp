@@ -25,6 +25,7 @@ enum class Reader { Judge, Team };
 std::string AcceptedMessage(const Accepted& verdict, Reader reader) {
   if (reader == Reader::Team) return "every load within " + Tolerance() + " of the jury's";
   if (verdict.hourCount <= 0) return "no hours to judge, and nothing but blanks in the output";
+  if (verdict.hourCount == 1) return "the 1 hour, its load within " + Tolerance() + " of the jury's";
   return "all " + Number(verdict.hourCount) + " hours, every load within " + Tolerance() + " of the jury's";
 }
 
@@ -37,11 +38,19 @@ std::string ExtraText(const TokenBytes& extra) {
 std::string RejectionMessage(const Rejected& verdict, Reader reader) {
   const std::string place = OnLine(verdict.hour, verdict.outputLine);
   switch (verdict.check) {
-    case Check::LineEnds: return place + ": " + ExtraText(verdict.extraText) + " after the load";
+    case Check::LineEnds:
+      if (verdict.loadTooLong) {
+        return place + ": the load is longer than " + Number(TokenBytes::Capacity) +
+               " characters, the most the task's reader takes; it begins " + Quoted(verdict.contestantLoad.View());
+      }
+      return place + ": " + ExtraText(verdict.extraText) + " after the load";
     case Check::HourNumber:
       if (!verdict.contestantHour.View().empty()) return place + " is numbered " + Quoted(verdict.contestantHour.View());
       // No hour at all: the output ended before it.
-      if (verdict.hour <= 1) return verdict.outputLine <= 1 ? "the output is empty" : "the output holds only blank lines";
+      // An output of blanks alone on its one line reads as one that is empty.
+      if (verdict.hour <= 1) {
+        return verdict.outputLine <= 1 ? "the output is empty or holds only blanks" : "the output holds only blank lines";
+      }
       return place + ": the output ends, after hour " + Number(verdict.hour - 1) +
              (reader == Reader::Judge ? " of " + Number(verdict.hourCount) : std::string());
     case Check::Load: {
@@ -56,6 +65,11 @@ std::string RejectionMessage(const Rejected& verdict, Reader reader) {
              ", difference " + apart.value + " over the tolerance " + apart.bound;
     }
     case Check::OutputEnds:
+      if (verdict.hourCount <= 0) {
+        return "line " + Number(verdict.outputLine) +
+               (reader == Reader::Judge ? ", in a test of no hours: " : ", where the output should end: ") +
+               ExtraText(verdict.extraText);
+      }
       return "line " + Number(verdict.outputLine) + ", after the last hour" +
              (reader == Reader::Judge ? " (" + Number(verdict.hourCount) + ")" : std::string()) + ": " +
              ExtraText(verdict.extraText);
@@ -126,6 +140,12 @@ std::string JuryFaultReason(const Failure& failure) {
     case JuryFault::AnswerEnds: return "the file ends before " + ofHours + " has both its values";
     case JuryFault::AnswerHourNumber:
       return "the line of " + ofHours + " is numbered " + Quoted(failure.token.View());
+    case JuryFault::NumberTooLong: {
+      const bool integer = failure.file == FailedFile::Input;
+      return "a number of " + Number(failure.numberLength) + " characters, longer than the " +
+             Number(static_cast<std::int64_t>(failure.token.View().size())) + " that the task's reader takes for " +
+             (integer ? "an integer" : "a real") + "; it begins " + Quoted(failure.token.View());
+    }
     case JuryFault::None: break;
   }
   return "rejected";
@@ -140,7 +160,9 @@ std::string FailureMessage(const Failure& failure, const FileNames& names, std::
   std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
   // A token that is no number stands in the line of an hour, except in the
   // input file.
-  if (failure.code == CodeInvalidNumber && failure.hour > 0) where += " (hour " + Number(failure.hour) + ")";
+  if ((failure.code == CodeInvalidNumber || failure.juryFault == JuryFault::NumberTooLong) && failure.hour > 0) {
+    where += " (hour " + Number(failure.hour) + ")";
+  }
   std::string reason;
   if (failure.juryFault != JuryFault::None) {
     reason = JuryFaultReason(failure);

@@ -37,6 +37,11 @@ bool Among(std::string_view word, std::span<const std::string_view> words) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+// A score that every system's integer holds: one to nine decimal digits.
+bool IsScore(std::string_view word) {
+  return !word.empty() && word.size() <= 9 && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::span<const std::string_view> given) {
@@ -56,6 +61,10 @@ std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::s
   if (arguments.size() > rule.slots.size() && !rule.moreIgnored) return Refusal::Usage;
   Invocation invocation;
   invocation.shown.output = "standard input";
+  const FixedFiles& fixed = rule.fixedFiles;
+  if (!fixed.input.empty()) invocation.files.input = invocation.shown.input = fixed.input;
+  if (!fixed.answer.empty()) invocation.files.answer = invocation.shown.answer = fixed.answer;
+  if (!fixed.output.empty()) invocation.files.output = invocation.shown.output = fixed.output;
   const std::size_t inSlots = std::min(arguments.size(), rule.slots.size());
   for (std::size_t i = 0; i < inSlots; ++i) {
     const std::string_view word = arguments[i];
@@ -66,6 +75,11 @@ std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::s
       invocation.reportAsXml = true;
       continue;
     }
+    if (slot == Slot::FullScore) {
+      if (!IsScore(word)) return Refusal::Usage;
+      invocation.fullScore = word;
+      continue;
+    }
     if (word.empty()) return Refusal::Usage;
     switch (slot) {
       case Slot::Input: invocation.files.input = invocation.shown.input = word; break;
@@ -73,6 +87,9 @@ std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::s
       case Slot::Output: invocation.files.output = invocation.shown.output = word; break;
       case Slot::ReportFile: invocation.reportFile = word; break;
       case Slot::FeedbackDirectory: invocation.feedbackDirectory = word; break;
+      case Slot::ScoreFile: invocation.scoreFile = word; break;
+      case Slot::MessageFile: invocation.messageFile = word; break;
+      case Slot::FullScore:
       case Slot::XmlSwitch:
       case Slot::Ignored: break;
     }

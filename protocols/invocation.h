@@ -26,10 +26,24 @@ struct Invocation {
   FileNames shown;  // as the message names them
   std::string_view reportFile;         // empty when none is given
   bool reportAsXml = false;
+  std::string_view fullScore;          // the FullScore slot's digits; empty when the protocol has none
+  std::string_view scoreFile;          // empty when the protocol has none
+  std::string_view messageFile;        // likewise
   std::string_view feedbackDirectory;  // empty when the protocol has none
   // The words after the last slot, when one of them is among the rule's
   // foreign flags; empty otherwise.
   std::vector<std::string_view> foreignFlags;
+
+  // The file named in `slot` (ReportFile, ScoreFile or MessageFile); empty
+  // when none is given.
+  std::string_view FileOf(Slot slot) const {
+    switch (slot) {
+      case Slot::ReportFile: return reportFile;
+      case Slot::ScoreFile: return scoreFile;
+      case Slot::MessageFile: return messageFile;
+      default: return {};
+    }
+  }
 };
 
 // Why a command line is refused.

@@ -21,7 +21,9 @@ constexpr const Protocol& ThisProtocol = ProtocolNamed(KIT_PROTOCOL_PROGRAM);
 // memory (an allocation that failed, or a text longer than any could be),
 // and that is the judge's failure.
 int main(int argc, char** argv) try {
-  StartProgram(argc, argv);
+  // The words are read from the process arguments (ArgumentsOf), so the
+  // command line is not taken as well.
+  StartProgram(argc, argv, CommandLine::NotTaken);
   Stop(static_cast<std::uint16_t>(RunProtocol(ThisProtocol, ArgumentsOf(argc, argv))));
 } catch (const std::exception&) {
   Stop(static_cast<std::uint16_t>(RanOutOfMemory(ThisProtocol)));

@@ -2,7 +2,7 @@
 // What a protocol of a test system is, as one row of data: the program's
 // name and usage, which word of its command line is which, the exit status
 // of each ruling, and where each text goes. One program runs one row (see
-// protocols.h for the four), so that a protocol differs from another only in
+// protocols.h for the rows), so that a protocol differs from another only in
 // what its row says.
 
 #include <cstddef>
@@ -19,6 +19,9 @@ enum class Slot {
   ReportFile,         // a file that receives the report
   XmlSwitch,          // exactly "-appes" or "-APPES": the report file holds the report as XML
   FeedbackDirectory,  // a directory that receives the messages as judgemessage.txt and teammessage.txt
+  FullScore,          // the score of an accepted output: decimal digits, at most nine
+  ScoreFile,          // a file that receives the score
+  MessageFile,        // a file that receives the message
   Ignored,            // a word the system passes for checkers that want it, of any text
 };
 
@@ -30,9 +33,18 @@ struct WithoutAnswer {
   std::string_view message;  // after the protocol's word for a judge failure
 };
 
-// The words a command line must have, in order. Every slot but XmlSwitch and
-// Ignored names a file or directory, and no name may be empty: the empty
-// name would read standard input in place of a file.
+// The files a system leaves in the working folder under names of its own,
+// for a protocol whose command line names none of them; empty names are
+// taken from the slots.
+struct FixedFiles {
+  std::string_view input;
+  std::string_view answer;
+  std::string_view output;
+};
+
+// The words a command line must have, in order. Every slot but XmlSwitch,
+// FullScore and Ignored names a file or directory, and no name may be empty:
+// the empty name would read standard input in place of a file.
 struct ArgumentRule {
   std::span<const Slot> slots;
   std::size_t required;  // the first `required` slots must be given, the others may follow
@@ -44,40 +56,54 @@ struct ArgumentRule {
   // the slots hold one, the judge is told that the task's rule applies.
   std::span<const std::string_view> foreignFlags = {};
   WithoutAnswer withoutAnswer = {};
+  FixedFiles fixedFiles = {};
 };
 
 // The exit status of each ruling. A command line that fits no rule, and a
 // text that cannot be written where it must go, end with judgeFailure too.
 using Statuses = PerRuling<int>;
 
-// Where a text goes.
+// Where a text goes. Standard error is written last, once every other text
+// is where it goes: a text that cannot be written makes standard error the
+// complaint alone, which then starts with the word of the judge failure that
+// the program ends with, and holds the judge's message after it.
 enum class Channel {
-  StandardOutput,  // its refusal is a judge failure, of which nothing more can be said
-  StandardError,   // its refusal is ignored: nothing is left to tell it to
-  ReportFile,      // the ReportFile slot's file, when it is given; its refusal is a judge failure
-  FeedbackFile,    // the delivery's file in the FeedbackDirectory slot's directory; likewise
+  StandardOutput,         // a text the system reads its verdict from: its refusal is a judge failure
+  StandardOutputMessage,  // a message that the exit status already carries: its refusal is ignored
+  StandardError,          // its refusal is ignored: nothing is left to tell it to
+  SlotFile,               // the file of the delivery's slot, when it is given; its refusal is a judge failure
+  FeedbackFile,           // the delivery's file in the FeedbackDirectory slot's directory; likewise
 };
 
 // For which rulings a text is written.
 enum class When { Always, OnVerdict, OnJudgeFailure };
 
-// What is written; each but Score and Translation starts with the
-// protocol's word for the ruling and ends with a line end.
+// What is written; each message starts with the protocol's word for the
+// ruling and ends with a line end.
 enum class Text {
   JudgeMessage,   // the judge's message
   JudgeFeedback,  // the same, and a line saying that the command line's foreign flags are ignored, if it has some
   TeamMessage,    // the team's message, which holds none of the jury's data
   AdminMessage,   // "ADMIN_MESSAGE: " and the judge's message
   Report,         // the judge's message, or with the XmlSwitch the XML report
-  Score,          // "1.0" for an acceptance, "0.0" otherwise, and a line end
-  Translation,    // "translate:success" for an acceptance, "translate:wrong" otherwise, and a line end
+  Fixed,          // the delivery's own text for the ruling, as it stands
+  FullScore,      // the FullScore slot's word for an acceptance, 0 otherwise, and a line end
 };
+
+// A text of the row's own for each ruling, such as a score or a key.
+using FixedTexts = PerRuling<std::string_view>;
 
 struct Delivery {
   When when;
   Text text;
   Channel channel;
   std::string_view feedbackFile = {};  // for Channel::FeedbackFile: the file's name in the directory
+  Slot slot = Slot::Ignored;           // for Channel::SlotFile: the slot that names the file
+  FixedTexts fixed = {};               // for Text::Fixed
+  // For Text::TeamMessage: a message longer than this, without its line
+  // end, keeps only its first bytes and the line end, where the system would
+  // cut it anyway; 0: no cut.
+  std::size_t cut = 0;
 };
 
 struct Protocol {

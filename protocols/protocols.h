@@ -1,5 +1,5 @@
 #pragma once
-// The four protocols of today's test systems, as the rows of one table. Each
+// The protocols of today's test systems, as the rows of one table. Each
 // program runs one row over the same judgement (see run_protocol.h).
 
 #include <string_view>
@@ -14,7 +14,7 @@ inline constexpr Slot TestlibSlots[] = {Slot::Input, Slot::Output, Slot::Answer,
 inline constexpr std::string_view TestlibDroppedOptions[] = {"--testset", "--group"};
 inline constexpr Delivery TestlibDeliveries[] = {
     {When::Always, Text::JudgeMessage, Channel::StandardError},
-    {When::Always, Text::Report, Channel::ReportFile},
+    {When::Always, Text::Report, Channel::SlotFile, {}, Slot::ReportFile},
 };
 // testlib's own: its standard error starts with one, and its report file.
 inline constexpr VerdictWords TestlibWords = {"ok ", "wrong answer ", "wrong output format ", "FAIL "};
@@ -58,13 +58,71 @@ inline constexpr Delivery ClicsDeliveries[] = {
 inline constexpr Slot CmsSlots[] = {Slot::Input, Slot::Answer, Slot::Output, Slot::Ignored};
 inline constexpr Delivery CmsDeliveries[] = {
     {When::OnJudgeFailure, Text::JudgeMessage, Channel::StandardError},
-    {When::OnVerdict, Text::Score, Channel::StandardOutput},
-    {When::OnVerdict, Text::Translation, Channel::StandardError},
+    {When::OnVerdict, Text::Fixed, Channel::StandardOutput, {}, Slot::Ignored, {"1.0\n", "0.0\n", "0.0\n", ""}},
+    {When::OnVerdict, Text::Fixed, Channel::StandardError, {}, Slot::Ignored,
+     {"translate:success\n", "translate:wrong\n", "translate:wrong\n", ""}},
     {When::OnVerdict, Text::AdminMessage, Channel::StandardError},
 };
 
-// The words of every protocol but testlib's.
+// The words of every protocol but testlib's and HUSTOJ's.
 inline constexpr VerdictWords PlainWords = {"accepted: ", "wrong answer: ", "presentation error: ", "judge failure: "};
+
+// checker-sio2 <input> <output> <answer>, as SIO2 runs ./chk in out hint.
+// Standard output is the verdict: OK or another first line, the comment
+// that contestants see (SIO2 keeps 1024 bytes of it), and the score in
+// percent. An exit status of 2 or more is a checker error, and then
+// standard error holds the judge's message.
+inline constexpr Slot SioSlots[] = {Slot::Input, Slot::Output, Slot::Answer};
+inline constexpr Delivery SioDeliveries[] = {
+    {When::OnVerdict, Text::Fixed, Channel::StandardOutput, {}, Slot::Ignored, {"OK\n", "WRONG\n", "WRONG\n", ""}},
+    {When::OnVerdict, Text::TeamMessage, Channel::StandardOutput, {}, Slot::Ignored, {}, 1024},
+    {When::OnVerdict, Text::Fixed, Channel::StandardOutput, {}, Slot::Ignored, {"100\n", "0\n", "0\n", ""}},
+    {When::OnJudgeFailure, Text::JudgeMessage, Channel::StandardError},
+};
+
+// checker-hustoj <input> <answer> <output>, as HUSTOJ runs data/<problem>/spj
+// and Hydro's hustoj mode its checker. HUSTOJ has no status for a judge
+// failure: it shows as a wrong answer, so the message's first words say
+// that the fault is the jury's. Hydro shows standard output, HUSTOJ appends
+// standard error to the submission's diff: the message goes to both, and a
+// stream that refuses it changes no verdict. Both may reach contestants, so
+// a verdict gives the team's message there.
+inline constexpr Slot HustojSlots[] = {Slot::Input, Slot::Answer, Slot::Output};
+inline constexpr Delivery HustojDeliveries[] = {
+    {When::OnVerdict, Text::TeamMessage, Channel::StandardOutputMessage},
+    {When::OnVerdict, Text::TeamMessage, Channel::StandardError},
+    {When::OnJudgeFailure, Text::JudgeMessage, Channel::StandardOutputMessage},
+    {When::OnJudgeFailure, Text::JudgeMessage, Channel::StandardError},
+};
+inline constexpr VerdictWords HustojWords = {
+    "accepted: ", "wrong answer: ", "presentation error: ",
+    "jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no status for it): "};
+
+// checker-lemon <input> <output> <answer> <full-score> <score-file> <message-file>,
+// as Hydro runs Lemon's and LemonLime's checkers. The score file holds the
+// full score for an acceptance and 0 otherwise; the message file the
+// message, which contestants may see. Any exit status but 0 is a system
+// error. Both files are written for a judge failure too, so that neither
+// keeps an older run's text.
+inline constexpr Slot LemonSlots[] = {Slot::Input,     Slot::Output,    Slot::Answer,
+                                      Slot::FullScore, Slot::ScoreFile, Slot::MessageFile};
+inline constexpr Delivery LemonDeliveries[] = {
+    {When::Always, Text::FullScore, Channel::SlotFile, {}, Slot::ScoreFile},
+    {When::OnVerdict, Text::TeamMessage, Channel::SlotFile, {}, Slot::MessageFile},
+    {When::OnJudgeFailure, Text::JudgeMessage, Channel::SlotFile, {}, Slot::MessageFile},
+    {When::Always, Text::JudgeMessage, Channel::StandardError},
+};
+
+// checker-syzoj, with no arguments, as Hydro's syzoj mode runs SYZOJ's and
+// LOJ's checkers: the files input, user_out, answer (and code, which is not
+// read) stand in the working folder. Standard output is the score from 0 to
+// 100, standard error the message; any exit status but 0 is a system error.
+inline constexpr FixedFiles SyzojFiles = {"input", "answer", "user_out"};
+inline constexpr Delivery SyzojDeliveries[] = {
+    {When::OnVerdict, Text::Fixed, Channel::StandardOutput, {}, Slot::Ignored, {"100\n", "0\n", "0\n", ""}},
+    {When::OnVerdict, Text::TeamMessage, Channel::StandardError},
+    {When::OnJudgeFailure, Text::JudgeMessage, Channel::StandardError},
+};
 
 }  // namespace protocol_rows
 
@@ -118,6 +176,50 @@ inline constexpr Protocol Protocols[] = {
         {0, 0, 0, 1},
         protocol_rows::PlainWords,
         protocol_rows::CmsDeliveries,
+    },
+    {
+        "checker-sio2",
+        "usage: checker-sio2 <input> <output> <answer>\n"
+        "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
+        "Standard output: OK or WRONG, the contestants' comment, the score in percent (100 or 0).\n"
+        "Exit status: 0 for a verdict; 2 for a judge failure, with its message on standard error.\n",
+        {protocol_rows::SioSlots, 3, false},
+        {0, 0, 0, 2},
+        protocol_rows::PlainWords,
+        protocol_rows::SioDeliveries,
+    },
+    {
+        "checker-hustoj",
+        "usage: checker-hustoj <input> <answer> <output>\n"
+        "Judges the output (third) against the answer (second), letting an LF alone end a line.\n"
+        "Exit status: 0 accepted, 1 otherwise. HUSTOJ has no status for a judge failure: it\n"
+        "exits 1 too, and its message, on both standard streams, starts with \"jury error\".\n",
+        {protocol_rows::HustojSlots, 3, false},
+        {0, 1, 1, 1},
+        protocol_rows::HustojWords,
+        protocol_rows::HustojDeliveries,
+    },
+    {
+        "checker-lemon",
+        "usage: checker-lemon <input> <output> <answer> <full-score> <score-file> <message-file>\n"
+        "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
+        "The score file gets the full score for an acceptance, 0 otherwise; the message file\n"
+        "the contestants' message. Exit status: 0, or 1 for a judge failure.\n",
+        {protocol_rows::LemonSlots, 6, false},
+        {0, 0, 0, 1},
+        protocol_rows::PlainWords,
+        protocol_rows::LemonDeliveries,
+    },
+    {
+        "checker-syzoj",
+        "usage: checker-syzoj   (no arguments; reads input, user_out and answer in the working folder)\n"
+        "Judges user_out against answer, letting an LF alone end a line.\n"
+        "Standard output: the score, 100 or 0; standard error: the contestants' message.\n"
+        "Exit status: 0, or 1 for a judge failure, with its message on standard error.\n",
+        {{}, 0, false, {}, {}, {}, protocol_rows::SyzojFiles},
+        {0, 0, 0, 1},
+        protocol_rows::PlainWords,
+        protocol_rows::SyzojDeliveries,
     },
 };
 

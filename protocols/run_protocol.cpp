@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "host.h"
 #include "invocation.h"
@@ -84,9 +87,10 @@ std::string XmlReport(const Judged& judged) {
 }
 
 // The text; `store` holds it where it is made for this delivery.
-std::string_view TextOf(Text text, const Judged& judged, const Invocation& invocation, std::string& store) {
+std::string_view TextOf(const Delivery& delivery, const Judged& judged, const Invocation& invocation,
+                        std::string& store) {
   const bool accepted = judged.ruling == Ruling::Accepted;
-  switch (text) {
+  switch (delivery.text) {
     case Text::JudgeMessage: break;
     case Text::JudgeFeedback:
       if (invocation.foreignFlags.empty()) break;
@@ -98,7 +102,11 @@ std::string_view TextOf(Text text, const Judged& judged, const Invocation& invoc
         store += '\n';
       }
       return store;
-    case Text::TeamMessage: return judged.forTeam;
+    case Text::TeamMessage:
+      if (delivery.cut == 0 || judged.forTeam.size() <= delivery.cut + 1) return judged.forTeam;
+      store.assign(judged.forTeam, 0, delivery.cut);
+      store += '\n';
+      return store;
     case Text::AdminMessage:
       store = "ADMIN_MESSAGE: ";
       store += judged.forJudge;
@@ -107,8 +115,12 @@ std::string_view TextOf(Text text, const Judged& judged, const Invocation& invoc
       if (!invocation.reportAsXml) break;
       store = XmlReport(judged);
       return store;
-    case Text::Score: return accepted ? "1.0\n" : "0.0\n";
-    case Text::Translation: return accepted ? "translate:success\n" : "translate:wrong\n";
+    case Text::Fixed: return delivery.fixed.Of(judged.ruling);
+    case Text::FullScore:
+      if (!accepted) return "0\n";
+      store = invocation.fullScore;
+      store += '\n';
+      return store;
   }
   return judged.forJudge;
 }
@@ -125,59 +137,131 @@ std::string FeedbackFileIn(std::string_view directory, std::string_view name) {
   return path;
 }
 
-// Says on standard error why a file is missing its text, after `message`:
-// whoever reads standard error learns the judgement there too.
-void ComplainOfUnwrittenFile(std::string_view message, std::string_view failureWord, std::string_view fileShownAs,
-                             std::string_view file, std::uint16_t code) {
+std::string_view FileShownAs(Slot slot) {
+  switch (slot) {
+    case Slot::ReportFile: return "the report file ";
+    case Slot::ScoreFile: return "the score file ";
+    case Slot::MessageFile: return "the message file ";
+    default: return {};
+  }
+}
+
+// The file a delivery writes, and how a complaint names it; an empty path
+// where it writes none.
+struct FileTarget {
+  std::string path;
+  std::string_view shownAs;
+};
+
+FileTarget FileOf(const Delivery& delivery, const Invocation& invocation) {
+  switch (delivery.channel) {
+    case Channel::SlotFile: return {std::string(invocation.FileOf(delivery.slot)), FileShownAs(delivery.slot)};
+    case Channel::FeedbackFile: return {FeedbackFileIn(invocation.feedbackDirectory, delivery.feedbackFile), {}};
+    case Channel::StandardOutput:
+    case Channel::StandardOutputMessage:
+    case Channel::StandardError: break;
+  }
+  return {};
+}
+
+// Standard error when a file is missing its text: the complaint first, in
+// the word of the judge failure the program ends with, and then what the
+// judgement was, so that whoever reads standard error learns it there.
+void ComplainOfUnwrittenFile(const Judged& judged, std::string_view failureWord, const FileTarget& target,
+                             std::uint16_t code) {
   constexpr std::string_view CannotWrite = "cannot write ";
-  const std::string codeText = " (code " + std::to_string(code) + ")\n";
+  const std::string codeText = " (code " + std::to_string(code) + "), after the judgement: ";
   std::string complaint;
-  complaint.reserve(message.size() + failureWord.size() + CannotWrite.size() + fileShownAs.size() +
-                    QuotedLength(file) + codeText.size());
-  complaint += message;
+  complaint.reserve(failureWord.size() + CannotWrite.size() + target.shownAs.size() + QuotedLength(target.path) +
+                    codeText.size() + judged.forJudge.size());
   complaint += failureWord;
   complaint += CannotWrite;
-  complaint += fileShownAs;
-  AppendQuoted(complaint, file);
+  complaint += target.shownAs;
+  AppendQuoted(complaint, target.path);
   complaint += codeText;
+  complaint += judged.forJudge;
   (void)WriteAll(StandardErrorHandle, complaint);
 }
 
-// Writes the row's texts in order. False when one could not be written where
-// a refusal is a judge failure; what is known of it is then on standard error.
+// Writes the row's texts in order, standard error's last. False when one
+// could not be written where a refusal is a judge failure; what is known of
+// it is then on standard error.
 bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& invocation) {
-  bool messageOnStandardError = false;
   for (const Delivery& delivery : protocol.deliveries) {
-    if (!Applies(delivery.when, judged.ruling)) continue;
+    if (!Applies(delivery.when, judged.ruling) || delivery.channel == Channel::StandardError) continue;
     std::string store;
-    const std::string_view text = TextOf(delivery.text, judged, invocation, store);
-    std::string file;
-    std::string_view fileShownAs;
+    const std::string_view text = TextOf(delivery, judged, invocation, store);
     switch (delivery.channel) {
       case Channel::StandardOutput:
         if (!WriteAll(StandardOutputHandle, text)) return false;
         continue;
+      case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text); continue;
       case Channel::StandardError:
-        (void)WriteAll(StandardErrorHandle, text);
-        messageOnStandardError = messageOnStandardError || delivery.text == Text::JudgeMessage;
-        continue;
-      case Channel::ReportFile:
-        if (invocation.reportFile.empty()) continue;
-        file = invocation.reportFile;
-        fileShownAs = "the report file ";
-        break;
-      case Channel::FeedbackFile:
-        file = FeedbackFileIn(invocation.feedbackDirectory, delivery.feedbackFile);
-        break;
+      case Channel::SlotFile:
+      case Channel::FeedbackFile: break;
     }
-    const std::uint16_t code = WriteWholeFile(file, text);
+    const FileTarget target = FileOf(delivery, invocation);
+    if (target.path.empty()) continue;
+    const std::uint16_t code = WriteWholeFile(target.path, text);
     if (code == 0) continue;
-    ComplainOfUnwrittenFile(messageOnStandardError ? std::string_view() : std::string_view(judged.forJudge),
-                            protocol.words.judgeFailure, fileShownAs, file, code);
+    ComplainOfUnwrittenFile(judged, protocol.words.judgeFailure, target, code);
     return false;
+  }
+  // Each text made again rather than kept: a message may be as long as the
+  // file names in it, and is not copied.
+  for (const Delivery& delivery : protocol.deliveries) {
+    if (!Applies(delivery.when, judged.ruling) || delivery.channel != Channel::StandardError) continue;
+    std::string store;
+    (void)WriteAll(StandardErrorHandle, TextOf(delivery, judged, invocation, store));
   }
   return true;
 }
+
+// What a judgement that runs out of memory leaves, made before it starts:
+// the row's texts of a judge failure whose message is "out of memory", and
+// every other file of the row emptied, so that no file keeps an older run's
+// verdict. Writing them takes no memory.
+class OutOfMemoryTexts {
+ public:
+  OutOfMemoryTexts(const Protocol& protocol, const Invocation& invocation) {
+    std::string message(protocol.words.judgeFailure);
+    message += "out of memory\n";
+    const Judged judged{Ruling::JudgeFailure, message, protocol.words.judgeFailure.size(), message};
+    for (const Delivery& delivery : protocol.deliveries) {
+      FileTarget target = FileOf(delivery, invocation);
+      const bool isFile = delivery.channel == Channel::SlotFile || delivery.channel == Channel::FeedbackFile;
+      if (isFile && target.path.empty()) continue;
+      if (!Applies(delivery.when, Ruling::JudgeFailure)) {
+        if (isFile) emptied_.push_back(std::move(target.path));
+        continue;
+      }
+      std::string store;
+      texts_.push_back({delivery.channel, std::move(target.path), std::string(TextOf(delivery, judged, invocation, store))});
+    }
+  }
+
+  void Write() const {
+    for (const std::string& file : emptied_) (void)WriteWholeFile(file, {});
+    for (const Prepared& text : texts_) {
+      switch (text.channel) {
+        case Channel::StandardOutput:
+        case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text.text); break;
+        case Channel::StandardError: (void)WriteAll(StandardErrorHandle, text.text); break;
+        case Channel::SlotFile:
+        case Channel::FeedbackFile: (void)WriteWholeFile(text.file, text.text); break;
+      }
+    }
+  }
+
+ private:
+  struct Prepared {
+    Channel channel;
+    std::string file;
+    std::string text;
+  };
+  std::vector<std::string> emptied_;
+  std::vector<Prepared> texts_;
+};
 
 }  // namespace
 
@@ -194,12 +278,20 @@ int RunProtocol(const Protocol& protocol, std::span<const std::string_view> argu
     return protocol.statuses.judgeFailure;
   }
   const Invocation* invocation = std::get_if<Invocation>(&read);
-  const Judged judged = JudgeFiles(invocation->files, invocation->shown, protocol.words);
-  if (!Deliver(protocol, judged, *invocation)) return protocol.statuses.judgeFailure;
-  return protocol.statuses.Of(judged.ruling);
+  const OutOfMemoryTexts outOfMemory(protocol, *invocation);
+  // The library's strings raise only for memory; see main.
+  try {
+    const Judged judged = JudgeFiles(invocation->files, invocation->shown, protocol.words);
+    if (!Deliver(protocol, judged, *invocation)) return protocol.statuses.judgeFailure;
+    return protocol.statuses.Of(judged.ruling);
+  } catch (const std::exception&) {
+    outOfMemory.Write();
+    return protocol.statuses.judgeFailure;
+  }
 }
 
 int RanOutOfMemory(const Protocol& protocol) {
-  (void)WriteAll(StandardErrorHandle, std::string(protocol.words.judgeFailure) + "out of memory\n");
+  (void)WriteAll(StandardErrorHandle, protocol.words.judgeFailure);
+  (void)WriteAll(StandardErrorHandle, "out of memory\n");
   return protocol.statuses.judgeFailure;
 }

@@ -3,7 +3,9 @@
 // answers --help and --version, reads the command line under the row's rule,
 // judges, writes each of the row's texts where it goes, and gives the exit
 // status. It never ends the process, and the judgement's files are closed
-// when it returns.
+// when it returns. A judgement that runs out of memory is a judge failure
+// whose message says so, and leaves none of the row's files with an older
+// run's text: each holds what a judge failure writes there, or nothing.
 
 #include <span>
 #include <string_view>
@@ -13,6 +15,7 @@
 // `arguments` are those after the program's name.
 int RunProtocol(const Protocol& protocol, std::span<const std::string_view> arguments);
 
-// For a program that ran out of memory: a short line on standard error,
-// which takes none, and the status of a judge failure.
+// For a program that ran out of memory before its command line was read: a
+// short line on standard error, which takes no memory, and the status of a
+// judge failure.
 int RanOutOfMemory(const Protocol& protocol);

@@ -16,14 +16,16 @@ extern "C" void OnKeyboardInterrupt(int) {
 
 }  // namespace
 
-void StartProgram(int argumentCount, const char* const* arguments) {
+void StartProgram(int argumentCount, const char* const* arguments, CommandLine commandLine) {
   IoErrorCode = 0;
   CurrentHost().ReserveStandardHandles();
   CurrentHost().PrepareSignals(OnKeyboardInterrupt);
-  if (const char* whole = CurrentHost().RawCommandLine()) {
-    SetCommandLine(whole);
-  } else {
-    SetCommandLine(argumentCount, arguments);
+  if (commandLine == CommandLine::Taken) {
+    if (const char* whole = CurrentHost().RawCommandLine()) {
+      SetCommandLine(whole);
+    } else {
+      SetCommandLine(argumentCount, arguments);
+    }
   }
   StandardOutput().Open();
 }

@@ -1,7 +1,12 @@
 #pragma once
 // The start-up that every program runs before any code of their own: no
 // pending error, the keyboard interrupt led into the end sequence, a closed
-// pipe made an ordinary write failure, the command line taken, and standard
-// output opened as a writer.
+// pipe made an ordinary write failure, the command line taken (where it is
+// wanted), and standard output opened as a writer.
 
-void StartProgram(int argumentCount, const char* const* arguments);
+// Whether the program takes the command line for Argument(n). A program
+// that reads its words from the process arguments itself takes none: a
+// copy of a long command line costs memory that a sandbox may not give.
+enum class CommandLine { Taken, NotTaken };
+
+void StartProgram(int argumentCount, const char* const* arguments, CommandLine commandLine = CommandLine::Taken);

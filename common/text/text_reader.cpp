@@ -172,6 +172,24 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   real.SetValue(Converted(token.View()));
 }
 
+bool TextReader::TokenContinues() {
+  if (IoErrorCode != 0 || !open_) return false;
+  if (window_.Position() == window_.End() && !Refill()) {
+    endLookedAt_ = IoErrorCode == 0;
+    return false;
+  }
+  return IsTokenByte(*window_.Position());
+}
+
+std::size_t TextReader::SkipTokenRest() {
+  std::size_t count = 0;
+  while (TokenContinues()) {
+    window_.MoveTo(window_.Position() + 1);
+    ++count;
+  }
+  return count;
+}
+
 std::string_view TextReader::SkimToken() {
   if (!MayProceed(open_, CodeNotOpenForInput)) return {};
   TokenBytes& token = lastToken_;
@@ -207,6 +225,7 @@ bool TextReader::SeekEndOfFile() {
 void TextReader::Open() {
   if (open_) Close();
   window_.Clear();
+  endLookedAt_ = false;
   open_ = true;
   if (name_.empty()) {
     handle_ = StandardInputHandle;

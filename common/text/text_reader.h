@@ -97,6 +97,16 @@ class TextReader {
   // The line of the read position, counting from 1: one more than the line
   // ends consumed since Open, under the reader's rule.
   std::int64_t LineNumber() const { return window_.LineNumber(); }
+  // Whether a token byte stands at the read position: behind a token that
+  // reached its limit, the rest of a longer run, which the next read takes
+  // for a token of its own. A look that consumes nothing; at the end of the
+  // bytes read it makes the read that the next operation would make, and at
+  // the end of input that operation takes its answer rather than ask again.
+  // False under a pending code, on a closed reader and at the end of input.
+  bool TokenContinues();
+  // Consumes the token bytes at the read position and gives their count:
+  // the rest of a run that TokenContinues found, for telling its length.
+  std::size_t SkipTokenRest();
 
  private:
   // What the byte-examining helpers give at the end of input: a source that
@@ -135,7 +145,16 @@ class TextReader {
   std::size_t CollectToken(std::uint8_t* token, std::size_t length, std::size_t limit);
   // The byte at the read position, unconsumed, or EndOfInput.
   int Peek();
-  bool Refill() { return window_.Refill(handle_); }
+  // The end of input that TokenContinues met stands for the next refill's
+  // answer, which it takes in place of asking the source again: a look
+  // makes no read of its own.
+  bool Refill() {
+    if (endLookedAt_) [[unlikely]] {
+      endLookedAt_ = false;
+      return false;
+    }
+    return window_.Refill(handle_);
+  }
 
   std::string name_;
   LineEndRule rule_;
@@ -145,6 +164,8 @@ class TextReader {
   ByteWindow window_;
   // The text of the last token collected, kept for a failure's message.
   TokenBytes lastToken_;
+  // TokenContinues met the end of input, and nothing has asked since.
+  bool endLookedAt_ = false;
 };
 
 // The operations that a judgement makes for every line, inline: the common

@@ -24,8 +24,17 @@ judge_example() {
     checker-clics)
       mkdir -p "$dir/feedback"
       (cd "$dir" && exec "$@" "$bin/$program" input.txt answer.txt feedback <"$output" >"$stdout" 2>/dev/null) ;;
-    checker-cms)
+    checker-cms | checker-hustoj)
       (cd "$dir" && exec "$@" "$bin/$program" input.txt answer.txt "$output" >"$stdout" 2>/dev/null) ;;
+    checker-sio2)
+      (cd "$dir" && exec "$@" "$bin/$program" input.txt "$output" answer.txt >"$stdout" 2>/dev/null) ;;
+    checker-lemon)
+      (cd "$dir" && exec "$@" "$bin/$program" input.txt "$output" answer.txt 10 score.txt message.txt \
+                 >"$stdout" 2>/dev/null) ;;
+    checker-syzoj)
+      cp "$dir/input.txt" "$dir/input" && cp "$dir/answer.txt" "$dir/answer" && cp "$dir/$output" "$dir/user_out" &&
+        : >"$dir/code"
+      (cd "$dir" && exec "$@" "$bin/$program" >"$stdout" 2>/dev/null) ;;
     *)
       echo "examples/expected.tsv names $program, which judges no example" >&2
       return 125 ;;
@@ -34,15 +43,20 @@ judge_example() {
 
 # example_result PROGRAM DIR STDOUT RESULT: what examples/expected.tsv holds
 # as the result of a run (see its head), written to RESULT: the checker's
-# result file, or its standard output when it left none; checker-cms's
-# standard output, or - when it wrote none; - for the others.
+# result file, or its standard output when it left none; checker-cms's and
+# checker-syzoj's standard output, checker-sio2's first line of it and
+# checker-lemon's score file, or - when there is none; - for the others.
 example_result() {
   local program=$1 dir=$2 stdout=$3 result=$4
   case $program in
     checker)
       if [ -e "$dir/\$RESULT\$.TXT" ]; then cp "$dir/\$RESULT\$.TXT" "$result"; else cp "$stdout" "$result"; fi ;;
-    checker-cms)
+    checker-cms | checker-syzoj)
       if [ -s "$stdout" ]; then cp "$stdout" "$result"; else printf -- - >"$result"; fi ;;
+    checker-sio2)
+      if [ -s "$stdout" ]; then head -n 1 "$stdout" >"$result"; else printf -- - >"$result"; fi ;;
+    checker-lemon)
+      cp "$dir/score.txt" "$result" 2>/dev/null || printf -- - >"$result" ;;
     *) printf -- - >"$result" ;;
   esac
 }

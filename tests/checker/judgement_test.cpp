@@ -402,6 +402,13 @@ TEST_F(JudgementTest, JuryFaultsAreFailuresOfTheirFileOnlyWhereChecked) {
        JuryFault::AnswerHourNumber, FailedFile::Answer, 3, 2, "3", "accepted 3"},
       {"answer's hour written 2.0 and 3e0", "1 0 3", "1 0.5\r\n2.0 0.5\r\n3e0 0.5\r\n",
        "1 0.5\r\n2 0.5\r\n3 0.5\r\n", JuryFault::None, FailedFile::Input, 0, 0, "", "accepted 3"},
+      // A number longer than the reader takes, which it would cut there.
+      {"hour count of 33 characters", "1 0 000000000000000000000000000000002", "", "", JuryFault::NumberTooLong, FailedFile::Input, 1, 0,
+       "00000000000000000000000000000000", "accepted 0"},
+      {"answer's load of 65 characters", "1 0 1", "1 00000000000000000000000000000000000000000000000000000000000000005\r\n", "1 0\r\n", JuryFault::NumberTooLong,
+       FailedFile::Answer, 1, 1, "0000000000000000000000000000000000000000000000000000000000000000", "accepted 1"},
+      {"jury's numbers of 32 and 64 characters", "1 0 00000000000000000000000000000001", "1 0000000000000000000000000000000000000000000000000000000000000000\r\n", "1 0\r\n", JuryFault::None,
+       FailedFile::Input, 0, 0, "", "accepted 1"},
       // A fault that the judgement never reaches is not looked for.
       {"output rejected before the answer ends", "1 0 3", "1 0.5\r\n", "1 0.7\r\n", JuryFault::None,
        FailedFile::Input, 0, 0, "", "rejected at check 2, hour 1 of 3"},

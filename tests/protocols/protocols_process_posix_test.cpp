@@ -1,4 +1,4 @@
-// The four protocol programs as real processes under what only a POSIX
+// The protocol programs as real processes under what only a POSIX
 // system does to them: a keyboard interrupt, standard handles that are
 // closed or lead into closed pipes, and an address-space limit. Each program
 // is tried on its own, since each has its own main and its own start-up call.
@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,7 +49,27 @@ const Program Programs[] = {
      [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
        return std::vector<std::string>{in, ans, out};
      }},
+    {"checker-sio2", 2,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, out, ans};
+     }},
+    {"checker-hustoj", 1,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, ans, out};
+     }},
+    {"checker-lemon", 1,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string& scratch) {
+       return std::vector<std::string>{in, out, ans, "10", scratch + "/score.txt", scratch + "/message.txt"};
+     }},
+    // Its files are input, answer and user_out in the working directory,
+    // whatever the names: each test puts them there.
+    {"checker-syzoj", 1,
+     [](const std::string&, const std::string&, const std::string&, const std::string&) {
+       return std::vector<std::string>{};
+     }},
 };
+
+bool TakesNoNames(const Program& program) { return std::string_view(program.name) == "checker-syzoj"; }
 
 std::vector<std::string> Command(const Program& program, const std::vector<std::string>& arguments) {
   return ProgramCommand(program.name, arguments);
@@ -104,6 +125,9 @@ TEST(ProtocolsPosixProcess, EachProgramEndsWith255OnAKeyboardInterrupt) {
   TemporaryDirectory dir;
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  ASSERT_EQ(::symlink("/dev/stdin", (dir / "user_out").c_str()), 0);
   for (const Program& program : Programs) {
     SCOPED_TRACE(program.name);
     int input[2];
@@ -139,6 +163,9 @@ TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
   WriteFile(dir / "out.txt", "1 0.5\n");
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  WriteFile(dir / "user_out", "1 0.5\n");
   const struct {
     const char* program;
     const char* answer;  // checker-clics writes to standard error for a judge failure only
@@ -149,6 +176,13 @@ TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
       {"checker-ejudge", "ans.txt", false, 0},
       {"checker-clics", "missing.txt", false, 1},
       {"checker-cms", "ans.txt", true, 1},
+      {"checker-sio2", "ans.txt", true, 2},
+      // Neither stream of HUSTOJ's carries the verdict.
+      {"checker-hustoj", "ans.txt", true, 0},
+      {"checker-hustoj", "ans.txt", false, 0},
+      {"checker-lemon", "ans.txt", false, 0},
+      {"checker-syzoj", "ans.txt", true, 1},
+      {"checker-syzoj", "ans.txt", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
@@ -190,37 +224,69 @@ TEST(ProtocolsPosixProcess, ClicsStartedWithoutStandardInputJudgesNoFileInItsPla
 
 // Under a file-size limit a write past it fails as a full disk does (101),
 // and a text that cannot be written where it must go is the judge's failure.
-// Standard error is a pipe here, which the limit does not reach.
+// Each text is tried under a limit one byte short of it, and under its own
+// size, which it fits. Standard error is a pipe here, which the limit does
+// not reach, and is held to its every byte.
 TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
   if (RunProcess({"prlimit", "--fsize=16", "true"}).exitStatus != 0) GTEST_SKIP() << "no prlimit here";
   TemporaryDirectory dir;
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
   WriteFile(dir / "out.txt", "1 0.5\n");
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  WriteFile(dir / "user_out", "1 0.5\n");
+  const std::string judge = "accepted: the 1 hour, its load within 0.00100001 of the jury's\n";
+  const std::string team = "accepted: every load within 0.00100001 of the jury's\n";
+  const std::string testlib = "ok the 1 hour, its load within 0.00100001 of the jury's\n";
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">the 1 hour, its "
+                          "load within 0.00100001 of the jury's</result>\n";
+  const std::string sio2 = "OK\n" + team + "100\n";
+  const std::vector<std::string> lemon{"in.txt", "out.txt", "ans.txt", "10", "score.txt", "message.txt"};
   const struct {
     const char* program;
     std::vector<std::string> arguments;
-    const char* standardOutput;  // a file, or nullptr for /dev/null
+    const char* file;  // the file the limit holds; "stdout" for standard output, written to stdout.txt
+    std::string text;  // what it holds when it fits
+    std::size_t limit;
     int status;
-    const char* complaint;  // what standard error ends with, if it says anything
+    std::string standardError;
   } cases[] = {
-      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, nullptr, 3,
-       "FAIL cannot write the report file `report.txt` (code 101)\n"},
-      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, nullptr, 3,
-       "FAIL cannot write the report file `report.xml` (code 101)\n"},
-      {"checker-clics", {"in.txt", "ans.txt", "."}, nullptr, 1,
-       "judge failure: cannot write `./judgemessage.txt` (code 101)\n"},
-      // Half of "1.0\n" fits.
-      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, "score.txt", 1, nullptr},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, "report.txt", testlib, testlib.size() - 1, 3,
+       "FAIL cannot write the report file `report.txt` (code 101), after the judgement: " + testlib},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, "report.txt", testlib, testlib.size(), 0, testlib},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, "report.xml", xml, xml.size() - 1, 3,
+       "FAIL cannot write the report file `report.xml` (code 101), after the judgement: " + testlib},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, "report.xml", xml, xml.size(), 0,
+       testlib},
+      {"checker-clics", {"in.txt", "ans.txt", "."}, "judgemessage.txt", judge, judge.size() - 1, 1,
+       "judge failure: cannot write `./judgemessage.txt` (code 101), after the judgement: " + judge},
+      {"checker-clics", {"in.txt", "ans.txt", "."}, "judgemessage.txt", judge, judge.size(), 42, ""},
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, "stdout", "1.0\n", 3, 1, ""},
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, "stdout", "1.0\n", 4, 0,
+       "translate:success\nADMIN_MESSAGE: " + judge},
+      {"checker-sio2", {"in.txt", "out.txt", "ans.txt"}, "stdout", sio2, sio2.size() - 1, 2, ""},
+      {"checker-sio2", {"in.txt", "out.txt", "ans.txt"}, "stdout", sio2, sio2.size(), 0, ""},
+      {"checker-lemon", lemon, "score.txt", "10\n", 2, 1,
+       "judge failure: cannot write the score file `score.txt` (code 101), after the judgement: " + judge},
+      {"checker-lemon", lemon, "message.txt", team, team.size() - 1, 1,
+       "judge failure: cannot write the message file `message.txt` (code 101), after the judgement: " + judge},
+      {"checker-lemon", lemon, "message.txt", team, team.size(), 0, judge},
+      {"checker-syzoj", {}, "stdout", "100\n", 3, 1, ""},
+      {"checker-syzoj", {}, "stdout", "100\n", 4, 0, team},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.program);
-    std::vector<std::string> command{"prlimit", c.standardOutput ? "--fsize=2" : "--fsize=16", "--"};
+    SCOPED_TRACE(std::string(c.program) + " under a limit of " + std::to_string(c.limit) + " bytes");
+    for (const char* name : {"report.txt", "report.xml", "judgemessage.txt", "teammessage.txt", "score.txt", "message.txt"}) {
+      ::unlink((dir / name).c_str());
+    }
+    const bool toStandardOutput = std::string_view(c.file) == "stdout";
+    std::vector<std::string> command{"prlimit", "--fsize=" + std::to_string(c.limit), "--"};
     for (const std::string& word : ProgramCommand(c.program, c.arguments)) command.push_back(word);
     int error[2];
     ASSERT_EQ(::pipe(error), 0);
     const int input = ::open((dir / "out.txt").c_str(), O_RDONLY);
-    const int output = c.standardOutput ? ::open((dir / c.standardOutput).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+    const int output = toStandardOutput ? ::open((dir / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
                                         : ::open("/dev/null", O_WRONLY);
     const pid_t child = Start(command, dir.path(), input, output, error[1]);
     ::close(error[1]);
@@ -234,11 +300,45 @@ TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
     ::close(error[0]);
     const Ended ended = Wait(child);
     EXPECT_TRUE(ended.exited && ended.status == c.status) << Show(ended) << ", not status " << c.status;
-    if (c.complaint == nullptr) continue;
-    const std::string complaint = c.complaint;
-    EXPECT_TRUE(standardError.size() >= complaint.size() &&
-                standardError.compare(standardError.size() - complaint.size(), complaint.size(), complaint) == 0)
-        << standardError;
+    EXPECT_EQ(standardError, c.standardError);
+    const std::string written = ReadFile(dir / (toStandardOutput ? "stdout.txt" : c.file));
+    EXPECT_EQ(written, c.text.substr(0, c.limit));
+  }
+}
+
+// A file that a program creates is made with mode 0666 less the umask, as
+// every tool makes its files: a test system that reads it as another step of
+// the same user, or as its group, finds it readable.
+TEST(ProtocolsPosixProcess, CreatedFilesHaveTheModeOfTheUmask) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "out.txt", "1 0.5\n");
+  const ::mode_t mask = ::umask(022);
+  ::umask(mask);
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::vector<const char*> files;
+  } cases[] = {
+      {"checker", {"in.txt", "ans.txt", "out.txt", "1"}, {"$RESULT$.TXT"}},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, {"report.txt"}},
+      {"checker-clics", {"in.txt", "ans.txt", "."}, {"judgemessage.txt", "teammessage.txt"}},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "1", "score.txt", "message.txt"}, {"score.txt", "message.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    const int input = ::open((dir / "out.txt").c_str(), O_RDONLY);
+    const int sink = ::open("/dev/null", O_WRONLY);
+    const Ended ended = Wait(Start(ProgramCommand(c.program, c.arguments), dir.path(), input, sink, sink));
+    ::close(input);
+    ::close(sink);
+    EXPECT_TRUE(ended.exited && ended.status == (std::string_view(c.program) == "checker-clics" ? 42 : 0)) << Show(ended);
+    for (const char* file : c.files) {
+      struct stat status {};
+      ASSERT_EQ(::stat((dir / file).c_str(), &status), 0) << file;
+      EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask) << file;
+    }
   }
 }
 
@@ -302,6 +402,7 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
     return shown;
   }();
   for (const Program& program : Programs) {
+    if (TakesNoNames(program)) continue;
     SCOPED_TRACE(program.name);
     // The same long word on a command line that fits no rule: the usage,
     // which copies nothing of it, is the least this command line can cost.
@@ -310,7 +411,12 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
     if (!least) GTEST_SKIP() << "no address-space limit up to 256 MiB lets " << program.name << " start here";
     const std::vector<std::string> longInput = Command(program, program.arguments(name, "ans.txt", "out.txt", dir.path()));
     // testlib's word for a judge failure, as its own checkers write it.
-    const std::string failure = std::string_view(program.name) == "checker-testlib" ? "FAIL " : "judge failure: ";
+    const std::string_view programName = program.name;
+    const std::string failure =
+        programName == "checker-testlib"  ? "FAIL "
+        : programName == "checker-hustoj" ? "jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no "
+                                     "status for it): "
+                                   : "judge failure: ";
     const std::string message = failure + "the input file `" + shownName + "`: ";
 
     // Room for two copies of what the message shows: the whole message.
@@ -325,6 +431,23 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
       EXPECT_TRUE(run.ended.exited && run.ended.status == program.judgeFailure) << Show(run.ended);
       if (run.standardError != failure + "out of memory\n") {
         EXPECT_EQ(run.standardError.rfind(message, 0), 0u) << run.standardError.substr(0, 80);
+      }
+    }
+
+    // A report file of an older run keeps none of its text, whichever way
+    // the run ends.
+    if (programName != "checker-testlib") continue;
+    std::vector<std::string> withReport = longInput;
+    withReport.push_back("report.txt");
+    for (long extra = 0; extra < 8 * length; extra += length / 2) {
+      SCOPED_TRACE(extra);
+      WriteFile(dir / "report.txt", "ok stale\n");
+      run = RunUnderLimit(*least + extra, withReport, dir);
+      const std::string report = ReadFile(dir / "report.txt");
+      if (run.standardError == failure + "out of memory\n") {
+        EXPECT_EQ(report, "FAIL out of memory\n");
+      } else {
+        EXPECT_EQ(report.rfind(message, 0), 0u) << report.substr(0, 80);
       }
     }
   }

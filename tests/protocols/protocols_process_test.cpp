@@ -1,8 +1,10 @@
-// The four protocol programs driven as their test systems drive them: the
-// argument order, the output on standard input for checker-clics, the report
-// and feedback files, the exit statuses and the standard streams; and the
-// judgement table through every protocol, each acceptance held against the
-// legacy checker's on the same bytes with every lone LF made CR LF.
+// The protocol programs driven as their test systems drive them: the
+// argument order, the output on standard input for checker-clics and in
+// fixed files for checker-syzoj, the report, feedback, score and message
+// files, the exit statuses and the standard streams, each read as its
+// system reads it; and the judgement table through every protocol, each
+// acceptance held against the legacy checker's on the same bytes with every
+// lone LF made CR LF.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,82 @@ int TestlibStatus(Expect e) { return e == Expect::Accepted ? 0 : e == Expect::Wr
 int EjudgeStatus(Expect e) { return e == Expect::Accepted ? 0 : e == Expect::WrongAnswer ? 5 : e == Expect::PresentationError ? 4 : 6; }
 int ClicsStatus(Expect e) { return e == Expect::Accepted ? 42 : e == Expect::JudgeFailure ? 1 : 43; }
 
+// What a system makes of a run, in its own terms: "AC", "WA" or "SE" (a
+// system error of the judging), and what it shows as the message.
+struct Reading {
+  std::string verdict;
+  std::string message;
+};
+
+// The lines of `text`, the last one's line end optional.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The integer a system reads from `text`, a line of decimal digits; -1 for
+// anything else.
+int IntegerIn(const std::string& text) {
+  const std::string digits = !text.empty() && text.back() == '\n' ? text.substr(0, text.size() - 1) : text;
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoi(digits);
+}
+
+// SIO2: a status of 2 or more is a checker error; otherwise line 1 OK is
+// accepted, line 2 the comment, cut at 1024 bytes, and line 3 the score in
+// percent (or a fraction), empty meaning 100.
+Reading AsSio2ReadsIt(const Ran& run) {
+  if (run.status >= 2) return {"SE", run.standardError};
+  const std::vector<std::string> lines = Lines(run.standardOutput);
+  const std::string comment = lines.size() > 1 ? lines[1].substr(0, 1024) : std::string();
+  if (lines.empty() || lines[0] != "OK") return {"WA", comment};
+  const std::string score = lines.size() > 2 ? lines[2] : std::string();
+  return {score.empty() || score == "100" ? "AC" : "WA", comment};
+}
+
+// HUSTOJ: status 0 is accepted, anything else a wrong answer; standard error
+// goes to the diff file, standard output is Hydro's message.
+Reading AsHustojReadsIt(const Ran& run) {
+  EXPECT_EQ(run.standardOutput, run.standardError) << "the message goes to both streams";
+  return {run.status == 0 ? "AC" : "WA", run.standardOutput};
+}
+
+// Lemon, as Hydro runs it: a non-zero status is a system error; the score
+// file's integer, equal to the full score, is accepted.
+Reading AsLemonReadsIt(const Ran& run, const TemporaryDirectory& dir, int fullScore) {
+  if (run.status != 0) return {"SE", ReadFile(dir / "message.txt")};
+  return {IntegerIn(ReadFile(dir / "score.txt")) == fullScore ? "AC" : "WA", ReadFile(dir / "message.txt")};
+}
+
+// SYZOJ, as Hydro runs it: a non-zero status is a system error; standard
+// output is the score, 100 accepted; standard error the message.
+Reading AsSyzojReadsIt(const Ran& run) {
+  if (run.status != 0) return {"SE", run.standardError};
+  return {IntegerIn(run.standardOutput) == 100 ? "AC" : "WA", run.standardError};
+}
+
+// checker-syzoj's files, as the system leaves them in the working folder.
+void PlaceForSyzoj(const TemporaryDirectory& dir) {
+  const auto copy = [&](const char* from, const char* to) {
+    std::filesystem::remove(dir / to);
+    if (FileExists(dir / from)) WriteFile(dir / to, ReadFile(dir / from));
+  };
+  copy("in.txt", "input");
+  copy("ans.txt", "answer");
+  copy("out.txt", "user_out");
+  WriteFile(dir / "code", "int main() {}\n");
+}
+
 const std::string Three = "1 0 3\n";
 const std::string Answer = "1 0.9\n2 0.5\n3 1\n";
 
@@ -126,6 +204,20 @@ TEST(ProtocolsProcess, JudgeTheTableAsTheLegacyCheckerDoes) {
       EXPECT_EQ(clics.status, ClicsStatus(c.expect));
       EXPECT_EQ(clics.standardOutput, "");
     }
+
+    // The four whose systems tell fewer verdicts: a system error where they
+    // have one, and HUSTOJ's wrong answer with the jury named first where
+    // they have none.
+    const bool failure = c.expect == Expect::JudgeFailure;
+    const std::string verdict = c.expect == Expect::Accepted ? "AC" : failure ? "SE" : "WA";
+    EXPECT_EQ(AsSio2ReadsIt(RunProgram(dir, "checker-sio2", {"in.txt", "out.txt", "ans.txt"})).verdict, verdict);
+    const Reading hustoj = AsHustojReadsIt(RunProgram(dir, "checker-hustoj", {"in.txt", "ans.txt", "out.txt"}));
+    EXPECT_EQ(hustoj.verdict, failure ? "WA" : verdict);
+    EXPECT_EQ(hustoj.message.rfind("jury error, not the submission's", 0) == 0, failure) << hustoj.message;
+    const Ran lemon = RunProgram(dir, "checker-lemon", {"in.txt", "out.txt", "ans.txt", "7", "score.txt", "message.txt"});
+    EXPECT_EQ(AsLemonReadsIt(lemon, dir, 7).verdict, verdict);
+    PlaceForSyzoj(dir);
+    EXPECT_EQ(AsSyzojReadsIt(RunProgram(dir, "checker-syzoj", {})).verdict, verdict);
   }
 }
 
@@ -158,8 +250,8 @@ TEST(ProtocolsProcess, TestlibVerdictWordsAndReportFile) {
     const char* message;  // on standard error and in the plain report
     const char* xml;      // between the declaration and the end
   } cases[] = {
-      {"1 0.5\n", "1 0.5\n", 0, "ok all 1 hours, every load within 0.00100001 of the jury's",
-       "<result outcome = \"accepted\">all 1 hours, every load within 0.00100001 of the jury's</result>"},
+      {"1 0.5\n", "1 0.5\n", 0, "ok the 1 hour, its load within 0.00100001 of the jury's",
+       "<result outcome = \"accepted\">the 1 hour, its load within 0.00100001 of the jury's</result>"},
       {"1 0.502\n", "1 0.5\n", 1,
        "wrong answer hour 1 on line 1: load `0.502` against the jury's `0.5`, difference 0.002 over the tolerance "
        "0.00100001",
@@ -189,11 +281,14 @@ TEST(ProtocolsProcess, TestlibVerdictWordsAndReportFile) {
               "<?xml version=\"1.0\" encoding=\"windows-1251\"?>" + std::string(c.xml) + "\n");
   }
 
-  // A report file that cannot be written is the judge's failure.
+  // A report file that cannot be written is the judge's failure, and
+  // standard error says so first, once, with the judgement behind it.
   WriteFile(dir / "ans.txt", "1 0.5\n");
-  const Ran run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", dir / "no/such/dir/report.txt"});
+  const Ran run = RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt", "no/such/dir/report.txt"});
   EXPECT_EQ(run.status, 3);
-  EXPECT_NE(run.standardError.find("\nFAIL cannot write the report file `"), std::string::npos) << run.standardError;
+  EXPECT_EQ(run.standardError,
+            "FAIL cannot write the report file `no/such/dir/report.txt` (code 3), after the judgement: ok the 1 hour, "
+            "its load within 0.00100001 of the jury's\n");
 }
 
 // The jury reads judgemessage.txt, the team teammessage.txt, which holds
@@ -235,9 +330,14 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), message);
   EXPECT_FALSE(FileExists(feedback + "/teammessage.txt"));
 
-  // No feedback directory: nowhere to put the message.
-  run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", dir / "missing"}, "1 0.5\n");
+  // No feedback directory: nowhere to put the message, which standard error
+  // then holds, once, behind the failure.
+  WriteFile(dir / "ans.txt", "1 0.5\n2 0.25\n");
+  run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", "missing"}, "1 0.5\n2 0.25\n");
   EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardError,
+            "judge failure: cannot write `missing/judgemessage.txt` (code 3), after the judgement: accepted: all 2 hours, "
+            "every load within 0.00100001 of the jury's\n");
   EXPECT_FALSE(FileExists(dir / "missing"));
 }
 
@@ -252,7 +352,7 @@ TEST(ProtocolsProcess, CmsGivesTheContestantItsKeyAndTheAdminsTheMessage) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.standardOutput, "1.0\n");
   EXPECT_EQ(run.standardError,
-            "translate:success\nADMIN_MESSAGE: accepted: all 1 hours, every load within 0.00100001 of the jury's\n");
+            "translate:success\nADMIN_MESSAGE: accepted: the 1 hour, its load within 0.00100001 of the jury's\n");
   WriteFile(dir / "out.txt", "1 0.7\n");
   run = RunProgram(dir, "checker-cms", {"in.txt", "ans.txt", "out.txt", "batch"});
   EXPECT_EQ(run.status, 0);
@@ -264,6 +364,125 @@ TEST(ProtocolsProcess, CmsGivesTheContestantItsKeyAndTheAdminsTheMessage) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.standardError, "judge failure: the answer file `missing.txt`: no such file (code 2)\n");
+}
+
+// The four systems' own reading of a right output, a wrong one and a
+// missing answer, with every byte of what each is given. The contestants'
+// message holds no load of the jury's.
+const std::string TeamAccepted = "accepted: every load within 0.00100001 of the jury's\n";
+const std::string TeamWrong = "wrong answer: hour 1 on line 1: load `0.7` is more than 0.00100001 from the jury's\n";
+const std::string JudgeAccepted = "accepted: the 1 hour, its load within 0.00100001 of the jury's\n";
+const std::string JudgeWrong =
+    "wrong answer: hour 1 on line 1: load `0.7` against the jury's `0.5`, difference 0.2 over the tolerance 0.00100001\n";
+
+TEST(ProtocolsProcess, Sio2ReadsItsThreeLinesOfStandardOutput) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in", "1 0 1\n");
+  WriteFile(dir / "hint", "1 0.5\n");
+  WriteFile(dir / "out", "1 0.5\n");
+  Ran run = RunProgram(dir, "checker-sio2", {"in", "out", "hint"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "OK\n" + TeamAccepted + "100\n");
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(AsSio2ReadsIt(run).verdict, "AC");
+  WriteFile(dir / "out", "1 0.7\n");
+  run = RunProgram(dir, "checker-sio2", {"in", "out", "hint"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "WRONG\n" + TeamWrong + "0\n");
+  EXPECT_EQ(AsSio2ReadsIt(run).verdict, "WA");
+  EXPECT_EQ(AsSio2ReadsIt(run).message + "\n", TeamWrong);
+  run = RunProgram(dir, "checker-sio2", {"in", "out", "missing"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "judge failure: the answer file `missing`: no such file (code 2)\n");
+}
+
+// HUSTOJ has no judge failure: the jury's fault exits as a wrong answer
+// does, and its first words say whose it is.
+TEST(ProtocolsProcess, HustojTellsTheJurysFaultInItsFirstWords) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "test.in", "1 0 1\n");
+  WriteFile(dir / "test.out", "1 0.5\n");
+  WriteFile(dir / "user.out", "1 0.5\n");
+  Ran run = RunProgram(dir, "checker-hustoj", {"test.in", "test.out", "user.out"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, TeamAccepted);
+  EXPECT_EQ(run.standardError, TeamAccepted);
+  WriteFile(dir / "user.out", "1 0.7\n");
+  run = RunProgram(dir, "checker-hustoj", {"test.in", "test.out", "user.out"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardOutput, TeamWrong);
+  EXPECT_EQ(run.standardError, TeamWrong);
+  WriteFile(dir / "test.out", "1 half\n");
+  run = RunProgram(dir, "checker-hustoj", {"test.in", "test.out", "user.out"});
+  const std::string jury =
+      "jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no status for it): the answer "
+      "file `test.out` on line 1 (hour 1): `half` is no valid number\n";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardOutput, jury);
+  EXPECT_EQ(run.standardError, jury);
+}
+
+TEST(ProtocolsProcess, LemonWritesItsScoreAndMessageFiles) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  WriteFile(dir / "usrout", "1 0.5\n");
+  const std::vector<std::string> words{"input", "usrout", "answer", "25", "score", "message"};
+  Ran run = RunProgram(dir, "checker-lemon", words);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(ReadFile(dir / "score"), "25\n");
+  EXPECT_EQ(ReadFile(dir / "message"), TeamAccepted);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, JudgeAccepted);
+  WriteFile(dir / "usrout", "1 0.7\n");
+  run = RunProgram(dir, "checker-lemon", words);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(ReadFile(dir / "score"), "0\n");
+  EXPECT_EQ(ReadFile(dir / "message"), TeamWrong);
+  EXPECT_EQ(run.standardError, JudgeWrong);
+  // A judge failure leaves neither file with the last run's text.
+  WriteFile(dir / "answer", "2 0.5\n");
+  run = RunProgram(dir, "checker-lemon", words);
+  const std::string failure = "judge failure: the answer file `answer` on line 1: the line of hour 1 of 1 is numbered `2`\n";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(ReadFile(dir / "score"), "0\n");
+  EXPECT_EQ(ReadFile(dir / "message"), failure);
+  EXPECT_EQ(run.standardError, failure);
+  // A file that cannot be written: standard error starts with the failure.
+  WriteFile(dir / "answer", "1 0.5\n");
+  WriteFile(dir / "usrout", "1 0.5\n");
+  run = RunProgram(dir, "checker-lemon", {"input", "usrout", "answer", "25", "score", "no/message"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardError,
+            "judge failure: cannot write the message file `no/message` (code 3), after the judgement: " + JudgeAccepted);
+}
+
+TEST(ProtocolsProcess, SyzojReadsItsFixedFilesAndWritesTheScore) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  WriteFile(dir / "user_out", "1 0.5\n");
+  WriteFile(dir / "code", "int main() {}\n");
+  Ran run = RunProgram(dir, "checker-syzoj", {});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "100\n");
+  EXPECT_EQ(run.standardError, TeamAccepted);
+  WriteFile(dir / "user_out", "1 0.7\n");
+  run = RunProgram(dir, "checker-syzoj", {});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "0\n");
+  EXPECT_EQ(run.standardError, TeamWrong);
+  std::filesystem::remove(dir / "user_out");
+  run = RunProgram(dir, "checker-syzoj", {});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "0\n");
+  EXPECT_EQ(run.standardError, "presentation error: the output file does not exist\n");
+  std::filesystem::remove(dir / "answer");
+  run = RunProgram(dir, "checker-syzoj", {});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "judge failure: the answer file `answer`: no such file (code 2)\n");
 }
 
 // Test systems pass long absolute paths, and paths with blanks.
@@ -283,7 +502,8 @@ TEST(ProtocolsProcess, HelpVersionAndAWrongCommandLine) {
   const struct {
     const char* program;
     int judgeFailure;
-  } programs[] = {{"checker-testlib", 3}, {"checker-ejudge", 6}, {"checker-clics", 1}, {"checker-cms", 1}};
+  } programs[] = {{"checker-testlib", 3}, {"checker-ejudge", 6}, {"checker-clics", 1}, {"checker-cms", 1},
+                  {"checker-sio2", 2},    {"checker-hustoj", 1}, {"checker-lemon", 1}, {"checker-syzoj", 1}};
   for (const auto& p : programs) {
     SCOPED_TRACE(p.program);
     Ran run = RunProgram(dir, p.program, {"--help"});
@@ -295,8 +515,10 @@ TEST(ProtocolsProcess, HelpVersionAndAWrongCommandLine) {
     EXPECT_EQ(run.standardOutput, std::string(p.program) + " 1.0.0\n");
     for (const std::vector<std::string>& wrong :
          {std::vector<std::string>{}, {"in.txt"}, {"--help", "x"}, {"in.txt", "", "ans.txt"}}) {
-      // Two words are ejudge's command line without the answer.
+      // Two words are ejudge's command line without the answer; none is
+      // syzoj's only command line.
       if (wrong.size() == 2 && std::string_view(p.program) == "checker-ejudge") continue;
+      if (wrong.empty() && std::string_view(p.program) == "checker-syzoj") continue;
       run = RunProgram(dir, p.program, wrong);
       EXPECT_EQ(run.status, p.judgeFailure);
       EXPECT_EQ(run.standardOutput, "");
@@ -346,20 +568,57 @@ TEST(ProtocolsProcess, EachProgramTakesTheCommandLinesOfItsSystem) {
       {"checker-cms", {"in.txt", "ans.txt", "out.txt", "batch"}, 0, 0},
       {"checker-cms", {"in.txt", "ans.txt", "out.txt", "outputonly"}, 0, 0},
       {"checker-cms", {"in.txt", "ans.txt", "out.txt", "batch", "x"}, 1, 1},
+      {"checker-sio2", {"in.txt", "out.txt", "ans.txt"}, 0, 0},
+      {"checker-sio2", {"in.txt", "out.txt", "ans.txt", "x"}, 2, 2},
+      {"checker-hustoj", {"in.txt", "ans.txt", "out.txt"}, 0, 1},
+      {"checker-hustoj", {"in.txt", "ans.txt", "out.txt", "x"}, 1, 1},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "10", "score.txt", "message.txt"}, 0, 0},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "0012", "score.txt", "message.txt"}, 0, 0},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "10", "score.txt"}, 1, 1},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "1.5", "score.txt", "message.txt"}, 1, 1},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "-1", "score.txt", "message.txt"}, 1, 1},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "1234567890", "score.txt", "message.txt"}, 1, 1},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "10", "score.txt", "message.txt", "x"}, 1, 1},
+      {"checker-syzoj", {}, 0, 0},
+      {"checker-syzoj", {"input", "user_out", "answer"}, 1, 1},
+  };
+  // The status of a command line that fits no rule.
+  const auto usageStatus = [](std::string_view program) {
+    return program == "checker-testlib" ? 3 : program == "checker-ejudge" ? 6 : program == "checker-sio2" ? 2 : 1;
   };
   for (const auto& line : lines) {
     std::string words;
     for (const std::string& word : line.words) words += " " + word;
     SCOPED_TRACE(line.program + words);
-    const bool clics = std::string_view(line.program) == "checker-clics";
-    const bool cms = std::string_view(line.program) == "checker-cms";
+    const std::string_view program = line.program;
+    const bool clics = program == "checker-clics";
+    const bool cms = program == "checker-cms";
+    const bool refused = line.accepted == line.rejected && line.accepted == usageStatus(program);
     for (const bool rightOutput : {true, false}) {
       const std::string& output = rightOutput ? right : wrong;
       WriteFile(dir / "out.txt", output);
+      PlaceForSyzoj(dir);
       const Ran run = RunProgram(dir, line.program, line.words, clics ? output : std::string());
       EXPECT_EQ(run.status, rightOutput ? line.accepted : line.rejected);
       if (cms && run.status == 0) {
         EXPECT_EQ(run.standardOutput, rightOutput ? "1.0\n" : "0.0\n");
+      }
+      // The verdict where the system reads it.
+      const std::string verdict = refused ? "SE" : rightOutput ? "AC" : "WA";
+      if (program == "checker-sio2") {
+        EXPECT_EQ(AsSio2ReadsIt(run).verdict, verdict);
+      }
+      if (program == "checker-syzoj") {
+        EXPECT_EQ(AsSyzojReadsIt(run).verdict, verdict);
+      }
+      if (program == "checker-lemon") {
+        const std::string_view score = line.words[3];
+        EXPECT_EQ(AsLemonReadsIt(run, dir, refused ? 0 : std::stoi(std::string(score))).verdict, verdict);
+        if (!refused) {
+          EXPECT_EQ(ReadFile(dir / "score.txt"), rightOutput ? std::string(score) + "\n" : "0\n");
+        }
+        std::filesystem::remove(dir / "score.txt");
+        std::filesystem::remove(dir / "message.txt");
       }
       // The files the system reads: testlib's report, plain or XML as the
       // switch says, and the feedback with the flags' line where it has one.
@@ -378,7 +637,7 @@ TEST(ProtocolsProcess, EachProgramTakesTheCommandLinesOfItsSystem) {
         std::filesystem::remove(dir / "feedback/judgemessage.txt");
         std::filesystem::remove(dir / "feedback/teammessage.txt");
       }
-      if (run.status == 3 || run.status == 6 || (cms && run.status == 1)) {
+      if (refused) {
         EXPECT_EQ(run.standardError.rfind(std::string("usage: ") + line.program + " ", 0), 0u) << run.standardError;
       }
     }
@@ -406,7 +665,7 @@ TEST(ProtocolsProcess, ClicsSaysTheDefaultValidatorsFlagsAreIgnored) {
   std::filesystem::create_directory(dir / "feedback");
   WriteFile(dir / "in.txt", "1 0 1\n");
   WriteFile(dir / "ans.txt", "1 0.5\n");
-  const std::string accepted = "accepted: all 1 hours, every load within 0.00100001 of the jury's\n";
+  const std::string accepted = "accepted: the 1 hour, its load within 0.00100001 of the jury's\n";
   Ran run = RunProgram(dir, "checker-clics",
                        {"in.txt", "ans.txt", "feedback", "float_relative_tolerance", "1e-6", "case_sensitive"},
                        "1 0.5\n");

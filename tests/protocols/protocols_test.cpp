@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "describe.h"
 #include "fake_host.h"
 #include "judge_files.h"
@@ -14,12 +21,12 @@ namespace {
 
 struct Case {
   const char* what;
-  const char* input;
-  const char* answer;
-  const char* output;  // nullptr: missing
+  std::string input;
+  std::string answer;
+  std::optional<std::string> output;  // nullopt: missing
   Ruling ruling;
-  const char* judge;  // the judge's message, after the verdict word
-  const char* team;   // the team's, where it differs
+  std::string judge;         // the judge's message, after the verdict word
+  std::optional<std::string> team;  // the team's, where it differs
 };
 
 const FileNames Names{"in", "ans", "out"};
@@ -37,9 +44,14 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
        "all 2 hours, every load within 0.00100001 of the jury's", "every load within 0.00100001 of the jury's"},
       {"no hours", "1 0 0", "", "\n", Ruling::Accepted, "no hours to judge, and nothing but blanks in the output",
        "every load within 0.00100001 of the jury's"},
-      {"empty output", "1 0 2", "1 0.5\n2 0.5\n", "", Ruling::PresentationError, "the output is empty", nullptr},
+      {"one hour", "1 0 1", "1 0.5\n", "1 0.5\n", Ruling::Accepted, "the 1 hour, its load within 0.00100001 of the jury's",
+       "every load within 0.00100001 of the jury's"},
+      {"empty output", "1 0 2", "1 0.5\n2 0.5\n", "", Ruling::PresentationError,
+       "the output is empty or holds only blanks", std::nullopt},
+      {"blanks alone", "1 0 2", "1 0.5\n2 0.5\n", " \t ", Ruling::PresentationError,
+       "the output is empty or holds only blanks", std::nullopt},
       {"blank output", "1 0 2", "1 0.5\n2 0.5\n", " \n\n", Ruling::PresentationError,
-       "the output holds only blank lines", nullptr},
+       "the output holds only blank lines", std::nullopt},
       {"load", "1 0 2", "1 0.5\n2 0.5105\n", "1 0.5\n2 0.512\n", Ruling::WrongAnswer,
        "hour 2 on line 2: load `0.512` against the jury's `0.5105`, difference 0.0015 over the tolerance 0.00100001",
        "hour 2 on line 2: load `0.512` is more than 0.00100001 from the jury's"},
@@ -58,18 +70,28 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
        "0.00100001",
        "hour 1 on line 1: load `1e4932` is more than 0.00100001 from the jury's"},
       {"hour", "1 0 2", "1 0.5\n2 0.5\n", "1 0.5\n\n3 0.5\n", Ruling::WrongAnswer, "hour 2 on line 3 is numbered `3`",
-       nullptr},
+       std::nullopt},
       {"ends early", "1 0 999", "1 0.5\n2 0.5\n", "1 0.5\n", Ruling::PresentationError,
        "hour 2 on line 2: the output ends, after hour 1 of 999", "hour 2 on line 2: the output ends, after hour 1"},
       {"extra on the load's line", "1 0 1", "1 0", "1\n0 abc\n", Ruling::PresentationError,
-       "hour 1 on line 2: extra text `abc` after the load", nullptr},
+       "hour 1 on line 2: extra text `abc` after the load", std::nullopt},
       {"extra after the last hour", "1 0 1", "1 0.5", "1 0.5\n\n\x7f\xff", Ruling::PresentationError,
        "line 3, after the last hour (1): extra text `\\x7F\\xFF`", "line 3, after the last hour: extra text `\\x7F\\xFF`"},
+      {"a line where a test of no hours has none", "1 0 0", "", "\n1 0.5\n", Ruling::PresentationError,
+       "line 2, in a test of no hours: extra text `1`", "line 2, where the output should end: extra text `1`"},
+      // The reader takes 64 bytes of a load; the message says so rather than
+      // show the rest as text of its own.
+      {"load of 73 characters", "1 0 1", "1 0.5", "1 0.5" + std::string(70, '0'), Ruling::PresentationError,
+       "hour 1 on line 1: the load is longer than 64 characters, the most the task's reader takes; it begins `0.5" +
+           std::string(61, '0') + "`",
+       std::nullopt},
+      {"load of 64 characters and a word", "1 0 1", "1 0.5", "1 0.5" + std::string(61, '0') + " x",
+       Ruling::PresentationError, "hour 1 on line 1: extra text `x` after the load", std::nullopt},
       {"no number in the output", "1 0 1", "1 0.5", "1 0,5\n", Ruling::PresentationError,
-       "hour 1 on line 1: `0,5` is no valid number", nullptr},
+       "hour 1 on line 1: `0,5` is no valid number", std::nullopt},
       {"overflow", "1 0 1", "1 -1e4932", "1 1e4932", Ruling::WrongAnswer,
-       "hour 1 on line 1: the loads are so far apart that their difference overflows", nullptr},
-      {"output missing", "1 0 1", "1 1", nullptr, Ruling::PresentationError, "the output file `out` does not exist",
+       "hour 1 on line 1: the loads are so far apart that their difference overflows", std::nullopt},
+      {"output missing", "1 0 1", "1 1", std::nullopt, Ruling::PresentationError, "the output file `out` does not exist",
        "the output file does not exist"},
       {"no number in the answer", "1 0 2", "1 0.5\n\n2 a`b\n", "1 0.5\n2 0.5\n", Ruling::JudgeFailure,
        "the answer file `ans` on line 3 (hour 2): `a\\x60b` is no valid number", "the jury's files cannot be judged"},
@@ -86,19 +108,45 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
        "the jury's files cannot be judged"},
       {"answer numbered wrong", "1 0 3", "1 0.5\n\n3 0.5\n", "1 0.5\n2 0\n3 0\n", Ruling::JudgeFailure,
        "the answer file `ans` on line 3: the line of hour 2 of 3 is numbered `3`", "the jury's files cannot be judged"},
+      // A jury's number longer than the reader takes would be read as its
+      // first bytes, and its rest blamed on the output.
+      {"hour count of 34 characters", "1 0 " + std::string(32, '0') + "10", "", "1 0.5\n", Ruling::JudgeFailure,
+       "the input file `in` on line 1: a number of 34 characters, longer than the 32 that the task's reader takes "
+       "for an integer; it begins `" + std::string(32, '0') + "`",
+       "the jury's files cannot be judged"},
+      {"first number of 40 characters", "\n" + std::string(39, '0') + "1 0 1", "1 0", "1 0", Ruling::JudgeFailure,
+       "the input file `in` on line 2: a number of 40 characters, longer than the 32 that the task's reader takes "
+       "for an integer; it begins `" + std::string(32, '0') + "`",
+       "the jury's files cannot be judged"},
+      {"answer load of 66 characters", "1 0 1", "1 " + std::string(63, '0') + "0.5", "1 0.5\n", Ruling::JudgeFailure,
+       "the answer file `ans` on line 1 (hour 1): a number of 66 characters, longer than the 64 that the task's "
+       "reader takes for a real; it begins `" + std::string(64, '0') + "`",
+       "the jury's files cannot be judged"},
+      {"answer hour of 65 characters", "1 0 2", "1 0\n" + std::string(64, '0') + "2 0", "1 0\n2 0", Ruling::JudgeFailure,
+       "the answer file `ans` on line 2 (hour 2): a number of 65 characters, longer than the 64 that the task's "
+       "reader takes for a real; it begins `" + std::string(64, '0') + "`",
+       "the jury's files cannot be judged"},
+      {"jury's numbers of 32 and 64 characters", "1 0 " + std::string(31, '0') + "1",
+       "1 0." + std::string(62, '0') + "\n", "1 0", Ruling::Accepted,
+       "the 1 hour, its load within 0.00100001 of the jury's", "every load within 0.00100001 of the jury's"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    FakeHost host;
-    host.files["in"] = c.input;
-    host.files["ans"] = c.answer;
-    if (c.output != nullptr) host.files["out"] = c.output;
-    const Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
-    EXPECT_EQ(judged.ruling, c.ruling);
-    EXPECT_EQ(judged.forJudge, Line(c.ruling, c.judge));
-    EXPECT_EQ(judged.JudgeMessage(), c.judge);
-    EXPECT_EQ(judged.forTeam, Line(c.ruling, c.team != nullptr ? c.team : c.judge));
-    EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
+  // Whole reads, and reads that end anywhere: inside a token, behind one
+  // that fills the reader's limit.
+  for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}, std::size_t{7}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", reads of " + std::to_string(chunk));
+      FakeHost host;
+      host.readChunk = chunk;
+      host.files["in"] = c.input;
+      host.files["ans"] = c.answer;
+      if (c.output) host.files["out"] = *c.output;
+      const Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+      EXPECT_EQ(judged.ruling, c.ruling);
+      EXPECT_EQ(judged.forJudge, Line(c.ruling, c.judge));
+      EXPECT_EQ(judged.JudgeMessage(), c.judge);
+      EXPECT_EQ(judged.forTeam, Line(c.ruling, c.team ? *c.team : c.judge));
+      EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
+    }
   }
 }
 
@@ -260,7 +308,7 @@ TEST(Protocols, FeedbackFilesJoinTheFolderWithTheHostsSeparator) {
     host.standardInput = "1 0.5\n";
     const std::string_view arguments[] = {"in", "ans", c.folder};
     EXPECT_EQ(RunProtocol(Clics, arguments), 42);
-    EXPECT_EQ(host.files[c.file], "accepted: all 1 hours, every load within 0.00100001 of the jury's\n");
+    EXPECT_EQ(host.files[c.file], "accepted: the 1 hour, its load within 0.00100001 of the jury's\n");
   }
 }
 
@@ -275,6 +323,77 @@ TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
   EXPECT_EQ(host.files["report.xml"],
             "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"fail\">the input file "
             "`&#x432;&#x445;&#x43e;&#x434; &#x5165;&#x529b;.txt`: no such file (code 2)</result>\n");
+}
+
+// A row may cut a message where its system would: the first bytes and the
+// line end, and a message that fits whole.
+TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
+  static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
+  const auto run = [&](std::size_t cut) {
+    const Delivery deliveries[] = {{When::Always, Text::TeamMessage, Channel::StandardOutput, {}, Slot::Ignored, {}, cut}};
+    const Protocol row{"cut", "usage: cut\n", {slots, 3, false}, {0, 0, 0, 1}, protocol_rows::PlainWords, deliveries};
+    FakeHost host;
+    host.files["in"] = "1 0 1";
+    host.files["ans"] = "1 0.5";
+    host.files["out"] = "1 0.7";
+    const std::string_view arguments[] = {"in", "out", "ans"};
+    EXPECT_EQ(RunProtocol(row, arguments), 0);
+    return host.standardOutput;
+  };
+  const std::string whole = run(0);
+  ASSERT_EQ(whole, "wrong answer: hour 1 on line 1: load `0.7` is more than 0.00100001 from the jury's\n");
+  EXPECT_EQ(run(whole.size() - 1), whole);
+  EXPECT_EQ(run(whole.size() - 2), whole.substr(0, whole.size() - 2) + "\n");
+  EXPECT_EQ(run(12), "wrong answer\n");
+}
+
+// A judgement that runs out of memory leaves no file of the row with an
+// older run's verdict: each holds what a judge failure writes there, or
+// nothing; standard output gets the judge failure's texts that go there.
+TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
+  const struct {
+    const char* program;
+    std::vector<std::string_view> arguments;
+    std::map<std::string, std::string> files;  // after the run; each held "ok stale" before
+    std::string standardOutput;
+  } cases[] = {
+      {"checker-testlib", {"in", "out", "ans", "report"}, {{"report", "FAIL out of memory\n"}}, ""},
+      {"checker-testlib",
+       {"in", "out", "ans", "report", "-appes"},
+       {{"report", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"fail\">out of memory</result>\n"}},
+       ""},
+      {"checker-clics",
+       {"in", "ans", "feedback"},
+       {{"feedback/judgemessage.txt", "judge failure: out of memory\n"}, {"feedback/teammessage.txt", ""}},
+       ""},
+      {"checker-lemon",
+       {"in", "out", "ans", "10", "score", "message"},
+       {{"score", "0\n"}, {"message", "judge failure: out of memory\n"}},
+       ""},
+      {"checker-hustoj", {"in", "ans", "out"}, {}, std::string(protocol_rows::HustojWords.judgeFailure) + "out of memory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    const Protocol* row = nullptr;
+    for (const Protocol& protocol : Protocols) {
+      if (protocol.name == c.program) row = &protocol;
+    }
+    ASSERT_NE(row, nullptr);
+    FakeHost host;
+    host.files["in"] = "1 0 1";
+    host.files["ans"] = "1 0.5";
+    host.files["out"] = "1 0.5";
+    host.standardInput = "1 0.5";
+    host.directories.insert("feedback");
+    for (const auto& [name, text] : c.files) host.files[name] = "ok stale\n";
+    host.inject = [&host](const HostCall& call) -> std::optional<HostOutcome> {
+      if (call.kind == HostCallKind::Read && host.NameOf(call.handle) == "ans") throw std::bad_alloc();
+      return std::nullopt;
+    };
+    EXPECT_EQ(RunProtocol(*row, c.arguments), row->statuses.judgeFailure);
+    for (const auto& [name, text] : c.files) EXPECT_EQ(host.files[name], text) << name;
+    EXPECT_EQ(host.standardOutput, c.standardOutput);
+  }
 }
 
 }  // namespace
