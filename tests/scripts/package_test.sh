@@ -46,7 +46,7 @@ for needs in 'kattis-2023-07/testprob needs a statement' 'kattis-legacy/testprob
   grep -q "^package: $needs" stderr || fail "no line saying: $needs"
 done
 [ "$(wc -l <stderr)" = 3 ] || fail "more than one line for each system: $(cat stderr)"
-[ "$(ls out)" = "$(printf '%s\n' cms domjudge.zip ejudge kattis-2023-07 kattis-legacy testlib)" ] ||
+[ "$(ls out | tr '\n' ' ')" = "cms domjudge.zip ejudge hustoj kattis-2023-07 kattis-legacy lemon sio2 syzoj testlib " ] ||
   fail "out/ holds $(ls out | tr '\n' ' ')"
 
 # pairs DIR IN ANS: every DIR/*IN has its DIR/*ANS and back; prints the stems.
@@ -163,6 +163,57 @@ done
 status=0
 ./check "$testlib/tests/02" wrong-output.txt "$testlib/tests/02.a" 2>/dev/null || status=$?
 [ "$status" = 1 ] || fail "testlib: a wrong output: $status"
+
+# --- SIO2: in/ and out/ paired by name, the checker built from prog/ and
+# run as ./chk in out hint; line 1 of standard output is the verdict.
+sio2=out/sio2/testprob
+grep -qx 'title: Hourly load' "$sio2/config.yml" || fail "sio2: config.yml has no title"
+g++ -std=c++20 -O2 -o chk "$sio2/prog/testprobchk.cpp" || fail "sio2: prog/testprobchk.cpp does not compile"
+for test in "$sio2"/in/testprob*.in; do
+  stem=$(basename "$test" .in)
+  [ -f "$sio2/out/$stem.out" ] || fail "sio2: $stem.in has no out/$stem.out"
+  verdict=$(./chk "$test" "$sio2/out/$stem.out" "$sio2/out/$stem.out" 2>/dev/null | head -n 1) ||
+    fail "sio2: $stem: status $?"
+  [ "$verdict" = OK ] || fail "sio2: $stem: $verdict"
+done
+[ "$(./chk "$sio2/in/testprob1a.in" wrong-output.txt "$sio2/out/testprob1a.out" 2>/dev/null | head -n 1)" != OK ] ||
+  fail "sio2: a wrong output is OK"
+
+# --- HUSTOJ: spj <input> <answer> <output>, the exit status alone.
+hustoj=out/hustoj
+[ "$(mode "$hustoj/spj")" = 755 ] || fail "hustoj: spj is not executable"
+for stem in $(pairs "$hustoj" .in .out); do
+  "$hustoj/spj" "$stem.in" "$stem.out" "$stem.out" >/dev/null 2>&1 || fail "hustoj: ${stem##*/}: status $?"
+done
+! "$hustoj/spj" "$hustoj/2.in" "$hustoj/2.out" wrong-output.txt >/dev/null 2>&1 || fail "hustoj: a wrong output passes"
+
+# --- Lemon: checker <input> <output> <answer> <full score> <score file> <message file>.
+lemon=out/lemon
+for stem in $(pairs "$lemon" .in .ans); do
+  "$lemon/checker-lemon" "$stem.in" "$stem.ans" "$stem.ans" 10 score message 2>/dev/null ||
+    fail "lemon: ${stem##*/}: status $?"
+  [ "$(cat score)" = 10 ] || fail "lemon: ${stem##*/}: score $(cat score)"
+done
+"$lemon/checker-lemon" "$lemon/2.in" wrong-output.txt "$lemon/2.ans" 10 score message 2>/dev/null
+[ "$(cat score)" = 0 ] || fail "lemon: a wrong output scores $(cat score)"
+
+# --- Hydro's syzoj mode: config.yaml names the checker, which runs with no
+# arguments beside input, user_out, answer and code; standard output the score.
+syzoj=out/syzoj
+grep -qx 'checker_type: syzoj' "$syzoj/config.yaml" && grep -qx 'checker: checker.cpp' "$syzoj/config.yaml" ||
+  fail "syzoj: config.yaml: $(cat "$syzoj/config.yaml")"
+g++ -std=c++20 -O2 -o syzoj-checker "$syzoj/checker.cpp" || fail "syzoj: checker.cpp does not compile"
+for stem in $(pairs "$syzoj" .in .out); do
+  for output in "$stem.out" wrong-output.txt; do
+    rm -rf run && mkdir run && cp "$stem.in" run/input && cp "$stem.out" run/answer && cp "$output" run/user_out &&
+      : >run/code
+    score=$(cd run && ../syzoj-checker 2>/dev/null) || fail "syzoj: ${stem##*/}: status $?"
+    case $output in
+      wrong-output.txt) [ "$score" = 0 ] || fail "syzoj: a wrong output scores $score" ;;
+      *) [ "$score" = 100 ] || fail "syzoj: ${stem##*/}: score $score" ;;
+    esac
+  done
+done
 
 # --- With the judge's statement and solution: where each goes, and no notes
 # for Kattis; a second run replaces the entries and keeps the rest.
