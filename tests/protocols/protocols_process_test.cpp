@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host.h"
 #include "lone_line_feeds.h"
 #include "process.h"
 #include "programs.h"
@@ -331,13 +332,14 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   EXPECT_FALSE(FileExists(feedback + "/teammessage.txt"));
 
   // No feedback directory: nowhere to put the message, which standard error
-  // then holds, once, behind the failure.
+  // then holds, once, behind the failure. The program joins the folder with
+  // its system's separator, which is the test's own.
   WriteFile(dir / "ans.txt", "1 0.5\n2 0.25\n");
   run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", "missing"}, "1 0.5\n2 0.25\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.standardError,
-            "judge failure: cannot write `missing/judgemessage.txt` (code 3), after the judgement: accepted: all 2 hours, "
-            "every load within 0.00100001 of the jury's\n");
+  EXPECT_EQ(run.standardError, std::string("judge failure: cannot write `missing") + SystemHost().FolderSeparator() +
+                                   "judgemessage.txt` (code 3), after the judgement: accepted: all 2 hours, "
+                                   "every load within 0.00100001 of the jury's\n");
   EXPECT_FALSE(FileExists(dir / "missing"));
 }
 
