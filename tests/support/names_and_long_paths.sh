@@ -7,16 +7,16 @@
 # once under each code page of CODE_PAGES: a name means the same file and
 # shows as the same text whatever the machine's code page.
 #
-# usage: names_and_long_paths.sh CHECKER TESTLIB CMS EJUDGE CLICS
+# usage: names_and_long_paths.sh CHECKER TESTLIB CMS EJUDGE CLICS SIO2 HUSTOJ LEMON
 #   LOADER      the words that run a program (Wine's loader, an emulator), or
 #               empty
 #   CODE_PAGES  for Windows programs: "locale:code-page ..." to run under,
 #   CODE_PAGE   and the program that prints the code page the locale gives
 #   KIT_PROGRAM_DIR  where set, the programs of these names there instead
 set -u
-checker=$1 testlib=$2 cms=$3 ejudge=$4 clics=$5
+checker=$1 testlib=$2 cms=$3 ejudge=$4 clics=$5 sio2=$6 hustoj=$7 lemon=$8
 if [ -n "${KIT_PROGRAM_DIR:-}" ]; then
-  for role in checker testlib cms ejudge clics; do
+  for role in checker testlib cms ejudge clics sio2 hustoj lemon; do
     eval "$role=\$KIT_PROGRAM_DIR/\$(basename \"\$$role\")"
   done
 fi
@@ -117,6 +117,28 @@ judge() {
   run "$clics" "$in" "$missing" "$feedback"
   expect 1 "" "judge failure: the answer file \`$missing\`: no such file (code 2)$nl"
   same "$work/$feedback/judgemessage.txt" "judge failure: the answer file \`$missing\`: no such file (code 2)$nl"
+
+  run "$sio2" "$in" "$out" "$ans"
+  expect 0 "OK${nl}accepted: $team${nl}100$nl" ""
+  run "$sio2" "$in" "$out" "$missing"
+  expect 2 "" "judge failure: the answer file \`$missing\`: no such file (code 2)$nl"
+
+  run "$hustoj" "$in" "$ans" "$out"
+  expect 0 "accepted: $team$nl" "accepted: $team$nl"
+  run "$hustoj" "$in" "$missing" "$out"
+  jury="jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no status for it): "
+  expect 1 "${jury}the answer file \`$missing\`: no such file (code 2)$nl" \
+    "${jury}the answer file \`$missing\`: no such file (code 2)$nl"
+
+  # The report's name serves as the score file's, the output's with a
+  # suffix as the message file's.
+  run "$lemon" "$in" "$out" "$ans" 10 "$report" "$out.message"
+  expect 0 "" "accepted: $ok$nl"
+  same "$work/$report" "10$nl"
+  same "$work/$out.message" "accepted: $team$nl"
+  run "$lemon" "$in" "$out" "$missing" 10 "$report" "$out.message"
+  expect 1 "" "judge failure: the answer file \`$missing\`: no such file (code 2)$nl"
+  same "$work/$report" "0$nl"
 }
 
 # The names in each script, and a deep folder past MAX_PATH.
@@ -156,6 +178,14 @@ all_runs() {
   run "$clics" "${l}in.txt" "${l}ans.txt" "${l}feedback"
   expect 42 "" ""
   same "$work/$deep/feedback/judgemessage.txt" "accepted: $ok$nl"
+  run "$sio2" "${l}in.txt" "${l}out.txt" "${l}ans.txt"
+  expect 0 "OK${nl}accepted: $team${nl}100$nl" ""
+  run "$hustoj" "${l}in.txt" "${l}ans.txt" "${l}out.txt"
+  expect 0 "accepted: $team$nl" "accepted: $team$nl"
+  rm -f "$work/$deep/report.txt"
+  run "$lemon" "${l}in.txt" "${l}out.txt" "${l}ans.txt" 10 "${l}report.txt" "${l}feedback${sep}message.txt"
+  expect 0 "" "accepted: $ok$nl"
+  same "$work/$deep/report.txt" "10$nl"
 }
 
 if [ -z "$windows" ]; then
