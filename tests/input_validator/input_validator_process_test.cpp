@@ -13,22 +13,6 @@
 
 namespace {
 
-struct Ran {
-  int status;
-  std::string standardOutput;
-  std::string standardError;
-};
-
-Ran RunProgram(const TemporaryDirectory& dir, std::string_view program, const std::vector<std::string>& arguments,
-               const std::string& standardInput = {}) {
-  ProcessOptions options;
-  options.workingDirectory = dir.path();
-  options.standardInput = standardInput;
-  options.standardErrorPath = dir / "stderr.txt";
-  const ProcessResult result = RunProcess(ProgramCommand(program, arguments), options);
-  return {result.exitStatus, result.output, ReadFile(dir / "stderr.txt")};
-}
-
 // What testlib's checker writes before the message of a fault of the input
 // file, which names the file by its argument.
 const std::string InputFault = "FAIL the input file `in.txt`";

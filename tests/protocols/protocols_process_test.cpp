@@ -23,28 +23,6 @@ namespace {
 
 enum class Expect { Accepted, WrongAnswer, PresentationError, JudgeFailure };
 
-struct Ran {
-  int status;
-  std::string standardOutput;
-  std::string standardError;
-};
-
-std::vector<std::string> Command(std::string_view program, const std::vector<std::string>& arguments) {
-  std::vector<std::string> command = ProgramCommand(program);
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  return command;
-}
-
-Ran RunProgram(const TemporaryDirectory& dir, std::string_view program, const std::vector<std::string>& arguments,
-               const std::string& standardInput = {}) {
-  ProcessOptions options;
-  options.workingDirectory = dir.path();
-  options.standardInput = standardInput;
-  options.standardErrorPath = dir / "stderr.txt";
-  const ProcessResult result = RunProcess(Command(program, arguments), options);
-  return {result.exitStatus, result.output, ReadFile(dir / "stderr.txt")};
-}
-
 struct Case {
   const char* name;
   std::optional<std::string> input;

@@ -53,3 +53,13 @@ std::vector<std::string> ProgramCommand(std::string_view name, const std::vector
   command.insert(command.end(), arguments.begin(), arguments.end());
   return command;
 }
+
+Ran RunProgram(const TemporaryDirectory& dir, std::string_view name, const std::vector<std::string>& arguments,
+               const std::string& standardInput) {
+  ProcessOptions options;
+  options.workingDirectory = dir.path();
+  options.standardInput = standardInput;
+  options.standardErrorPath = dir / "stderr.txt";
+  const ProcessResult result = RunProcess(ProgramCommand(name, arguments), options);
+  return {result.exitStatus, result.output, ReadFile(dir / "stderr.txt")};
+}
