@@ -44,9 +44,8 @@ std::string RejectionMessage(const Rejected& verdict, Reader reader) {
                " characters, the most the task's reader takes; it begins " + Quoted(verdict.contestantLoad.View());
       }
       return place + ": " + ExtraText(verdict.extraText) + " after the load";
-    case Check::HourNumber:
-      if (!verdict.contestantHour.View().empty()) return place + " is numbered " + Quoted(verdict.contestantHour.View());
-      // No hour at all: the output ended before it.
+    case Check::HourNumber: return place + " is numbered " + Quoted(verdict.contestantHour.View());
+    case Check::OutputEndsEarly:
       // An output of blanks alone on its one line reads as one that is empty.
       if (verdict.hour <= 1) {
         return verdict.outputLine <= 1 ? "the output is empty or holds only blanks" : "the output holds only blank lines";
@@ -132,23 +131,38 @@ std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::s
 }
 
 // What is wrong with the jury's file, after the file's name and line.
-std::string JuryFaultReason(const Failure& failure) {
-  const std::string ofHours = "hour " + Number(failure.hour) + " of " + Number(failure.hourCount);
-  switch (failure.juryFault) {
+std::string JuryFaultReason(const JuryFileFault& found) {
+  const std::string ofHours = "hour " + Number(found.hour) + " of " + Number(found.hourCount);
+  switch (found.fault) {
     case JuryFault::InputEnds: return "the file ends before its third number, the hour count";
-    case JuryFault::NegativeHourCount: return "the hour count " + Quoted(failure.token.View()) + " is negative";
+    case JuryFault::NegativeHourCount: return "the hour count " + Quoted(found.token.View()) + " is negative";
     case JuryFault::AnswerEnds: return "the file ends before " + ofHours + " has both its values";
-    case JuryFault::AnswerHourNumber:
-      return "the line of " + ofHours + " is numbered " + Quoted(failure.token.View());
+    case JuryFault::AnswerHourNumber: return "the line of " + ofHours + " is numbered " + Quoted(found.token.View());
     case JuryFault::NumberTooLong: {
-      const bool integer = failure.file == FailedFile::Input;
-      return "a number of " + Number(failure.numberLength) + " characters, longer than the " +
-             Number(static_cast<std::int64_t>(failure.token.View().size())) + " that the task's reader takes for " +
-             (integer ? "an integer" : "a real") + "; it begins " + Quoted(failure.token.View());
+      const bool integer = found.file == FailedFile::Input;
+      return "a number of " + Number(found.numberLength) + " characters, longer than the " +
+             Number(static_cast<std::int64_t>(found.token.View().size())) + " that the task's reader takes for " +
+             (integer ? "an integer" : "a real") + "; it begins " + Quoted(found.token.View());
     }
-    case JuryFault::None: break;
   }
   return "rejected";
+}
+
+// The file and line where the judgement stopped, for the judge: a token in
+// the line of an hour (every file's but the input's) names that hour too.
+std::string FileAndLine(std::int64_t line, std::int32_t hour, bool tokenOfAnHour) {
+  std::string where = line > 0 ? " on line " + Number(line) : std::string();
+  if (tokenOfAnHour && hour > 0) where += " (hour " + Number(hour) + ")";
+  return where;
+}
+
+std::string JuryFaultMessage(const JuryFileFault& found, const FileNames& names, std::string_view lead,
+                             Reader reader) {
+  if (reader == Reader::Team) return std::string(lead) + "the jury's files cannot be judged";
+  const FailedFileName file = NameOf(found.file, names);
+  const std::string where = FileAndLine(found.line, found.hour, found.fault == JuryFault::NumberTooLong);
+  return AroundName(std::string(lead) + "the " + std::string(file.role) + " file ", file.name,
+                    where + ": " + JuryFaultReason(found));
 }
 
 std::string FailureMessage(const Failure& failure, const FileNames& names, std::string_view lead, Reader reader) {
@@ -157,25 +171,16 @@ std::string FailureMessage(const Failure& failure, const FileNames& names, std::
     return OutputFaultMessage(*fault, failure, lead, file.name, reader);
   }
   if (reader == Reader::Team) return std::string(lead) + "the jury's files cannot be judged";
-  std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
-  // A token that is no number stands in the line of an hour, except in the
-  // input file.
-  if ((failure.code == CodeInvalidNumber || failure.juryFault == JuryFault::NumberTooLong) && failure.hour > 0) {
-    where += " (hour " + Number(failure.hour) + ")";
-  }
-  std::string reason;
-  if (failure.juryFault != JuryFault::None) {
-    reason = JuryFaultReason(failure);
-  } else if (failure.code == CodeInvalidNumber) {
-    reason = Quoted(failure.token.View()) + " is no valid number";
-  } else {
-    reason = std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
-  }
+  const bool noNumber = failure.code == CodeInvalidNumber;
+  const std::string where = FileAndLine(failure.line, failure.hour, noNumber);
+  const std::string reason = noNumber ? Quoted(failure.token.View()) + " is no valid number"
+                                      : std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
   return AroundName(std::string(lead) + "the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
 }
 
 std::string Described(const Outcome& outcome, const FileNames& names, std::string_view lead, Reader reader) {
   if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, lead, reader);
+  if (const auto* fault = std::get_if<JuryFileFault>(&outcome)) return JuryFaultMessage(*fault, names, lead, reader);
   std::string message;
   if (const auto* accepted = std::get_if<Accepted>(&outcome)) {
     message = AcceptedMessage(*accepted, reader);

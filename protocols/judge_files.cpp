@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "io_error.h"
-#include "judgement.h"
 
 namespace {
 
@@ -25,9 +24,9 @@ Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictW
   return {ruling, std::move(forJudge), word.size(), std::move(forTeam)};
 }
 
-std::variant<std::int32_t, Failure> ReadInputFile(std::string_view name) {
+HourCountResult ReadInputFile(std::string_view name) {
   TextReader input(name, ProtocolReading);
-  std::variant<std::int32_t, Failure> read = ReadHourCount(input, JuryChecks);
+  HourCountResult read = ReadHourCount(input, JuryChecks);
   if (input.IsOpen()) {
     // The outcome is decided: a failure to close changes nothing.
     const PendingCodeGuard guard;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "describe.h"
+#include "judgement.h"
 #include "reader_options.h"
 #include "ruling.h"
 
@@ -39,6 +40,6 @@ Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictW
 
 // The input file alone, read as JudgeFiles reads it before it opens the
 // other two (an empty name reads standard input): its hour count, or the
-// failure that would end the judgement there. The file is closed again
-// before it returns.
-std::variant<std::int32_t, Failure> ReadInputFile(std::string_view name);
+// failure or fault that would end the judgement there. The file is closed
+// again before it returns.
+HourCountResult ReadInputFile(std::string_view name);

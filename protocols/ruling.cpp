@@ -8,9 +8,8 @@ Ruling RulingOfRejection(const Rejected& rejected) {
   switch (rejected.check) {
     case Check::LineEnds:
     case Check::OutputEnds: return Ruling::PresentationError;
+    case Check::OutputEndsEarly: return Ruling::PresentationError;
     case Check::HourNumber:
-      // No hour at all: the output ended before it.
-      return rejected.contestantHour.View().empty() ? Ruling::PresentationError : Ruling::WrongAnswer;
     case Check::Load: return Ruling::WrongAnswer;
   }
   return Ruling::JudgeFailure;
@@ -32,6 +31,7 @@ std::optional<OutputFault> OutputFaultOf(const Failure& failure) {
 Ruling RulingOf(const Outcome& outcome) {
   if (std::holds_alternative<Accepted>(outcome)) return Ruling::Accepted;
   if (const auto* rejected = std::get_if<Rejected>(&outcome)) return RulingOfRejection(*rejected);
+  if (std::holds_alternative<JuryFileFault>(outcome)) return Ruling::JudgeFailure;
   const std::optional<OutputFault> fault = OutputFaultOf(std::get<Failure>(outcome));
   if (!fault) return Ruling::JudgeFailure;
   return *fault == OutputFault::Overflow ? Ruling::WrongAnswer : Ruling::PresentationError;
