@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "extended_decimal.h"
+#include "decimal_text.h"
 #include "host_codes.h"
 #include "load_comparison.h"
 #include "ruling.h"

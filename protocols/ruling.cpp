@@ -21,8 +21,9 @@ std::optional<OutputFault> OutputFaultOf(const Failure& failure) {
   if (failure.file != FailedFile::Output) return std::nullopt;
   switch (failure.code) {
     case CodeInvalidNumber: return OutputFault::NoNumber;
-    case CodeFloatingOverflow:
-    case CodeInvalidOperation: return OutputFault::Overflow;
+    // Subtracting two finite loads can overflow, but is never an invalid
+    // operation: overflow is the one arithmetic fault a judgement meets.
+    case CodeFloatingOverflow: return OutputFault::Overflow;
     case CodeNoSuchFile: return OutputFault::Missing;
     default: return std::nullopt;
   }

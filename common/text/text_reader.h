@@ -83,7 +83,6 @@ class TextReader {
   void Close();
 
   bool IsOpen() const { return open_; }
-  const std::string& Name() const { return name_; }
 
   // The bytes of the token that the last ReadInteger, ReadDeferredReal or
   // SkimToken collected, as the file holds them; empty when it found none at

@@ -58,8 +58,6 @@ class TextWriter {
   void Close();
 
   bool IsOpen() const { return open_; }
-  // Bytes written by the program and not yet handed to the system.
-  std::size_t PendingCount() const { return pending_; }
 
  private:
   friend void WriteOutStandardOutputAtEnd();
