@@ -50,9 +50,8 @@ int ValidateInput(std::span<const std::string_view> arguments) {
   const HourCountResult read = ReadInputFile({});
   if (!std::holds_alternative<std::int32_t>(read)) {
     const bool invalid = FaultOfTheInput(read);
-    std::string message = DescribeForJudge(OutcomeOf(read), InputShown, invalid ? InvalidWord : FailureWord);
-    message += '\n';
-    (void)WriteAll(StandardErrorHandle, message);
+    const std::string message = DescribeForJudge(OutcomeOf(read), InputShown);
+    (void)WriteAll(StandardErrorHandle, {invalid ? InvalidWord : FailureWord, message, "\n"});
     return invalid ? InvalidInput : ValidatorFailure;
   }
   (void)WriteAll(StandardErrorHandle,

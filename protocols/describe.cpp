@@ -106,28 +106,26 @@ FailedFileName NameOf(FailedFile file, const FileNames& names) {
 }
 
 // `before`, the quoted `name`, `after`. A file name may be as long as the
-// command line allows: it is copied once, into a message given its whole
-// size, and room for a line end, at the start.
+// command line allows: it is copied once, into a message of its final size.
 std::string AroundName(std::string_view before, std::string_view name, std::string_view after) {
   std::string message;
-  message.reserve(before.size() + QuotedLength(name) + after.size() + 1);
+  message.reserve(before.size() + QuotedLength(name) + after.size());
   message += before;
   AppendQuoted(message, name);
   message += after;
   return message;
 }
 
-std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view lead,
-                               std::string_view name, Reader reader) {
+std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view name, Reader reader) {
   const std::string place = OnLine(failure.hour, failure.line);
   switch (fault) {
-    case OutputFault::NoNumber: return std::string(lead) + place + ": " + Quoted(failure.token.View()) + " is no valid number";
+    case OutputFault::NoNumber: return place + ": " + Quoted(failure.token.View()) + " is no valid number";
     case OutputFault::Overflow:
-      return std::string(lead) + place + ": the loads are so far apart that their difference overflows";
+      return place + ": the loads are so far apart that their difference overflows";
     case OutputFault::Missing: break;
   }
-  if (reader == Reader::Team) return std::string(lead) + "the output file does not exist";
-  return AroundName(std::string(lead) + "the output file ", name, " does not exist");
+  if (reader == Reader::Team) return "the output file does not exist";
+  return AroundName("the output file ", name, " does not exist");
 }
 
 // What is wrong with the jury's file, after the file's name and line.
@@ -156,43 +154,32 @@ std::string FileAndLine(std::int64_t line, std::int32_t hour, bool tokenOfAnHour
   return where;
 }
 
-std::string JuryFaultMessage(const JuryFileFault& found, const FileNames& names, std::string_view lead,
-                             Reader reader) {
-  if (reader == Reader::Team) return std::string(lead) + "the jury's files cannot be judged";
+std::string JuryFaultMessage(const JuryFileFault& found, const FileNames& names, Reader reader) {
+  if (reader == Reader::Team) return "the jury's files cannot be judged";
   const FailedFileName file = NameOf(found.file, names);
   const std::string where = FileAndLine(found.line, found.hour, found.fault == JuryFault::NumberTooLong);
-  return AroundName(std::string(lead) + "the " + std::string(file.role) + " file ", file.name,
+  return AroundName("the " + std::string(file.role) + " file ", file.name,
                     where + ": " + JuryFaultReason(found));
 }
 
-std::string FailureMessage(const Failure& failure, const FileNames& names, std::string_view lead, Reader reader) {
+std::string FailureMessage(const Failure& failure, const FileNames& names, Reader reader) {
   const FailedFileName file = NameOf(failure.file, names);
   if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
-    return OutputFaultMessage(*fault, failure, lead, file.name, reader);
+    return OutputFaultMessage(*fault, failure, file.name, reader);
   }
-  if (reader == Reader::Team) return std::string(lead) + "the jury's files cannot be judged";
+  if (reader == Reader::Team) return "the jury's files cannot be judged";
   const bool noNumber = failure.code == CodeInvalidNumber;
   const std::string where = FileAndLine(failure.line, failure.hour, noNumber);
   const std::string reason = noNumber ? Quoted(failure.token.View()) + " is no valid number"
                                       : std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
-  return AroundName(std::string(lead) + "the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
+  return AroundName("the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
 }
 
-std::string Described(const Outcome& outcome, const FileNames& names, std::string_view lead, Reader reader) {
-  if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, lead, reader);
-  if (const auto* fault = std::get_if<JuryFileFault>(&outcome)) return JuryFaultMessage(*fault, names, lead, reader);
-  std::string message;
-  if (const auto* accepted = std::get_if<Accepted>(&outcome)) {
-    message = AcceptedMessage(*accepted, reader);
-  } else {
-    message = RejectionMessage(std::get<Rejected>(outcome), reader);
-  }
-  // Room for the line end.
-  std::string text;
-  text.reserve(lead.size() + message.size() + 1);
-  text += lead;
-  text += message;
-  return text;
+std::string Described(const Outcome& outcome, const FileNames& names, Reader reader) {
+  if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, reader);
+  if (const auto* fault = std::get_if<JuryFileFault>(&outcome)) return JuryFaultMessage(*fault, names, reader);
+  if (const auto* accepted = std::get_if<Accepted>(&outcome)) return AcceptedMessage(*accepted, reader);
+  return RejectionMessage(std::get<Rejected>(outcome), reader);
 }
 
 }  // namespace
@@ -273,10 +260,10 @@ std::string IgnoredFlagsNote(std::span<const std::string_view> words) {
          Tolerance() + " of the jury's";
 }
 
-std::string DescribeForJudge(const Outcome& outcome, const FileNames& names, std::string_view lead) {
-  return Described(outcome, names, lead, Reader::Judge);
+std::string DescribeForJudge(const Outcome& outcome, const FileNames& names) {
+  return Described(outcome, names, Reader::Judge);
 }
 
-std::string DescribeForTeam(const Outcome& outcome, std::string_view lead) {
-  return Described(outcome, {}, lead, Reader::Team);
+std::string DescribeForTeam(const Outcome& outcome) {
+  return Described(outcome, {}, Reader::Team);
 }
