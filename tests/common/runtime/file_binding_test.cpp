@@ -16,7 +16,7 @@ namespace {
 
 TEST(FileBinding, TheEmptyNameBorrowsAStandardStreamThatCloseLeavesOpen) {
   FakeHost host;
-  host.files["in"] = "x";
+  host.files = {{"in", "1 0 1\r\n"}};
   FileBinding reading("in");
   reading.OpenForReading();
   ASSERT_TRUE(reading.IsOpen());
