@@ -3,25 +3,17 @@
 #include "host_codes.h"
 #include "io_error.h"
 
-void FileBinding::OpenForReading() {
-  if (BorrowsStandardStream()) {
-    handle_ = StandardInputHandle;
-    open_ = true;
-    return;
-  }
-  const HostOutcome outcome = CurrentHost().OpenForReading(name_.c_str());
-  if (outcome.error != 0) return SetIoError(outcome.error);
-  handle_ = static_cast<HostHandle>(outcome.value);
-  open_ = true;
-}
+void FileBinding::OpenForReading() { Bind(StandardInputHandle, &Host::OpenForReading); }
 
-void FileBinding::CreateForWriting() {
+void FileBinding::CreateForWriting() { Bind(StandardOutputHandle, &Host::CreateForWriting); }
+
+void FileBinding::Bind(HostHandle standardStream, HostOutcome (Host::*open)(const char*)) {
   if (BorrowsStandardStream()) {
-    handle_ = StandardOutputHandle;
+    handle_ = standardStream;
     open_ = true;
     return;
   }
-  const HostOutcome outcome = CurrentHost().CreateForWriting(name_.c_str());
+  const HostOutcome outcome = (CurrentHost().*open)(name_.c_str());
   if (outcome.error != 0) return SetIoError(outcome.error);
   handle_ = static_cast<HostHandle>(outcome.value);
   open_ = true;

@@ -41,6 +41,8 @@ class FileBinding {
   // Told by the name, not the handle: a file opened while the process had
   // no standard stream may well get its handle, and must still be closed.
   bool BorrowsStandardStream() const { return name_.empty(); }
+  // Opens the file by `open`, or borrows `standardStream` for the empty name.
+  void Bind(HostHandle standardStream, HostOutcome (Host::*open)(const char*));
 
   std::string name_;
   bool open_ = false;
