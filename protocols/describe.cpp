@@ -175,7 +175,7 @@ std::string FailureMessage(const Failure& failure, const FileNames& names, Reade
   return AroundName("the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
 }
 
-std::string Described(const Outcome& outcome, const FileNames& names, Reader reader) {
+std::string MessageFor(const Outcome& outcome, const FileNames& names, Reader reader) {
   if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, reader);
   if (const auto* fault = std::get_if<JuryFileFault>(&outcome)) return JuryFaultMessage(*fault, names, reader);
   if (const auto* accepted = std::get_if<Accepted>(&outcome)) return AcceptedMessage(*accepted, reader);
@@ -261,9 +261,9 @@ std::string IgnoredFlagsNote(std::span<const std::string_view> words) {
 }
 
 std::string DescribeForJudge(const Outcome& outcome, const FileNames& names) {
-  return Described(outcome, names, Reader::Judge);
+  return MessageFor(outcome, names, Reader::Judge);
 }
 
 std::string DescribeForTeam(const Outcome& outcome) {
-  return Described(outcome, {}, Reader::Team);
+  return MessageFor(outcome, {}, Reader::Team);
 }

@@ -40,7 +40,7 @@ struct TokenLineEndOrMark {
 };
 
 // ParseReal's value of a collected token; 0 and code 106 where it has none.
-Extended Converted(std::string_view token) {
+Extended ValueOfToken(std::string_view token) {
   const RealParse parse = ParseReal(token);
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
@@ -155,7 +155,7 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
       window_.MoveTo(window_.Position() + kept);
       real.text_.AssignShort(word, kept);
       if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, kept)) return real.SetShortDecimal(*digits);
-      return real.SetValue(Converted(real.Text()));
+      return real.SetValue(ValueOfToken(real.Text()));
     }
   }
 
@@ -169,7 +169,7 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   if (length == room && length != RealTokenLimit) length = CollectToken(token.Data(), length, RealTokenLimit);
   token.SetLength(length);
   real.text_ = token;
-  real.SetValue(Converted(token.View()));
+  real.SetValue(ValueOfToken(token.View()));
 }
 
 bool TextReader::TokenContinues() {

@@ -109,9 +109,10 @@ class TextReader {
   std::size_t SkipTokenRest();
 
  private:
-  // What the byte-examining helpers give at the end of input: a source that
-  // gave no bytes or failed to read. The end-of-file mark comes back as
-  // itself, and callers treat it alike.
+  // What Peek, SkipBlanks and SkipUntil give where the data ends: the source
+  // gave no more bytes, or its read failed. The EndOfFileMark byte is no
+  // EndOfInput (they give it as the byte it is), but their callers treat
+  // both alike.
   static constexpr int EndOfInput = -1;
   static constexpr std::size_t WordBytes = ByteWindow::WordBytes;
 
@@ -191,7 +192,8 @@ inline bool TextReader::TakeShortReal(const std::uint8_t* at, std::uint64_t word
 }
 
 inline DeferredReal TextReader::ReadDeferredReal() {
-  // A short token at the read position or behind one blank.
+  // Most values stand at the read position or behind one blank, and most
+  // are short: that case alone is taken inline, from one word of bytes.
   // The byte at End() is one of the window's, stale or 0, and a blank there
   // only takes `at` one beyond the data read, where TakeShortReal refuses it.
   // The word is loaded first and again behind the blank, which compilers

@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "extended_add.h"
 #include "extended_bits.h"
 #include "extended_compare.h"
-#include "extended_sign.h"
 #include "fake_host.h"
 #include "host_codes.h"
 #include "io_error.h"
@@ -142,7 +140,12 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
   }
   host.files["out"] = "1 0.9\r\n2 0.5\r\n3 0.2515\r\n";
   const Rejected verdict = std::get<Rejected>(Judge());
-  EXPECT_EQ(Bits(verdict.difference), Bits(AbsoluteValue(Subtract(verdict.juryLoadValue, verdict.contestantLoadValue).value)));
+  // 0.2515 is read as 0x3FFD:80C49BA5E353F7CF, 0.25 exactly; their
+  // difference is exact (each lies within twice the other), worked out
+  // apart from the arithmetic under test.
+  EXPECT_EQ(Bits(verdict.contestantLoadValue), Bits(0x3FFD, 0x80C49BA5E353F7CF));
+  EXPECT_EQ(Bits(verdict.juryLoadValue), Bits(0x3FFD, 0x8000000000000000));
+  EXPECT_EQ(Bits(verdict.difference), Bits(0x3FF5, 0xC49BA5E353F7CF00));
   EXPECT_FALSE(IsLessOrEqual(verdict.difference, LoadTolerance));
 }
 
