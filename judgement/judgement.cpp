@@ -129,26 +129,28 @@ Outcome Judgement::Run() {
 }
 
 Outcome Judgement::CheckHours(const std::int32_t hourCount) {
-  // Where the judgement stands, for whatever ends it to carry.
-  JudgedHours at{.hour = 0, .hourCount = hourCount};
+  // Where the judgement stands, for whatever ends it to carry: made where
+  // it ends, so that the loop keeps no more than its hour.
+  const JudgedHours beforeTheHours{.hour = 0, .hourCount = hourCount};
   answer_.Open();
-  if (auto failed = EndStatement(AnswerOpened)) return FailureOf(*failed, FailedFile::Answer, at);
+  if (auto failed = EndStatement(AnswerOpened)) return FailureOf(*failed, FailedFile::Answer, beforeTheHours);
   output_.Open();
-  if (auto failed = EndStatement(OutputOpened)) return FailureOf(*failed, FailedFile::Output, at);
+  if (auto failed = EndStatement(OutputOpened)) return FailureOf(*failed, FailedFile::Output, beforeTheHours);
 
-  const auto rejected = [&at](Check check, std::int64_t line) {
+  const auto rejected = [hourCount](Check check, std::int32_t hour, std::int64_t line) {
     Rejected rejection;
     rejection.check = check;
-    rejection.hour = at.hour;
-    rejection.hourCount = at.hourCount;
+    rejection.hour = hour;
+    rejection.hourCount = hourCount;
     rejection.outputLine = line;
     return rejection;
   };
   // The texts of a rejection within an hour are copied only when one is
   // made, from the values that carry them.
-  const auto rejectedInHour = [&rejected](Check check, std::int64_t line, const DeferredReal& contestantHour,
-                                          const DeferredReal& contestantLoad, const DeferredReal& juryLoad) {
-    Rejected rejection = rejected(check, line);
+  const auto rejectedInHour = [&rejected](Check check, std::int32_t hour, std::int64_t line,
+                                          const DeferredReal& contestantHour, const DeferredReal& contestantLoad,
+                                          const DeferredReal& juryLoad) {
+    Rejected rejection = rejected(check, hour, line);
     rejection.contestantHour.Assign(contestantHour.Text());
     rejection.contestantLoad.Assign(contestantLoad.Text());
     rejection.juryLoad.Assign(juryLoad.Text());
@@ -157,7 +159,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
 
   const bool juryChecked = juryFiles_ == JuryFiles::Checked;
   for (const std::int32_t hour : HourRange(1, hourCount)) {
-    at.hour = hour;
+    const JudgedHours at{.hour = hour, .hourCount = hourCount};
     // The values are converted only where a test needs them; unchecked, the
     // jury's hour number is never compared, so never converted.
     const DeferredReal juryHour = answer_.ReadDeferredReal();
@@ -196,7 +198,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     if (auto failed = EndStatement(OutputLineEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
     if (!lineEnds) {
       Rejected rejection =
-          rejectedInHour(Check::LineEnds, output_.LineNumber(), contestantHour, contestantLoad, juryLoad);
+          rejectedInHour(Check::LineEnds, hour, output_.LineNumber(), contestantHour, contestantLoad, juryLoad);
       rejection.extraText = ExtraTextOfOutput();
       rejection.loadTooLong = loadTooLong;
       return rejection;
@@ -214,23 +216,23 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
       // A value read at the end of the file has no text: the output ended
       // before this hour's line, which is no number at all.
       const Check check = contestantHour.Text().empty() ? Check::OutputEndsEarly : Check::HourNumber;
-      return rejectedInHour(check, line, contestantHour, contestantLoad, juryLoad);
+      return rejectedInHour(check, hour, line, contestantHour, contestantLoad, juryLoad);
     }
     if (load.fault != 0) return FailureOf({load.fault, LoadsSubtracted}, FailedFile::Output, at, line);
     if (!load.withinTolerance) {
-      Rejected rejection = rejectedInHour(Check::Load, line, contestantHour, contestantLoad, juryLoad);
+      Rejected rejection = rejectedInHour(Check::Load, hour, line, contestantHour, contestantLoad, juryLoad);
       rejection.contestantLoadValue = contestantLoad.Value();
       rejection.juryLoadValue = juryLoad.Value();
       rejection.difference = load.difference;
       return rejection;
     }
   }
-  at.hour = hourCount > 0 ? hourCount : 0;
+  const JudgedHours at{.hour = hourCount > 0 ? hourCount : 0, .hourCount = hourCount};
 
   const bool onlyBlanksRemain = output_.SeekEndOfFile();
   if (auto failed = EndStatement(OutputEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
   if (!onlyBlanksRemain) {
-    Rejected rejection = rejected(Check::OutputEnds, output_.LineNumber());
+    Rejected rejection = rejected(Check::OutputEnds, at.hour, output_.LineNumber());
     rejection.extraText = ExtraTextOfOutput();
     return rejection;
   }
