@@ -22,7 +22,10 @@ constexpr ErrorPlace ResultClosed = Unit.At(0x002A);
 
 constexpr char ResultFileName[] = "$RESULT$.TXT";
 
-Failure OfResultFile(StatementFailure statement) {
+// Any status but 0 tells the test system that no verdict was written.
+constexpr std::uint16_t NoVerdictStatus = 1;
+
+Failure FailureOfResultFile(StatementFailure statement) {
   Failure failure;
   failure.code = statement.code;
   failure.place = statement.place;
@@ -55,29 +58,33 @@ CheckerArguments StartFrame() {
 }
 
 Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {
-  if (std::holds_alternative<Failure>(outcome)) return outcome;
+  if (!std::holds_alternative<Accepted>(outcome) && !std::holds_alternative<Rejected>(outcome)) return outcome;
   const Rejected* rejected = std::get_if<Rejected>(&outcome);
   // A writer left open by a failure below is never closed: its pending bytes
   // are lost, as they are when a run-time error ends a program.
   TextWriter result(ResultFileName);
   result.Open();
-  if (auto failed = EndStatement(ResultCreated)) return OfResultFile(*failed);
+  if (auto failed = EndStatement(ResultCreated)) return FailureOfResultFile(*failed);
   if (rejected == nullptr) {
     result.WriteString(arguments.score);
   } else {
     result.WriteInteger(0);
   }
   result.EndWriteLine();
-  if (auto failed = EndStatement(ScoreWritten)) return OfResultFile(*failed);
+  if (auto failed = EndStatement(ScoreWritten)) return FailureOfResultFile(*failed);
   result.WriteString(rejected == nullptr ? std::string_view{} : MessageOf(rejected->check));
   result.EndWriteLine();
-  if (auto failed = EndStatement(MessageWritten)) return OfResultFile(*failed);
+  if (auto failed = EndStatement(MessageWritten)) return FailureOfResultFile(*failed);
   result.Close();
-  if (auto failed = EndStatement(ResultClosed)) return OfResultFile(*failed);
+  if (auto failed = EndStatement(ResultClosed)) return FailureOfResultFile(*failed);
   return outcome;
 }
 
 void EndChecker(const Outcome& outcome) {
+  // This checker reads the jury's files unchecked, so it never meets a fault
+  // of theirs; were it given one, that is still no verdict, and no run-time
+  // error either, having no code.
+  if (std::holds_alternative<JuryFileFault>(outcome)) Stop(NoVerdictStatus);
   const Failure* failure = std::get_if<Failure>(&outcome);
   EndProgram(failure == nullptr ? std::nullopt : std::optional<StatementFailure>(*failure));
 }

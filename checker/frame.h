@@ -27,7 +27,8 @@ CheckerArguments StartFrame();
 
 // For a verdict: writes the result file and gives the verdict back, or the
 // failure that writing it met (the file then exists, empty or incomplete, or
-// not at all when it could not be created). A failure is given back as it is.
+// not at all when it could not be created). An outcome that is no verdict is
+// given back as it is.
 Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments);
 
 // Ends the checker: exit status 0 after a verdict, the run-time error of a

@@ -27,6 +27,8 @@ inline constexpr std::string_view ExtraInformationInOutput =
 constexpr std::string_view MessageOf(Check check) {
   switch (check) {
     case Check::LineEnds: return ExtraInformationInLine;
+    // The old checker read the missing line's hour as 0, a wrong number.
+    case Check::OutputEndsEarly:
     case Check::HourNumber: return HourNumberingError;
     case Check::Load: return WrongLoad;
     case Check::OutputEnds: return ExtraInformationInOutput;

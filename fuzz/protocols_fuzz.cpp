@@ -83,8 +83,13 @@ bool SameOutcome(const Outcome& a, const Outcome& b) {
   if (a.index() != b.index()) return false;
   if (const auto* x = std::get_if<Failure>(&a)) {
     const Failure& y = std::get<Failure>(b);
-    return x->code == y.code && x->place == y.place && x->file == y.file && x->juryFault == y.juryFault &&
-           x->line == y.line && x->hour == y.hour && x->hourCount == y.hourCount && x->token.View() == y.token.View();
+    return x->code == y.code && x->place == y.place && x->file == y.file && x->line == y.line &&
+           x->hour == y.hour && x->hourCount == y.hourCount && x->token.View() == y.token.View();
+  }
+  if (const auto* x = std::get_if<JuryFileFault>(&a)) {
+    const JuryFileFault& y = std::get<JuryFileFault>(b);
+    return x->fault == y.fault && x->file == y.file && x->line == y.line && x->hour == y.hour &&
+           x->hourCount == y.hourCount && x->token.View() == y.token.View() && x->numberLength == y.numberLength;
   }
   if (const auto* x = std::get_if<Accepted>(&a)) return x->hourCount == std::get<Accepted>(b).hourCount;
   const Rejected& x = std::get<Rejected>(a);
@@ -96,10 +101,13 @@ bool SameOutcome(const Outcome& a, const Outcome& b) {
 
 std::string Describe(const Outcome& outcome) {
   if (const auto* failure = std::get_if<Failure>(&outcome)) {
-    return "failure " + std::to_string(failure->code) + " (jury fault " +
-           std::to_string(static_cast<int>(failure->juryFault)) + ") in file " +
-           std::to_string(static_cast<int>(failure->file)) + " on line " + std::to_string(failure->line) +
+    return "failure " + std::to_string(failure->code) + " in file " + std::to_string(static_cast<int>(failure->file)) + " on line " + std::to_string(failure->line) +
            " at hour " + std::to_string(failure->hour) + ", token \"" + Printable(failure->token.View()) + "\"";
+  }
+  if (const auto* found = std::get_if<JuryFileFault>(&outcome)) {
+    return "jury fault " + std::to_string(static_cast<int>(found->fault)) + " in file " +
+           std::to_string(static_cast<int>(found->file)) + " on line " + std::to_string(found->line) + " at hour " +
+           std::to_string(found->hour) + ", token \"" + Printable(found->token.View()) + "\"";
   }
   if (std::holds_alternative<Accepted>(outcome)) return "accepted";
   const Rejected& rejected = std::get<Rejected>(outcome);
@@ -219,10 +227,9 @@ std::int32_t HourReached(const Outcome& outcome) {
 }
 
 bool IsFault(const Outcome& outcome, const JuryFaultFound& found) {
-  const auto* failure = std::get_if<Failure>(&outcome);
-  return failure != nullptr && failure->juryFault == found.fault && failure->code == 0 && failure->file == found.file &&
-         failure->line == found.line && failure->hour == found.hour && failure->token.View() == found.token &&
-         failure->numberLength == found.numberLength;
+  const auto* fault = std::get_if<JuryFileFault>(&outcome);
+  return fault != nullptr && fault->fault == found.fault && fault->file == found.file && fault->line == found.line &&
+         fault->hour == found.hour && fault->token.View() == found.token && fault->numberLength == found.numberLength;
 }
 
 enum class Kind { Testlib, Ejudge, Clics, Cms, Sio2, Hustoj, Lemon, Syzoj };

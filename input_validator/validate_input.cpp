@@ -32,20 +32,26 @@ constexpr FileNames InputShown{.input = "standard input", .answer = {}, .output 
 // A fault of the bytes themselves, which no other run of the validator on
 // them can mend: the jury's checks of the input file, and a token that is no
 // number. Any other failure is one of reading them.
-bool FaultOfTheInput(const Failure& failure) {
-  return failure.juryFault != JuryFault::None || failure.code == CodeInvalidNumber;
+bool FaultOfTheInput(const HourCountResult& read) {
+  const auto* failure = std::get_if<Failure>(&read);
+  return std::holds_alternative<JuryFileFault>(read) || (failure != nullptr && failure->code == CodeInvalidNumber);
+}
+
+// The outcome that ends the judgement at the input file.
+Outcome OutcomeOf(const HourCountResult& read) {
+  if (const auto* fault = std::get_if<JuryFileFault>(&read)) return *fault;
+  return std::get<Failure>(read);
 }
 
 }  // namespace
 
 int ValidateInput(std::span<const std::string_view> arguments) {
   if (AnsweredHelpOrVersion(arguments, ProgramName, ProgramUsage)) return 0;
-  const std::variant<std::int32_t, Failure> read = ReadInputFile({});
-  if (const Failure* failure = std::get_if<Failure>(&read)) {
-    const bool invalid = FaultOfTheInput(*failure);
-    std::string message = DescribeForJudge(*failure, InputShown, invalid ? InvalidWord : FailureWord);
-    message += '\n';
-    (void)WriteAll(StandardErrorHandle, message);
+  const HourCountResult read = ReadInputFile({});
+  if (!std::holds_alternative<std::int32_t>(read)) {
+    const bool invalid = FaultOfTheInput(read);
+    const std::string message = DescribeForJudge(OutcomeOf(read), InputShown);
+    (void)WriteAll(StandardErrorHandle, {invalid ? InvalidWord : FailureWord, message, "\n"});
     return invalid ? InvalidInput : ValidatorFailure;
   }
   (void)WriteAll(StandardErrorHandle,

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "extended_decimal.h"
+#include "decimal_text.h"
 #include "host_codes.h"
 #include "load_comparison.h"
 #include "ruling.h"
@@ -44,9 +44,8 @@ std::string RejectionMessage(const Rejected& verdict, Reader reader) {
                " characters, the most the task's reader takes; it begins " + Quoted(verdict.contestantLoad.View());
       }
       return place + ": " + ExtraText(verdict.extraText) + " after the load";
-    case Check::HourNumber:
-      if (!verdict.contestantHour.View().empty()) return place + " is numbered " + Quoted(verdict.contestantHour.View());
-      // No hour at all: the output ended before it.
+    case Check::HourNumber: return place + " is numbered " + Quoted(verdict.contestantHour.View());
+    case Check::OutputEndsEarly:
       // An output of blanks alone on its one line reads as one that is empty.
       if (verdict.hour <= 1) {
         return verdict.outputLine <= 1 ? "the output is empty or holds only blanks" : "the output holds only blank lines";
@@ -107,87 +106,80 @@ FailedFileName NameOf(FailedFile file, const FileNames& names) {
 }
 
 // `before`, the quoted `name`, `after`. A file name may be as long as the
-// command line allows: it is copied once, into a message given its whole
-// size, and room for a line end, at the start.
+// command line allows: it is copied once, into a message of its final size.
 std::string AroundName(std::string_view before, std::string_view name, std::string_view after) {
   std::string message;
-  message.reserve(before.size() + QuotedLength(name) + after.size() + 1);
+  message.reserve(before.size() + QuotedLength(name) + after.size());
   message += before;
   AppendQuoted(message, name);
   message += after;
   return message;
 }
 
-std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view lead,
-                               std::string_view name, Reader reader) {
+std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view name, Reader reader) {
   const std::string place = OnLine(failure.hour, failure.line);
   switch (fault) {
-    case OutputFault::NoNumber: return std::string(lead) + place + ": " + Quoted(failure.token.View()) + " is no valid number";
+    case OutputFault::NoNumber: return place + ": " + Quoted(failure.token.View()) + " is no valid number";
     case OutputFault::Overflow:
-      return std::string(lead) + place + ": the loads are so far apart that their difference overflows";
+      return place + ": the loads are so far apart that their difference overflows";
     case OutputFault::Missing: break;
   }
-  if (reader == Reader::Team) return std::string(lead) + "the output file does not exist";
-  return AroundName(std::string(lead) + "the output file ", name, " does not exist");
+  if (reader == Reader::Team) return "the output file does not exist";
+  return AroundName("the output file ", name, " does not exist");
 }
 
 // What is wrong with the jury's file, after the file's name and line.
-std::string JuryFaultReason(const Failure& failure) {
-  const std::string ofHours = "hour " + Number(failure.hour) + " of " + Number(failure.hourCount);
-  switch (failure.juryFault) {
+std::string JuryFaultReason(const JuryFileFault& found) {
+  const std::string ofHours = "hour " + Number(found.hour) + " of " + Number(found.hourCount);
+  switch (found.fault) {
     case JuryFault::InputEnds: return "the file ends before its third number, the hour count";
-    case JuryFault::NegativeHourCount: return "the hour count " + Quoted(failure.token.View()) + " is negative";
+    case JuryFault::NegativeHourCount: return "the hour count " + Quoted(found.token.View()) + " is negative";
     case JuryFault::AnswerEnds: return "the file ends before " + ofHours + " has both its values";
-    case JuryFault::AnswerHourNumber:
-      return "the line of " + ofHours + " is numbered " + Quoted(failure.token.View());
+    case JuryFault::AnswerHourNumber: return "the line of " + ofHours + " is numbered " + Quoted(found.token.View());
     case JuryFault::NumberTooLong: {
-      const bool integer = failure.file == FailedFile::Input;
-      return "a number of " + Number(failure.numberLength) + " characters, longer than the " +
-             Number(static_cast<std::int64_t>(failure.token.View().size())) + " that the task's reader takes for " +
-             (integer ? "an integer" : "a real") + "; it begins " + Quoted(failure.token.View());
+      const bool integer = found.file == FailedFile::Input;
+      return "a number of " + Number(found.numberLength) + " characters, longer than the " +
+             Number(static_cast<std::int64_t>(found.token.View().size())) + " that the task's reader takes for " +
+             (integer ? "an integer" : "a real") + "; it begins " + Quoted(found.token.View());
     }
-    case JuryFault::None: break;
   }
   return "rejected";
 }
 
-std::string FailureMessage(const Failure& failure, const FileNames& names, std::string_view lead, Reader reader) {
-  const FailedFileName file = NameOf(failure.file, names);
-  if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
-    return OutputFaultMessage(*fault, failure, lead, file.name, reader);
-  }
-  if (reader == Reader::Team) return std::string(lead) + "the jury's files cannot be judged";
-  std::string where = failure.line > 0 ? " on line " + Number(failure.line) : std::string();
-  // A token that is no number stands in the line of an hour, except in the
-  // input file.
-  if ((failure.code == CodeInvalidNumber || failure.juryFault == JuryFault::NumberTooLong) && failure.hour > 0) {
-    where += " (hour " + Number(failure.hour) + ")";
-  }
-  std::string reason;
-  if (failure.juryFault != JuryFault::None) {
-    reason = JuryFaultReason(failure);
-  } else if (failure.code == CodeInvalidNumber) {
-    reason = Quoted(failure.token.View()) + " is no valid number";
-  } else {
-    reason = std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
-  }
-  return AroundName(std::string(lead) + "the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
+// The file and line where the judgement stopped, for the judge: a token in
+// the line of an hour (every file's but the input's) names that hour too.
+std::string FileAndLine(std::int64_t line, std::int32_t hour, bool tokenOfAnHour) {
+  std::string where = line > 0 ? " on line " + Number(line) : std::string();
+  if (tokenOfAnHour && hour > 0) where += " (hour " + Number(hour) + ")";
+  return where;
 }
 
-std::string Described(const Outcome& outcome, const FileNames& names, std::string_view lead, Reader reader) {
-  if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, lead, reader);
-  std::string message;
-  if (const auto* accepted = std::get_if<Accepted>(&outcome)) {
-    message = AcceptedMessage(*accepted, reader);
-  } else {
-    message = RejectionMessage(std::get<Rejected>(outcome), reader);
+std::string JuryFaultMessage(const JuryFileFault& found, const FileNames& names, Reader reader) {
+  if (reader == Reader::Team) return "the jury's files cannot be judged";
+  const FailedFileName file = NameOf(found.file, names);
+  const std::string where = FileAndLine(found.line, found.hour, found.fault == JuryFault::NumberTooLong);
+  return AroundName("the " + std::string(file.role) + " file ", file.name,
+                    where + ": " + JuryFaultReason(found));
+}
+
+std::string FailureMessage(const Failure& failure, const FileNames& names, Reader reader) {
+  const FailedFileName file = NameOf(failure.file, names);
+  if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
+    return OutputFaultMessage(*fault, failure, file.name, reader);
   }
-  // Room for the line end.
-  std::string text;
-  text.reserve(lead.size() + message.size() + 1);
-  text += lead;
-  text += message;
-  return text;
+  if (reader == Reader::Team) return "the jury's files cannot be judged";
+  const bool noNumber = failure.code == CodeInvalidNumber;
+  const std::string where = FileAndLine(failure.line, failure.hour, noNumber);
+  const std::string reason = noNumber ? Quoted(failure.token.View()) + " is no valid number"
+                                      : std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
+  return AroundName("the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
+}
+
+std::string MessageFor(const Outcome& outcome, const FileNames& names, Reader reader) {
+  if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, reader);
+  if (const auto* fault = std::get_if<JuryFileFault>(&outcome)) return JuryFaultMessage(*fault, names, reader);
+  if (const auto* accepted = std::get_if<Accepted>(&outcome)) return AcceptedMessage(*accepted, reader);
+  return RejectionMessage(std::get<Rejected>(outcome), reader);
 }
 
 }  // namespace
@@ -268,10 +260,10 @@ std::string IgnoredFlagsNote(std::span<const std::string_view> words) {
          Tolerance() + " of the jury's";
 }
 
-std::string DescribeForJudge(const Outcome& outcome, const FileNames& names, std::string_view lead) {
-  return Described(outcome, names, lead, Reader::Judge);
+std::string DescribeForJudge(const Outcome& outcome, const FileNames& names) {
+  return MessageFor(outcome, names, Reader::Judge);
 }
 
-std::string DescribeForTeam(const Outcome& outcome, std::string_view lead) {
-  return Described(outcome, {}, lead, Reader::Team);
+std::string DescribeForTeam(const Outcome& outcome) {
+  return MessageFor(outcome, {}, Reader::Team);
 }

@@ -25,16 +25,14 @@ struct FileNames {
 
 // The judge's message: the place first (the hour and the line), then the
 // contestant's text and the jury's, and the difference against the
-// tolerance, or the file of the jury's that fails and its line. It follows
-// `lead`, the protocol's word for the ruling. No line end at the end, but
-// room for one: a caller that adds it copies nothing, which matters where a
-// long file name is in the message.
-std::string DescribeForJudge(const Outcome& outcome, const FileNames& names, std::string_view lead);
+// tolerance, or the file of the jury's that fails and its line. Neither the
+// protocol's verdict word nor a line end: each channel adds its own.
+std::string DescribeForJudge(const Outcome& outcome, const FileNames& names);
 
-// The team's message, after `lead`: what is wrong and where, with the
+// The team's message, as the judge's: what is wrong and where, with the
 // contestant's own text, and nothing of the jury's files (no load, no hour
-// count, no file name). No line end.
-std::string DescribeForTeam(const Outcome& outcome, std::string_view lead);
+// count, no file name).
+std::string DescribeForTeam(const Outcome& outcome);
 
 // The line that tells the judge that the words given, among them the flags of
 // the system's default checker, are ignored, since the task has its own

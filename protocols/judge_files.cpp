@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "io_error.h"
-#include "judgement.h"
 
 namespace {
 
@@ -13,21 +12,16 @@ constexpr JuryFiles JuryChecks = JuryFiles::Checked;
 
 }  // namespace
 
-Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words) {
+JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words) {
   Judgement judgement(files.input, files.answer, files.output, ProtocolReading, ExtraText::Kept, JuryChecks);
   const Outcome outcome = judgement.Run();
   const Ruling ruling = RulingOf(outcome);
-  const std::string_view word = words.Of(ruling);
-  std::string forJudge = DescribeForJudge(outcome, shown, word);
-  forJudge += '\n';
-  std::string forTeam = DescribeForTeam(outcome, word);
-  forTeam += '\n';
-  return {ruling, std::move(forJudge), word.size(), std::move(forTeam)};
+  return {ruling, words.Of(ruling), DescribeForJudge(outcome, shown), DescribeForTeam(outcome)};
 }
 
-std::variant<std::int32_t, Failure> ReadInputFile(std::string_view name) {
+HourCountResult ReadInputFile(std::string_view name) {
   TextReader input(name, ProtocolReading);
-  std::variant<std::int32_t, Failure> read = ReadHourCount(input, JuryChecks);
+  HourCountResult read = ReadHourCount(input, JuryChecks);
   if (input.IsOpen()) {
     // The outcome is decided: a failure to close changes nothing.
     const PendingCodeGuard guard;

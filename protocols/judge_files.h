@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "describe.h"
+#include "judgement.h"
 #include "reader_options.h"
 #include "ruling.h"
 
@@ -21,24 +22,21 @@ inline constexpr ReaderOptions ProtocolReading{.lineEnds = LineEndRule::Carriage
                                                .blockSize = 64 * 1024,
                                                .byteOrderMark = ByteOrderMark::SkippedAtStart};
 
-struct Judged {
+// A judgement's ruling and its messages, each part on its own: every
+// channel joins those it delivers as it writes them.
+struct JudgedFiles {
   Ruling ruling;
-  std::string forJudge;        // the verdict word, the judge's message and a line end
-  std::size_t verdictLength;   // of the verdict word that starts it
-  std::string forTeam;         // the verdict word, the team's message and a line end
-
-  // The judge's message alone, without the word or the line end.
-  std::string_view JudgeMessage() const {
-    return std::string_view(forJudge).substr(verdictLength, forJudge.size() - verdictLength - 1);
-  }
+  std::string_view word;     // the protocol's word for the ruling, which starts each message it writes
+  std::string judgeMessage;  // without the word or a line end
+  std::string teamMessage;   // likewise
 };
 
 // Opens `files` (an empty output name reads standard input) and names them
 // in the judge's message as `shown`.
-Judged JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words);
+JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words);
 
 // The input file alone, read as JudgeFiles reads it before it opens the
 // other two (an empty name reads standard input): its hour count, or the
-// failure that would end the judgement there. The file is closed again
-// before it returns.
-std::variant<std::int32_t, Failure> ReadInputFile(std::string_view name);
+// failure or fault that would end the judgement there. The file is closed
+// again before it returns.
+HourCountResult ReadInputFile(std::string_view name);

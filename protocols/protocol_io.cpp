@@ -18,15 +18,23 @@ std::uint16_t WriteEverything(HostHandle handle, std::string_view text) {
   return 0;
 }
 
+// 0 or the code of the first piece refused; none is written after it.
+std::uint16_t WritePieces(HostHandle handle, std::span<const std::string_view> pieces) {
+  for (const std::string_view piece : pieces) {
+    if (const std::uint16_t code = WriteEverything(handle, piece); code != 0) return code;
+  }
+  return 0;
+}
+
 }  // namespace
 
-bool WriteAll(HostHandle handle, std::string_view text) { return WriteEverything(handle, text) == 0; }
+bool WriteAll(HostHandle handle, std::span<const std::string_view> pieces) { return WritePieces(handle, pieces) == 0; }
 
-std::uint16_t WriteWholeFile(const std::string& name, std::string_view text) {
+std::uint16_t WriteWholeFile(const std::string& name, std::span<const std::string_view> pieces) {
   const HostOutcome created = CurrentHost().CreateForWriting(name.c_str());
   if (created.error != 0) return created.error;
   const auto handle = static_cast<HostHandle>(created.value);
-  const std::uint16_t written = WriteEverything(handle, text);
+  const std::uint16_t written = WritePieces(handle, pieces);
   const std::uint16_t closed = CurrentHost().Close(handle);
   return written != 0 ? written : closed;
 }

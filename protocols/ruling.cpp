@@ -8,9 +8,8 @@ Ruling RulingOfRejection(const Rejected& rejected) {
   switch (rejected.check) {
     case Check::LineEnds:
     case Check::OutputEnds: return Ruling::PresentationError;
+    case Check::OutputEndsEarly: return Ruling::PresentationError;
     case Check::HourNumber:
-      // No hour at all: the output ended before it.
-      return rejected.contestantHour.View().empty() ? Ruling::PresentationError : Ruling::WrongAnswer;
     case Check::Load: return Ruling::WrongAnswer;
   }
   return Ruling::JudgeFailure;
@@ -22,8 +21,9 @@ std::optional<OutputFault> OutputFaultOf(const Failure& failure) {
   if (failure.file != FailedFile::Output) return std::nullopt;
   switch (failure.code) {
     case CodeInvalidNumber: return OutputFault::NoNumber;
-    case CodeFloatingOverflow:
-    case CodeInvalidOperation: return OutputFault::Overflow;
+    // Subtracting two finite loads can overflow, but is never an invalid
+    // operation: overflow is the one arithmetic fault a judgement meets.
+    case CodeFloatingOverflow: return OutputFault::Overflow;
     case CodeNoSuchFile: return OutputFault::Missing;
     default: return std::nullopt;
   }
@@ -32,6 +32,7 @@ std::optional<OutputFault> OutputFaultOf(const Failure& failure) {
 Ruling RulingOf(const Outcome& outcome) {
   if (std::holds_alternative<Accepted>(outcome)) return Ruling::Accepted;
   if (const auto* rejected = std::get_if<Rejected>(&outcome)) return RulingOfRejection(*rejected);
+  if (std::holds_alternative<JuryFileFault>(outcome)) return Ruling::JudgeFailure;
   const std::optional<OutputFault> fault = OutputFaultOf(std::get<Failure>(outcome));
   if (!fault) return Ruling::JudgeFailure;
   return *fault == OutputFault::Overflow ? Ruling::WrongAnswer : Ruling::PresentationError;

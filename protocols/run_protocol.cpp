@@ -1,8 +1,12 @@
 #include "run_protocol.h"
 
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -59,11 +63,11 @@ std::string CharacterReference(char32_t code) {
 
 // In testlib's form: the declaration, the outcome, the message without the
 // verdict word, which the outcome names, and a line end.
-std::string XmlReport(const Judged& judged) {
+std::string XmlReport(const JudgedFiles& judged) {
   constexpr std::string_view Start = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
   constexpr std::string_view End = "</result>\n";
   const std::string_view name = OutcomeName(judged.ruling);
-  std::string_view message = judged.JudgeMessage();
+  std::string_view message = judged.judgeMessage;
   std::string report;
   report.reserve(Start.size() + name.size() + 2 + message.size() + End.size());
   report += Start;
@@ -86,43 +90,59 @@ std::string XmlReport(const Judged& judged) {
   return report;
 }
 
-// The text; `store` holds it where it is made for this delivery.
-std::string_view TextOf(const Delivery& delivery, const Judged& judged, const Invocation& invocation,
-                        std::string& store) {
-  const bool accepted = judged.ruling == Ruling::Accepted;
+// A delivery's text as the pieces it joins, written one after another;
+// the judgement's messages are never copied into it.
+class Pieces {
+ public:
+  Pieces(std::initializer_list<std::string_view> pieces) {
+    // More pieces than it holds is a mistake of this file, which `at` stops.
+    for (const std::string_view piece : pieces) pieces_.at(count_++) = piece;
+  }
+  std::span<const std::string_view> View() const { return {pieces_.data(), count_}; }
+  std::string Joined() const {
+    std::string text;
+    for (const std::string_view piece : View()) text += piece;
+    return text;
+  }
+
+ private:
+  std::array<std::string_view, 5> pieces_{};
+  std::size_t count_ = 0;
+};
+
+// The first `length` bytes of the text that `pieces` join.
+Pieces FirstBytes(std::string_view first, std::string_view second, std::size_t length) {
+  if (length <= first.size()) return {first.substr(0, length)};
+  return {first, second.substr(0, length - first.size())};
+}
+
+// The text of `delivery`; `store` holds what is made for it alone.
+Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocation& invocation,
+              std::string& store) {
   switch (delivery.text) {
     case Text::JudgeMessage: break;
     case Text::JudgeFeedback:
       if (invocation.foreignFlags.empty()) break;
-      {
-        const std::string note = IgnoredFlagsNote(invocation.foreignFlags);
-        store.reserve(judged.forJudge.size() + note.size() + 1);
-        store += judged.forJudge;
-        store += note;
-        store += '\n';
-      }
-      return store;
-    case Text::TeamMessage:
-      if (delivery.cut == 0 || judged.forTeam.size() <= delivery.cut + 1) return judged.forTeam;
-      store.assign(judged.forTeam, 0, delivery.cut);
-      store += '\n';
-      return store;
-    case Text::AdminMessage:
-      store = "ADMIN_MESSAGE: ";
-      store += judged.forJudge;
-      return store;
+      store = IgnoredFlagsNote(invocation.foreignFlags);
+      return {judged.word, judged.judgeMessage, "\n", store, "\n"};
+    case Text::TeamMessage: {
+      const std::size_t length = judged.word.size() + judged.teamMessage.size();
+      if (delivery.cut == 0 || length <= delivery.cut) return {judged.word, judged.teamMessage, "\n"};
+      const Pieces cut = FirstBytes(judged.word, judged.teamMessage, delivery.cut);
+      store = cut.Joined();
+      return {store, "\n"};
+    }
+    case Text::AdminMessage: return {"ADMIN_MESSAGE: ", judged.word, judged.judgeMessage, "\n"};
     case Text::Report:
       if (!invocation.reportAsXml) break;
       store = XmlReport(judged);
-      return store;
-    case Text::Fixed: return delivery.fixed.Of(judged.ruling);
+      return {store};
+    case Text::Fixed: return {delivery.fixed.Of(judged.ruling)};
     case Text::FullScore:
-      if (!accepted) return "0\n";
-      store = invocation.fullScore;
-      store += '\n';
-      return store;
+      if (judged.ruling != Ruling::Accepted) return {"0\n"};
+      return {invocation.fullScore, "\n"};
   }
-  return judged.forJudge;
+  return {judged.word, judged.judgeMessage, "\n"};
 }
 
 std::string FeedbackFileIn(std::string_view directory, std::string_view name) {
@@ -167,42 +187,34 @@ FileTarget FileOf(const Delivery& delivery, const Invocation& invocation) {
 // Standard error when a file is missing its text: the complaint first, in
 // the word of the judge failure the program ends with, and then what the
 // judgement was, so that whoever reads standard error learns it there.
-void ComplainOfUnwrittenFile(const Judged& judged, std::string_view failureWord, const FileTarget& target,
+void ComplainOfUnwrittenFile(const JudgedFiles& judged, std::string_view failureWord, const FileTarget& target,
                              std::uint16_t code) {
-  constexpr std::string_view CannotWrite = "cannot write ";
+  const std::string path = Quoted(target.path);
   const std::string codeText = " (code " + std::to_string(code) + "), after the judgement: ";
-  std::string complaint;
-  complaint.reserve(failureWord.size() + CannotWrite.size() + target.shownAs.size() + QuotedLength(target.path) +
-                    codeText.size() + judged.forJudge.size());
-  complaint += failureWord;
-  complaint += CannotWrite;
-  complaint += target.shownAs;
-  AppendQuoted(complaint, target.path);
-  complaint += codeText;
-  complaint += judged.forJudge;
-  (void)WriteAll(StandardErrorHandle, complaint);
+  (void)WriteAll(StandardErrorHandle, {failureWord, "cannot write ", target.shownAs, path, codeText, judged.word,
+                                       judged.judgeMessage, "\n"});
 }
 
 // Writes the row's texts in order, standard error's last. False when one
 // could not be written where a refusal is a judge failure; what is known of
 // it is then on standard error.
-bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& invocation) {
+bool Deliver(const Protocol& protocol, const JudgedFiles& judged, const Invocation& invocation) {
   for (const Delivery& delivery : protocol.deliveries) {
     if (!Applies(delivery.when, judged.ruling) || delivery.channel == Channel::StandardError) continue;
     std::string store;
-    const std::string_view text = TextOf(delivery, judged, invocation, store);
+    const Pieces text = TextOf(delivery, judged, invocation, store);
     switch (delivery.channel) {
       case Channel::StandardOutput:
-        if (!WriteAll(StandardOutputHandle, text)) return false;
+        if (!WriteAll(StandardOutputHandle, text.View())) return false;
         continue;
-      case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text); continue;
+      case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text.View()); continue;
       case Channel::StandardError:
       case Channel::SlotFile:
       case Channel::FeedbackFile: break;
     }
     const FileTarget target = FileOf(delivery, invocation);
     if (target.path.empty()) continue;
-    const std::uint16_t code = WriteWholeFile(target.path, text);
+    const std::uint16_t code = WriteWholeFile(target.path, text.View());
     if (code == 0) continue;
     ComplainOfUnwrittenFile(judged, protocol.words.judgeFailure, target, code);
     return false;
@@ -212,7 +224,7 @@ bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& i
   for (const Delivery& delivery : protocol.deliveries) {
     if (!Applies(delivery.when, judged.ruling) || delivery.channel != Channel::StandardError) continue;
     std::string store;
-    (void)WriteAll(StandardErrorHandle, TextOf(delivery, judged, invocation, store));
+    (void)WriteAll(StandardErrorHandle, TextOf(delivery, judged, invocation, store).View());
   }
   return true;
 }
@@ -224,9 +236,7 @@ bool Deliver(const Protocol& protocol, const Judged& judged, const Invocation& i
 class OutOfMemoryTexts {
  public:
   OutOfMemoryTexts(const Protocol& protocol, const Invocation& invocation) {
-    std::string message(protocol.words.judgeFailure);
-    message += "out of memory\n";
-    const Judged judged{Ruling::JudgeFailure, message, protocol.words.judgeFailure.size(), message};
+    const JudgedFiles judged{Ruling::JudgeFailure, protocol.words.judgeFailure, "out of memory", "out of memory"};
     for (const Delivery& delivery : protocol.deliveries) {
       FileTarget target = FileOf(delivery, invocation);
       const bool isFile = delivery.channel == Channel::SlotFile || delivery.channel == Channel::FeedbackFile;
@@ -236,12 +246,12 @@ class OutOfMemoryTexts {
         continue;
       }
       std::string store;
-      texts_.push_back({delivery.channel, std::move(target.path), std::string(TextOf(delivery, judged, invocation, store))});
+      texts_.push_back({delivery.channel, std::move(target.path), TextOf(delivery, judged, invocation, store).Joined()});
     }
   }
 
   void Write() const {
-    for (const std::string& file : emptied_) (void)WriteWholeFile(file, {});
+    for (const std::string& file : emptied_) (void)WriteWholeFile(file, std::string_view{});
     for (const Prepared& text : texts_) {
       switch (text.channel) {
         case Channel::StandardOutput:
@@ -281,7 +291,7 @@ int RunProtocol(const Protocol& protocol, std::span<const std::string_view> argu
   const OutOfMemoryTexts outOfMemory(protocol, *invocation);
   // The library's strings raise only for memory; see main.
   try {
-    const Judged judged = JudgeFiles(invocation->files, invocation->shown, protocol.words);
+    const JudgedFiles judged = JudgeFiles(invocation->files, invocation->shown, protocol.words);
     if (!Deliver(protocol, judged, *invocation)) return protocol.statuses.judgeFailure;
     return protocol.statuses.Of(judged.ruling);
   } catch (const std::exception&) {

@@ -43,8 +43,9 @@ class Host {
   // Creates a file, or truncates an existing one to length 0, for writing.
   virtual HostOutcome CreateForWriting(const char* name) = 0;
   // One read of up to `capacity` bytes; value 0 means end of input. Reads and
-  // writes wait for the file as the system's calls do, also on a handle that
-  // another process left set not to wait.
+  // writes wait for the file even on a handle that another process left set
+  // not to wait: a program started with such a stream must still read and
+  // write all of it, where the system's call would fail it for now.
   virtual HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) = 0;
   // One write; value is the number of bytes the system took, which may be
   // fewer than `count`.

@@ -1,12 +1,36 @@
 #pragma once
-// A bound name that serves only to delete the file of that name.
+// A name bound to a file: the one place where a name becomes a handle and a
+// handle is given back, for the readers and writers of text and for the
+// deletion of a file. A name ends at its first NUL byte, since the system's
+// calls read it only that far; the empty name stands for the standard
+// stream that the binding's use calls for, which it borrows and never
+// closes.
 
 #include <string>
 #include <string_view>
 
+#include "host.h"
+
 class FileBinding {
  public:
   explicit FileBinding(std::string_view name) : name_(name.substr(0, name.find('\0'))) {}
+
+  // Opens the existing file for reading only; the empty name gives standard
+  // input. On refusal the system's code is pending (2, 3, 4, 5 or another)
+  // and the binding stays closed. Only for a closed binding.
+  void OpenForReading();
+  // Creates the file, or truncates an existing one at once; the empty name
+  // gives standard output. On refusal as OpenForReading. Only for a closed
+  // binding.
+  void CreateForWriting();
+  // Gives the file back (a standard stream stays open); code 103 when the
+  // binding is not open. Closed afterwards whatever the system answered.
+  // Allocates nothing, so an interrupt's end sequence may call it.
+  void Close();
+
+  bool IsOpen() const { return open_; }
+  // Only while open.
+  HostHandle Handle() const { return handle_; }
 
   // Deletes the file; on failure the system's code is pending (2 for a
   // missing file, 3 for a missing directory, 5 for denied access). Carried
@@ -14,5 +38,13 @@ class FileBinding {
   void Delete();
 
  private:
+  // Told by the name, not the handle: a file opened while the process had
+  // no standard stream may well get its handle, and must still be closed.
+  bool BorrowsStandardStream() const { return name_.empty(); }
+  // Opens the file by `open`, or borrows `standardStream` for the empty name.
+  void Bind(HostHandle standardStream, HostOutcome (Host::*open)(const char*));
+
   std::string name_;
+  bool open_ = false;
+  HostHandle handle_ = -1;
 };

@@ -24,6 +24,9 @@ class ByteWindow {
   ByteWindow(const ByteWindow&) = delete;
   ByteWindow& operator=(const ByteWindow&) = delete;
 
+  // The rule by which its lines end, which its reader follows too.
+  LineEndRule LineEnds() const { return rule_; }
+
   // The bytes from Position() to End() have been read and not yet consumed.
   // The window reaches one byte in front of Position() (the last byte
   // consumed before it, 0 before the first read) and, behind any place up

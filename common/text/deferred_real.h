@@ -19,21 +19,6 @@
 
 class DeferredReal {
  public:
-  // A token of the short shape, by its digits.
-  static DeferredReal OfShortDecimal(DecimalDigits digits, std::string_view text = {}) {
-    DeferredReal real;
-    real.SetShortDecimal(digits);
-    real.text_.Assign(text);
-    return real;
-  }
-  // Any other token, by its value (+0 for an invalid token or none).
-  static DeferredReal OfValue(Extended value, std::string_view text = {}) {
-    DeferredReal real;
-    real.SetValue(value);
-    real.text_.Assign(text);
-    return real;
-  }
-
   // ParseReal's value of the token.
   Extended Value() const { return isShortDecimal_ ? ShortDecimalValue(digits_) : value_; }
 

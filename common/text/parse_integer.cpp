@@ -1,5 +1,7 @@
 #include "parse_integer.h"
 
+#include "number_sign.h"
+
 namespace {
 
 // The value of a hexadecimal digit, or -1 for any other byte.
@@ -22,11 +24,7 @@ constexpr std::uint32_t LargestPositive = 2147483647;
 
 IntegerParse ParseInteger(std::string_view text) {
   std::size_t at = 0;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
+  const bool negative = TakeSign(text, at);
   if (at == text.size()) return Invalid;
 
   std::uint32_t magnitude = 0;

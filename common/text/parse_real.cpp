@@ -9,6 +9,7 @@
 #include "extended_from_integer.h"
 #include "extended_multiply.h"
 #include "extended_sign.h"
+#include "number_sign.h"
 #include "parse_integer.h"
 #include "powers_of_ten.h"
 
@@ -86,11 +87,7 @@ class Mantissa {
 Conversion Convert(std::string_view text) {
   constexpr Conversion Malformed{false, {}};
   std::size_t at = 0;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
+  const bool negative = TakeSign(text, at);
 
   // The digits on both sides of the point form one integer; the point only
   // starts the count of fraction digits. While that integer stays below 2^64

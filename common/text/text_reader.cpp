@@ -40,7 +40,7 @@ struct TokenLineEndOrMark {
 };
 
 // ParseReal's value of a collected token; 0 and code 106 where it has none.
-Extended Converted(std::string_view token) {
+Extended ValueOfToken(std::string_view token) {
   const RealParse parse = ParseReal(token);
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
@@ -115,7 +115,7 @@ std::size_t TextReader::CollectToken(std::uint8_t* token, std::size_t length, st
 }
 
 std::int32_t TextReader::ReadInteger() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return 0;
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return 0;
   TokenBytes& token = lastToken_;
   if (TakeToken(token, IntegerTokenLimit) == 0) return 0;
   const IntegerParse parse = ParseInteger(token.View());
@@ -128,7 +128,7 @@ std::int32_t TextReader::ReadInteger() {
 
 void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   real.text_ = TokenBytes();
-  if (!MayProceed(open_, CodeNotOpenForInput)) return real.SetValue({});
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return real.SetValue({});
 
   // The token, which most often stands at the read position or behind one
   // blank, as the inline path looks for it.
@@ -155,7 +155,7 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
       window_.MoveTo(window_.Position() + kept);
       real.text_.AssignShort(word, kept);
       if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, kept)) return real.SetShortDecimal(*digits);
-      return real.SetValue(Converted(real.Text()));
+      return real.SetValue(ValueOfToken(real.Text()));
     }
   }
 
@@ -169,11 +169,11 @@ void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
   if (length == room && length != RealTokenLimit) length = CollectToken(token.Data(), length, RealTokenLimit);
   token.SetLength(length);
   real.text_ = token;
-  real.SetValue(Converted(token.View()));
+  real.SetValue(ValueOfToken(token.View()));
 }
 
 bool TextReader::TokenContinues() {
-  if (IoErrorCode != 0 || !open_) return false;
+  if (IoErrorCode != 0 || !file_.IsOpen()) return false;
   if (window_.Position() == window_.End() && !Refill()) {
     endLookedAt_ = IoErrorCode == 0;
     return false;
@@ -191,16 +191,16 @@ std::size_t TextReader::SkipTokenRest() {
 }
 
 std::string_view TextReader::SkimToken() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return {};
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return {};
   TokenBytes& token = lastToken_;
   TakeToken(token, RealTokenLimit);
   return token.View();
 }
 
 void TextReader::EndReadLineSlowly() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return;
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return;
   // The rule is tested once, outside the loop.
-  const int stop = rule_ == LineEndRule::CarriageReturnOrLineFeed
+  const int stop = window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed
                        ? SkipUntil(LineEndOrMark<LineEndRule::CarriageReturnOrLineFeed>{})
                        : SkipUntil(LineEndOrMark<LineEndRule::CarriageReturn>{});
   if (stop != CarriageReturnByte && stop != LineFeedByte) return;
@@ -210,47 +210,26 @@ void TextReader::EndReadLineSlowly() {
 }
 
 bool TextReader::SeekEndOfLineSlowly() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return true;
-  const int stop = rule_ == LineEndRule::CarriageReturnOrLineFeed
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return true;
+  const int stop = window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed
                        ? SkipUntil(TokenLineEndOrMark<LineEndRule::CarriageReturnOrLineFeed>{})
                        : SkipUntil(TokenLineEndOrMark<LineEndRule::CarriageReturn>{});
   return !IsTokenByte(stop);
 }
 
 bool TextReader::SeekEndOfFile() {
-  if (!MayProceed(open_, CodeNotOpenForInput)) return true;
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return true;
   return !IsTokenByte(SkipBlanks());
 }
 
 void TextReader::Open() {
-  if (open_) Close();
+  if (file_.IsOpen()) Close();
   window_.Clear();
   endLookedAt_ = false;
-  open_ = true;
-  if (name_.empty()) {
-    handle_ = StandardInputHandle;
-    return;
-  }
-  const HostOutcome outcome = CurrentHost().OpenForReading(name_.c_str());
-  if (outcome.error != 0) {
-    SetIoError(outcome.error);
-    open_ = false;
-    return;
-  }
-  handle_ = static_cast<HostHandle>(outcome.value);
+  file_.OpenForReading();
 }
 
 void TextReader::Close() {
-  if (!open_) {
-    SetIoError(CodeFileNotOpen);
-    return;
-  }
-  // Told by the name, not the handle: a file opened while the process had no
-  // standard input may well get handle 0, and must still be closed.
-  if (!name_.empty()) {
-    const std::uint16_t code = CurrentHost().Close(handle_);
-    if (code != 0) SetIoError(code);
-  }
-  open_ = false;
+  file_.Close();
   window_.Clear();
 }

@@ -35,6 +35,7 @@
 #include "byte_window.h"
 #include "byte_words.h"
 #include "deferred_real.h"
+#include "file_binding.h"
 #include "host.h"
 #include "io_error.h"
 #include "reader_options.h"
@@ -46,10 +47,10 @@ class TextReader {
   static constexpr std::size_t IntegerTokenLimit = 32;
   static constexpr std::size_t RealTokenLimit = TokenBytes::Capacity;
 
-  // Binds the reader to `name`, whole up to any NUL byte; the empty name
+  // Binds the reader to `name` (as FileBinding takes a name); the empty name
   // stands for standard input. Touches no file.
   explicit TextReader(std::string_view name, const ReaderOptions& options = {})
-      : name_(name.substr(0, name.find('\0'))), rule_(options.lineEnds), window_(options) {}
+      : file_(name), window_(options) {}
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
@@ -82,8 +83,7 @@ class TextReader {
   // Releases the file (standard input stays open); code 103 when not open.
   void Close();
 
-  bool IsOpen() const { return open_; }
-  const std::string& Name() const { return name_; }
+  bool IsOpen() const { return file_.IsOpen(); }
 
   // The bytes of the token that the last ReadInteger, ReadDeferredReal or
   // SkimToken collected, as the file holds them; empty when it found none at
@@ -109,9 +109,10 @@ class TextReader {
   std::size_t SkipTokenRest();
 
  private:
-  // What the byte-examining helpers give at the end of input: a source that
-  // gave no bytes or failed to read. The end-of-file mark comes back as
-  // itself, and callers treat it alike.
+  // What Peek, SkipBlanks and SkipUntil give where the data ends: the source
+  // gave no more bytes, or its read failed. The EndOfFileMark byte is no
+  // EndOfInput (they give it as the byte it is), but their callers treat
+  // both alike.
   static constexpr int EndOfInput = -1;
   static constexpr std::size_t WordBytes = ByteWindow::WordBytes;
 
@@ -153,13 +154,10 @@ class TextReader {
       endLookedAt_ = false;
       return false;
     }
-    return window_.Refill(handle_);
+    return window_.Refill(file_.Handle());
   }
 
-  std::string name_;
-  LineEndRule rule_;
-  bool open_ = false;
-  HostHandle handle_ = -1;
+  FileBinding file_;
   // No data read while the reader is closed.
   ByteWindow window_;
   // The text of the last token collected, kept for a failure's message.
@@ -194,7 +192,8 @@ inline bool TextReader::TakeShortReal(const std::uint8_t* at, std::uint64_t word
 }
 
 inline DeferredReal TextReader::ReadDeferredReal() {
-  // A short token at the read position or behind one blank.
+  // Most values stand at the read position or behind one blank, and most
+  // are short: that case alone is taken inline, from one word of bytes.
   // The byte at End() is one of the window's, stale or 0, and a blank there
   // only takes `at` one beyond the data read, where TakeShortReal refuses it.
   // The word is loaded first and again behind the blank, which compilers
@@ -221,7 +220,7 @@ inline void TextReader::EndReadLine() {
       window_.MoveTo(at + 2);
       return;
     }
-    if ((pair & 0xFF) == LineFeedByte && rule_ == LineEndRule::CarriageReturnOrLineFeed &&
+    if ((pair & 0xFF) == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed &&
         at[-1] != CarriageReturnByte) {
       window_.MoveTo(at + 1);
       return;
@@ -236,7 +235,7 @@ inline bool TextReader::SeekEndOfLine() {
   const std::uint8_t* const at = window_.Position();
   if (IoErrorCode == 0 && at < window_.End()) [[likely]] {
     if (at[0] == CarriageReturnByte) [[likely]] return true;
-    if (at[0] == LineFeedByte && rule_ == LineEndRule::CarriageReturnOrLineFeed && at[-1] != CarriageReturnByte) {
+    if (at[0] == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed && at[-1] != CarriageReturnByte) {
       return true;
     }
   }

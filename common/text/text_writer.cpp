@@ -32,7 +32,7 @@ void TextWriter::WriteOut() {
   if (count == 0) return;
   pending_ = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  const HostOutcome outcome = CurrentHost().Write(handle_, buffer_, count);
+  const HostOutcome outcome = CurrentHost().Write(file_.Handle(), buffer_, count);
   if (outcome.error != 0) {
     SetIoError(outcome.error);
   } else if (!isDevice_ && static_cast<std::size_t>(outcome.value) < count) {
@@ -41,56 +41,38 @@ void TextWriter::WriteOut() {
 }
 
 void TextWriter::Open() {
-  if (open_) Close();
+  if (file_.IsOpen()) Close();
   pending_ = 0;
-  open_ = true;
-  if (name_.empty()) {
-    handle_ = StandardOutputHandle;
-  } else {
-    const HostOutcome outcome = CurrentHost().CreateForWriting(name_.c_str());
-    if (outcome.error != 0) {
-      SetIoError(outcome.error);
-      open_ = false;
-      return;
-    }
-    handle_ = static_cast<HostHandle>(outcome.value);
-  }
-  isDevice_ = CurrentHost().IsCharacterDevice(handle_);
+  file_.CreateForWriting();
+  if (file_.IsOpen()) isDevice_ = CurrentHost().IsCharacterDevice(file_.Handle());
 }
 
 void TextWriter::WriteTextSlowly(const char* bytes, std::size_t count) {
-  if (!MayProceed(open_, CodeNotOpenForOutput)) return;
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForOutput)) return;
   Add(bytes, count);
 }
 
 void TextWriter::EndWriteLineSlowly() {
-  if (!MayProceed(open_, CodeNotOpenForOutput)) return;
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForOutput)) return;
   Add("\r\n", 2);
   if (isDevice_) WriteOut();
 }
 
 void TextWriter::Close() {
-  if (!open_) {
-    SetIoError(CodeFileNotOpen);
-    return;
-  }
+  if (!file_.IsOpen()) return SetIoError(CodeFileNotOpen);
   WriteOut();
-  // The writer of the empty name borrows standard output and leaves it open.
-  if (!name_.empty()) {
-    const std::uint16_t code = CurrentHost().Close(handle_);
-    if (code != 0) SetIoError(code);
-  }
-  open_ = false;
+  file_.Close();
 }
 
 TextWriter& StandardOutput() { return standardOutput; }
 
 void WriteOutStandardOutputAtEnd() {
-  if (!standardOutput.open_) return;
+  if (!standardOutput.file_.IsOpen()) return;
   {
     // A failure here is not reported: the program's end is already decided.
     const PendingCodeGuard guard;
     standardOutput.WriteOut();
   }
-  standardOutput.open_ = false;
+  // Standard output is borrowed: this only marks the writer closed.
+  standardOutput.file_.Close();
 }

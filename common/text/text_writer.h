@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_binding.h"
 #include "host.h"
 #include "io_error.h"
 
@@ -26,10 +27,11 @@ class TextWriter {
  public:
   static constexpr std::size_t BufferSize = 128;
 
-  // Binds the writer to `name`; the empty name stands for standard output.
+  // Binds the writer to `name` (as FileBinding takes a name); the empty name
+  // stands for standard output.
   // Touches no file. Not constexpr: a constexpr std::string comes only with
   // GCC 12's library, and the kit builds with g++ 11.
-  explicit TextWriter(std::string_view name) : name_(name.substr(0, name.find('\0'))) {}
+  explicit TextWriter(std::string_view name) : file_(name) {}
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
@@ -57,9 +59,7 @@ class TextWriter {
   // itself stays open). Code 103 when the writer is not open.
   void Close();
 
-  bool IsOpen() const { return open_; }
-  // Bytes written by the program and not yet handed to the system.
-  std::size_t PendingCount() const { return pending_; }
+  bool IsOpen() const { return file_.IsOpen(); }
 
  private:
   friend void WriteOutStandardOutputAtEnd();
@@ -70,7 +70,7 @@ class TextWriter {
   // the caller takes the slow path, which applies every rule.
   bool AppendIfRoom(const char* bytes, std::size_t count) {
     const std::size_t pending = pending_;
-    if (IoErrorCode != 0 || !open_ || count >= BufferSize - pending) return false;
+    if (IoErrorCode != 0 || !file_.IsOpen() || count >= BufferSize - pending) return false;
     std::memcpy(buffer_ + pending, bytes, count);
     // The bytes must be in the buffer before the count that an interrupt
     // reads says so.
@@ -84,10 +84,8 @@ class TextWriter {
   void Add(const char* bytes, std::size_t count);
   void WriteOut();
 
-  std::string name_;
-  bool open_ = false;
+  FileBinding file_;
   bool isDevice_ = false;
-  HostHandle handle_ = -1;
   // Volatile because the keyboard interrupt may read it between any two
   // instructions: every byte below pending_ is always a byte to write.
   volatile std::size_t pending_ = 0;

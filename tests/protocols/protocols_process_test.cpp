@@ -49,9 +49,37 @@ bool LegacyAccepts(const TemporaryDirectory& dir, const Case& c) {
   return run.status == 0 && ReadFile(dir / "$RESULT$.TXT") == "1\r\n\r\n";
 }
 
-int TestlibStatus(Expect e) { return e == Expect::Accepted ? 0 : e == Expect::WrongAnswer ? 1 : e == Expect::PresentationError ? 2 : 3; }
-int EjudgeStatus(Expect e) { return e == Expect::Accepted ? 0 : e == Expect::WrongAnswer ? 5 : e == Expect::PresentationError ? 4 : 6; }
-int ClicsStatus(Expect e) { return e == Expect::Accepted ? 42 : e == Expect::JudgeFailure ? 1 : 43; }
+// What each program gives for each expectation, as its system reads it:
+// the exit statuses, checker-cms's standard output, and the verdicts of the
+// four systems that tell fewer of them ("AC", "WA" or "SE", a system error)
+// with whether HUSTOJ's message names the jury first.
+struct Seen {
+  int testlib;
+  int ejudge;
+  int cms;
+  const char* cmsOutput;
+  int clics;
+  const char* sio2;
+  const char* hustoj;
+  bool hustojNamesTheJury;
+  const char* lemon;
+  const char* syzoj;
+};
+constexpr Seen SeenFor[] = {
+    // Expect::Accepted
+    {.testlib = 0, .ejudge = 0, .cms = 0, .cmsOutput = "1.0\n", .clics = 42, .sio2 = "AC", .hustoj = "AC",
+     .hustojNamesTheJury = false, .lemon = "AC", .syzoj = "AC"},
+    // Expect::WrongAnswer
+    {.testlib = 1, .ejudge = 5, .cms = 0, .cmsOutput = "0.0\n", .clics = 43, .sio2 = "WA", .hustoj = "WA",
+     .hustojNamesTheJury = false, .lemon = "WA", .syzoj = "WA"},
+    // Expect::PresentationError
+    {.testlib = 2, .ejudge = 4, .cms = 0, .cmsOutput = "0.0\n", .clics = 43, .sio2 = "WA", .hustoj = "WA",
+     .hustojNamesTheJury = false, .lemon = "WA", .syzoj = "WA"},
+    // Expect::JudgeFailure: a system error where the system has one; HUSTOJ,
+    // which has none, shows a wrong answer with the jury named first.
+    {.testlib = 3, .ejudge = 6, .cms = 1, .cmsOutput = "", .clics = 1, .sio2 = "SE", .hustoj = "WA",
+     .hustojNamesTheJury = true, .lemon = "SE", .syzoj = "SE"},
+};
 
 // What a system makes of a run, in its own terms: "AC", "WA" or "SE" (a
 // system error of the judging), and what it shows as the message.
@@ -166,37 +194,28 @@ TEST(ProtocolsProcess, JudgeTheTableAsTheLegacyCheckerDoes) {
     const bool legacyAccepts = LegacyAccepts(dir, c);
     EXPECT_EQ(legacyAccepts, c.expect == Expect::Accepted) << "the table disagrees with the legacy checker";
 
+    const Seen& seen = SeenFor[static_cast<int>(c.expect)];
     Place(dir, c, false);
-    EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt"}).status, TestlibStatus(c.expect));
-    EXPECT_EQ(RunProgram(dir, "checker-ejudge", {"in.txt", "out.txt", "ans.txt"}).status, EjudgeStatus(c.expect));
+    EXPECT_EQ(RunProgram(dir, "checker-testlib", {"in.txt", "out.txt", "ans.txt"}).status, seen.testlib);
+    EXPECT_EQ(RunProgram(dir, "checker-ejudge", {"in.txt", "out.txt", "ans.txt"}).status, seen.ejudge);
     const Ran cms = RunProgram(dir, "checker-cms", {"in.txt", "ans.txt", "out.txt"});
-    if (c.expect == Expect::JudgeFailure) {
-      EXPECT_EQ(cms.status, 1);
-      EXPECT_EQ(cms.standardOutput, "");
-    } else {
-      EXPECT_EQ(cms.status, 0);
-      EXPECT_EQ(cms.standardOutput == "1.0\n", legacyAccepts) << cms.standardOutput;
-    }
+    EXPECT_EQ(cms.status, seen.cms);
+    EXPECT_EQ(cms.standardOutput, seen.cmsOutput);
     // The clics protocol has no output file to miss.
     if (c.output) {
       const Ran clics = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", "feedback"}, *c.output);
-      EXPECT_EQ(clics.status, ClicsStatus(c.expect));
+      EXPECT_EQ(clics.status, seen.clics);
       EXPECT_EQ(clics.standardOutput, "");
     }
-
-    // The four whose systems tell fewer verdicts: a system error where they
-    // have one, and HUSTOJ's wrong answer with the jury named first where
-    // they have none.
-    const bool failure = c.expect == Expect::JudgeFailure;
-    const std::string verdict = c.expect == Expect::Accepted ? "AC" : failure ? "SE" : "WA";
-    EXPECT_EQ(AsSio2ReadsIt(RunProgram(dir, "checker-sio2", {"in.txt", "out.txt", "ans.txt"})).verdict, verdict);
+    EXPECT_EQ(AsSio2ReadsIt(RunProgram(dir, "checker-sio2", {"in.txt", "out.txt", "ans.txt"})).verdict, seen.sio2);
     const Reading hustoj = AsHustojReadsIt(RunProgram(dir, "checker-hustoj", {"in.txt", "ans.txt", "out.txt"}));
-    EXPECT_EQ(hustoj.verdict, failure ? "WA" : verdict);
-    EXPECT_EQ(hustoj.message.rfind("jury error, not the submission's", 0) == 0, failure) << hustoj.message;
+    EXPECT_EQ(hustoj.verdict, seen.hustoj);
+    EXPECT_EQ(hustoj.message.rfind("jury error, not the submission's", 0) == 0, seen.hustojNamesTheJury)
+        << hustoj.message;
     const Ran lemon = RunProgram(dir, "checker-lemon", {"in.txt", "out.txt", "ans.txt", "7", "score.txt", "message.txt"});
-    EXPECT_EQ(AsLemonReadsIt(lemon, dir, 7).verdict, verdict);
+    EXPECT_EQ(AsLemonReadsIt(lemon, dir, 7).verdict, seen.lemon);
     PlaceForSyzoj(dir);
-    EXPECT_EQ(AsSyzojReadsIt(RunProgram(dir, "checker-syzoj", {})).verdict, verdict);
+    EXPECT_EQ(AsSyzojReadsIt(RunProgram(dir, "checker-syzoj", {})).verdict, seen.syzoj);
   }
 }
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "describe.h"
@@ -18,6 +21,10 @@
 #include "run_protocol.h"
 
 namespace {
+
+// A message as most channels deliver it: the word, the message, a line end.
+std::string JudgeLine(const JudgedFiles& judged) { return std::string(judged.word) + judged.judgeMessage + "\n"; }
+std::string TeamLine(const JudgedFiles& judged) { return std::string(judged.word) + judged.teamMessage + "\n"; }
 
 struct Case {
   const char* what;
@@ -140,11 +147,11 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
       host.files["in"] = c.input;
       host.files["ans"] = c.answer;
       if (c.output) host.files["out"] = *c.output;
-      const Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+      const JudgedFiles judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
       EXPECT_EQ(judged.ruling, c.ruling);
-      EXPECT_EQ(judged.forJudge, Line(c.ruling, c.judge));
-      EXPECT_EQ(judged.JudgeMessage(), c.judge);
-      EXPECT_EQ(judged.forTeam, Line(c.ruling, c.team ? *c.team : c.judge));
+      EXPECT_EQ(JudgeLine(judged), Line(c.ruling, c.judge));
+      EXPECT_EQ(judged.judgeMessage, c.judge);
+      EXPECT_EQ(TeamLine(judged), Line(c.ruling, c.team ? *c.team : c.judge));
       EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
     }
   }
@@ -155,9 +162,9 @@ TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
   host.files["in"] = "1 0 1";
   host.directories.insert("ans");
   host.files["out"] = "1 1";
-  Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+  JudgedFiles judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
   EXPECT_EQ(judged.ruling, Ruling::JudgeFailure);
-  EXPECT_EQ(judged.forJudge, "judge failure: the answer file `ans`: access denied (code 5)\n");
+  EXPECT_EQ(JudgeLine(judged), "judge failure: the answer file `ans`: access denied (code 5)\n");
 
   // An output that exists and cannot be read is no fault of the contestant.
   host.files["ans"] = "1 1";
@@ -168,7 +175,7 @@ TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
   };
   judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
   EXPECT_EQ(judged.ruling, Ruling::JudgeFailure);
-  EXPECT_EQ(judged.forJudge, "judge failure: the output file `out` on line 1: device error (code 162)\n");
+  EXPECT_EQ(JudgeLine(judged), "judge failure: the output file `out` on line 1: device error (code 162)\n");
 }
 
 // ejudge keeps 60 bytes of a comment outside UTF-8 contests: the verdict,
@@ -183,11 +190,11 @@ TEST(Protocols, EjudgesSixtyBytesHoldTheVerdictTheHourAndTheLine) {
   host.files["in"] = "1 0 " + count;
   host.files["ans"] = answer;
   host.files["out"] = output;
-  Judged judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
-  EXPECT_EQ(judged.forJudge.substr(0, 60), "wrong answer: hour 1000000 on line 1000000: load `0.55555555");
+  JudgedFiles judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+  EXPECT_EQ(JudgeLine(judged).substr(0, 60), "wrong answer: hour 1000000 on line 1000000: load `0.55555555");
   host.files["out"] = answer.substr(0, answer.size() - 4) + "0.5 " + longLoad + "\n";
   judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
-  EXPECT_EQ(judged.forJudge.substr(0, 60), "presentation error: hour 1000000 on line 1000000: extra text");
+  EXPECT_EQ(JudgeLine(judged).substr(0, 60), "presentation error: hour 1000000 on line 1000000: extra text");
 }
 
 // A byte-order mark at the very start of any of the three files changes
@@ -208,13 +215,13 @@ TEST(Protocols, AByteOrderMarkAtTheStartOfEachFileIsSkipped) {
         host.files["out"] = ((marked & 4) != 0 ? mark : "") + output;
         return JudgeFiles(names, names, protocol_rows::PlainWords);
       };
-      const Judged plain = judge(0);
+      const JudgedFiles plain = judge(0);
       for (const unsigned marked : {1u, 2u, 4u, 7u}) {
         SCOPED_TRACE("files marked " + std::to_string(marked) + ", reads of " + std::to_string(chunk));
-        const Judged judged = judge(marked);
+        const JudgedFiles judged = judge(marked);
         EXPECT_EQ(judged.ruling, plain.ruling);
-        EXPECT_EQ(judged.forJudge, plain.forJudge);
-        EXPECT_EQ(judged.forTeam, plain.forTeam);
+        EXPECT_EQ(JudgeLine(judged), JudgeLine(plain));
+        EXPECT_EQ(TeamLine(judged), TeamLine(plain));
       }
     }
   }
@@ -327,11 +334,91 @@ TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
 
 // A row may cut a message where its system would: the first bytes and the
 // line end, and a message that fits whole.
+// The exit statuses that a usage text states, by ruling: those of its list
+// after "Exit status: " (items of a status and the rulings it stands for,
+// up to the sentence's end) and a judge failure's "exits with status N".
+std::map<Ruling, int> StatusesStatedIn(std::string_view usage) {
+  std::map<Ruling, int> stated;
+  const auto state = [&stated](std::initializer_list<Ruling> rulings, int status) {
+    for (const Ruling ruling : rulings) {
+      EXPECT_TRUE(stated.emplace(ruling, status).second) << "a ruling's status is stated twice";
+    }
+  };
+  if (const std::size_t at = usage.find("judge failure exits with status "); at != std::string_view::npos) {
+    state({Ruling::JudgeFailure}, std::stoi(std::string(usage.substr(at + 32))));
+  }
+  const std::size_t list = usage.find("Exit status: ");
+  if (list == std::string_view::npos) return stated;
+  std::string_view items = usage.substr(list + 13);
+  items = items.substr(0, std::min(items.find(". "), items.find(".\n")));
+  while (!items.empty()) {
+    const std::size_t end = std::min({items.find(", "), items.find("; ")});
+    std::string item(items.substr(0, end));
+    items = end == std::string_view::npos ? std::string_view{} : items.substr(end + 2);
+    if (item.rfind("or ", 0) == 0) item.erase(0, 3);
+    if (item.empty() || item[0] < '0' || item[0] > '9') continue;  // a clause that states no status
+    std::size_t digits = 0;
+    const int status = std::stoi(item, &digits);
+    const std::string label = item.substr(digits);
+    const auto has = [&label](const char* words) { return label.find(words) != std::string::npos; };
+    if (has("judge failure")) {
+      state({Ruling::JudgeFailure}, status);
+    } else if (has("wrong answer")) {
+      state({Ruling::WrongAnswer}, status);
+    } else if (has("presentation error")) {
+      state({Ruling::PresentationError}, status);
+    } else if (has("accepted")) {
+      state({Ruling::Accepted}, status);
+    } else if (has("rejected")) {
+      state({Ruling::WrongAnswer, Ruling::PresentationError}, status);
+    } else if (has("otherwise")) {
+      for (const Ruling ruling : {Ruling::Accepted, Ruling::WrongAnswer, Ruling::PresentationError, Ruling::JudgeFailure}) {
+        if (!stated.contains(ruling)) state({ruling}, status);
+      }
+    } else {
+      // A status alone, or "for a verdict": that of every verdict.
+      state({Ruling::Accepted, Ruling::WrongAnswer, Ruling::PresentationError}, status);
+    }
+  }
+  return stated;
+}
+
+// The help text says what the row does: every exit status it states is the
+// row's for that ruling, and the judge failure's is always stated.
+TEST(Protocols, TheUsageStatesTheExitStatusesOfItsRow) {
+  for (const Protocol& protocol : Protocols) {
+    SCOPED_TRACE(protocol.name);
+    const std::map<Ruling, int> stated = StatusesStatedIn(protocol.usage);
+    EXPECT_TRUE(stated.contains(Ruling::JudgeFailure));
+    for (const auto& [ruling, status] : stated) {
+      EXPECT_EQ(status, protocol.statuses.Of(ruling)) << "ruling " << static_cast<int>(ruling);
+    }
+  }
+  // The reading itself, on the forms the rows use.
+  EXPECT_EQ(StatusesStatedIn("Exit status: 42 accepted, 43 rejected, 1 judge failure.\n"),
+            (std::map<Ruling, int>{{Ruling::Accepted, 42}, {Ruling::WrongAnswer, 43},
+                                   {Ruling::PresentationError, 43}, {Ruling::JudgeFailure, 1}}));
+  EXPECT_EQ(StatusesStatedIn("Exit status: 0 accepted, 1 otherwise. No status for a judge failure: 1 too.\n"),
+            (std::map<Ruling, int>{{Ruling::Accepted, 0}, {Ruling::WrongAnswer, 1},
+                                   {Ruling::PresentationError, 1}, {Ruling::JudgeFailure, 1}}));
+  EXPECT_EQ(StatusesStatedIn("Exit status: 0, or 1 for a judge failure, with its message there.\n"),
+            (std::map<Ruling, int>{{Ruling::Accepted, 0}, {Ruling::WrongAnswer, 0},
+                                   {Ruling::PresentationError, 0}, {Ruling::JudgeFailure, 1}}));
+  EXPECT_EQ(StatusesStatedIn("A judge failure exits with status 1 and its message.\n"),
+            (std::map<Ruling, int>{{Ruling::JudgeFailure, 1}}));
+}
+
 TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
   const auto run = [&](std::size_t cut) {
-    const Delivery deliveries[] = {{When::Always, Text::TeamMessage, Channel::StandardOutput, {}, Slot::Ignored, {}, cut}};
-    const Protocol row{"cut", "usage: cut\n", {slots, 3, false}, {0, 0, 0, 1}, protocol_rows::PlainWords, deliveries};
+    const Delivery deliveries[] = {
+        {.when = When::Always, .text = Text::TeamMessage, .channel = Channel::StandardOutput, .cut = cut}};
+    const Protocol row{.name = "cut",
+                       .usage = "usage: cut\n",
+                       .arguments = {.slots = slots, .required = 3, .moreIgnored = false},
+                       .statuses = {.accepted = 0, .wrongAnswer = 0, .presentationError = 0, .judgeFailure = 1},
+                       .words = protocol_rows::PlainWords,
+                       .deliveries = deliveries};
     FakeHost host;
     host.files["in"] = "1 0 1";
     host.files["ans"] = "1 0.5";

@@ -95,15 +95,12 @@ TEST(EndSequence, AnInterruptWhileEndingLeavesTheEndToFinish) {
 
 TEST(EndSequence, AnotherOpenWriterLosesItsPendingBytes) {
   FakeHost host;
-  static TextWriter* result = nullptr;
   TextWriter writer("$RESULT$.TXT");
-  result = &writer;
   writer.Open();
   writer.WriteString("10");
   writer.EndWriteLine();
   EXPECT_EQ(StatusOf([] { RunTimeError(101, {0, 0}); }), 101);
   EXPECT_EQ(host.files["$RESULT$.TXT"], "");
-  EXPECT_EQ(result->PendingCount(), 4u);
 }
 
 // A program's main ends with the outcome of its work: no failure is a

@@ -1,7 +1,10 @@
-// Deleting a file by its bound name, on the real file system.
+// A name bound to a file: opening and closing, and the standard streams
+// that the empty name borrows, on the in-memory host; and
+// deleting a file by its bound name, on the real file system.
 
 #include <gtest/gtest.h>
 
+#include "fake_host.h"
 #include "file_binding.h"
 #include "host_codes.h"
 #include "io_error.h"
@@ -10,6 +13,35 @@
 #include <filesystem>
 
 namespace {
+
+TEST(FileBinding, TheEmptyNameBorrowsAStandardStreamThatCloseLeavesOpen) {
+  FakeHost host;
+  host.files = {{"in", "1 0 1\r\n"}};
+  FileBinding reading("in");
+  reading.OpenForReading();
+  ASSERT_TRUE(reading.IsOpen());
+  FileBinding writing("out");
+  writing.CreateForWriting();
+  ASSERT_TRUE(writing.IsOpen());
+  EXPECT_EQ(host.files.count("out"), 1u);
+  FileBinding input("");
+  input.OpenForReading();
+  EXPECT_EQ(input.Handle(), StandardInputHandle);
+  FileBinding output("");
+  output.CreateForWriting();
+  EXPECT_EQ(output.Handle(), StandardOutputHandle);
+  EXPECT_EQ(host.OpenHandleCount(), 2u) << "the standard streams are borrowed, not opened";
+  for (FileBinding* binding : {&reading, &writing, &input, &output}) binding->Close();
+  EXPECT_EQ(host.OpenHandleCount(), 0u);
+  EXPECT_EQ(host.CallsOf(HostCallKind::Close).size(), 2u) << "nor closed";
+  EXPECT_EQ(IoErrorCode, 0);
+  reading.Close();
+  EXPECT_EQ(TakeIoErrorCode(), CodeFileNotOpen);
+  FileBinding missing("missing");
+  missing.OpenForReading();
+  EXPECT_EQ(TakeIoErrorCode(), CodeNoSuchFile);
+  EXPECT_FALSE(missing.IsOpen());
+}
 
 TEST(FileBindingDelete, ReportsTheSystemsRefusalsAsCodes) {
   TemporaryDirectory dir;

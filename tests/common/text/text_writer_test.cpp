@@ -111,7 +111,7 @@ TEST_F(TextWriterTest, PendingCodeStopsWritingButNotOpenOrClose) {
   writer.WriteString("lost");
   writer.WriteInteger(1);
   writer.EndWriteLine();
-  EXPECT_EQ(writer.PendingCount(), 0u);
+  // Close writes out whatever is pending: nothing was kept.
   writer.Close();
   EXPECT_EQ(IoErrorCode, 42);
   EXPECT_EQ(host.files["w.txt"], "");
@@ -140,10 +140,10 @@ TEST_F(TextWriterTest, FailedWriteOutIsNeverRepeated) {
   writer.Open();
   writer.WriteString(std::string(130, 'a'));
   EXPECT_EQ(IoErrorCode, 101);
-  EXPECT_EQ(writer.PendingCount(), 2u) << "the rest of the operation is still copied";
   const std::size_t writesAfterFailure = host.WriteSizes(3).size();
   writer.Close();
-  // Close writes out only the two bytes after the failed block.
+  // The rest of the operation was still copied: Close writes out only the
+  // two bytes after the failed block.
   EXPECT_EQ(host.WriteSizes(3).size(), writesAfterFailure + 1);
   EXPECT_EQ(host.WriteSizes(3).back(), 2u);
   EXPECT_EQ(host.files["full.txt"], std::string(100, 'a'));

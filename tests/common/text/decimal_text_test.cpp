@@ -1,4 +1,5 @@
-// Decimal texts of 80-bit values. The expected digits of the 80-bit cases
+// Decimal texts of 80-bit values: the rounding to a number of digits, the
+// shortest text and the texts set apart. The expected digits of the 80-bit cases
 // were worked out in exact rational arithmetic, apart from this code; those
 // of doubles come from the standard library's correctly rounded conversion.
 
@@ -12,7 +13,8 @@
 
 #include "extended_add.h"
 #include "extended_bits.h"
-#include "extended_decimal.h"
+#include "decimal_rounding.h"
+#include "decimal_text.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ struct RoundedCase {
   const char* text;
 };
 
-TEST(ExtendedDecimal, RoundsTheExactValueOnceToTheDigitsAsked) {
+TEST(DecimalText, RoundsTheExactValueOnceToTheDigitsAsked) {
   const RoundedCase cases[] = {
       // The largest finite value and the smallest denormal, far beyond a double's range.
       {0x7FFE, 0xFFFFFFFFFFFFFFFF, 21, "1.18973149535723176502e4932"},
@@ -50,21 +52,17 @@ TEST(ExtendedDecimal, RoundsTheExactValueOnceToTheDigitsAsked) {
       {0x4000, 0xA000000000000000, 1, "2"},  // 2.5 to one digit: the tie goes to even
       {0x4001, 0xF000000000000000, 1, "8"},  // 7.5: to even, upwards
       {0x4002, 0xA000000000000000, 3, "10"},
-      // Signed zeros, infinities, NaNs and an unsupported encoding.
+      // Zeros keep their sign.
       {0x0000, 0, 5, "0"},
       {0x8000, 0, 5, "-0"},
-      {0x7FFF, 0x8000000000000000, 5, "inf"},
-      {0xFFFF, 0x8000000000000000, 5, "-inf"},
-      {0x7FFF, 0xC000000000000000, 5, "nan"},
-      {0x3FFF, 0x0000000000000001, 5, "nan"},
   };
   for (const RoundedCase& c : cases) {
     SCOPED_TRACE(Bits(c.exponentField, c.significand));
-    EXPECT_EQ(DecimalText(ExtendedFromBits(c.exponentField, c.significand), c.digits), c.text);
+    EXPECT_EQ(WrittenDecimal(RoundedDecimal(ExtendedFromBits(c.exponentField, c.significand), c.digits)), c.text);
   }
 }
 
-TEST(ExtendedDecimal, WritesAnExponentOnlyFarFromOne) {
+TEST(DecimalText, WritesAnExponentOnlyFarFromOne) {
   // 10^-6 and 10^15 are the last written without one.
   const struct {
     const char* expected;
@@ -73,7 +71,7 @@ TEST(ExtendedDecimal, WritesAnExponentOnlyFarFromOne) {
       {"0.000001", 1e-6}, {"1e-7", 1e-7}, {"1.5e-7", 1.5e-7}, {"123.25", 123.25},
       {"1000000000000000", 1e15}, {"1e16", 1e16}, {"-2.5e16", -2.5e16},
   };
-  for (const auto& c : cases) EXPECT_EQ(DecimalText(ExtendedOfNormalDouble(c.value), 15), c.expected);
+  for (const auto& c : cases) EXPECT_EQ(WrittenDecimal(RoundedDecimal(ExtendedOfNormalDouble(c.value), 15)), c.expected);
 }
 
 // The digits of std::to_chars in scientific form with `digits` significant
@@ -110,7 +108,7 @@ std::pair<std::string, int> DigitsOfText(const std::string& text) {
   return {significant, exponent};
 }
 
-TEST(ExtendedDecimal, AgreesWithTheCorrectlyRoundedConversionOfDoubles) {
+TEST(DecimalText, AgreesWithTheCorrectlyRoundedConversionOfDoubles) {
   std::mt19937_64 random(20261224);
   for (int i = 0; i < 20000; ++i) {
     // Normal doubles of every exponent, either sign.
@@ -120,13 +118,13 @@ TEST(ExtendedDecimal, AgreesWithTheCorrectlyRoundedConversionOfDoubles) {
     const double value = std::bit_cast<double>(bits);
     const int digits = 1 + static_cast<int>(random() % 20);
     const Extended extended = ExtendedOfNormalDouble(value);
-    const std::string text = DecimalText(extended, digits);
+    const std::string text = WrittenDecimal(RoundedDecimal(extended, digits));
     ASSERT_EQ(DigitsOfText(text), ScientificDigits(value, digits)) << text << " for " << Bits(extended) << " to " << digits;
     ASSERT_EQ(text[0] == '-', value < 0) << text;
   }
 }
 
-TEST(ExtendedDecimal, ShortestTextReadsBackAsTheValueAlone) {
+TEST(DecimalText, ShortestTextReadsBackAsTheValueAlone) {
   const struct {
     std::uint16_t exponentField;
     std::uint64_t significand;
@@ -140,6 +138,16 @@ TEST(ExtendedDecimal, ShortestTextReadsBackAsTheValueAlone) {
       // Below a power of two the neighbour is half as far.
       {0x3FFF, 0x8000000000000000, "1"},
       {0x3FFE, 0xFFFFFFFFFFFFFFFF, "0.99999999999999999995"},
+      // An odd significand whose upper midpoint is itself a short decimal,
+      // 1.20892583e24: that text would read back as the even neighbour.
+      {0x404F, 0x8000001272B84973, "1.2089258299999999999e24"},
+      // Signed zeros, infinities, NaNs and an unsupported encoding.
+      {0x0000, 0, "0"},
+      {0x8000, 0, "-0"},
+      {0x7FFF, 0x8000000000000000, "inf"},
+      {0xFFFF, 0x8000000000000000, "-inf"},
+      {0x7FFF, 0xC000000000000000, "nan"},
+      {0x3FFF, 0x0000000000000001, "nan"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Bits(c.exponentField, c.significand));
@@ -147,7 +155,7 @@ TEST(ExtendedDecimal, ShortestTextReadsBackAsTheValueAlone) {
   }
 }
 
-TEST(ExtendedDecimal, TextsApartShowTheSideOfTheBound) {
+TEST(DecimalText, TextsApartShowTheSideOfTheBound) {
   const Extended tolerance = ExtendedFromBits(0x3FF5, 0x8312C47DC8D8A16C);
   const Extended one = ExtendedFromBits(0x3FFF, 0x8000000000000000);
   // 1.0011 - 1, as the subtraction of the two loads gives it: 0.00109999...

@@ -1,20 +1,18 @@
 // The judgement as a value, on the in-memory host: what each outcome says,
-// which files are open when Run returns and when the judgement ends, and the
-// failures of reads part-way and of the result file.
+// which files are open when Run returns and when the judgement ends, the
+// failures of reads part-way, and the faults of the jury's files.
 
 #include "judgement.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "arguments.h"
-#include "extended_add.h"
 #include "extended_bits.h"
 #include "extended_compare.h"
-#include "extended_sign.h"
 #include "fake_host.h"
-#include "frame.h"
 #include "host_codes.h"
 #include "io_error.h"
 #include "load_comparison.h"
@@ -119,7 +117,7 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
   } cases[] = {
       {"extra value", "1 0.9\r\n2 0.5 x\r\n", Check::LineEnds, 2, 2, "2", "0.5", "0.5"},
       {"wrong hour", "1 0.9\r\n\r\n7 0.5\r\n", Check::HourNumber, 2, 3, "7", "0.5", "0.5"},
-      {"output ends early", "1 0.9\r\n2 0.5\r\n", Check::HourNumber, 3, 3, "", "", "0.25"},
+      {"output ends early", "1 0.9\r\n2 0.5\r\n", Check::OutputEndsEarly, 3, 3, "", "", "0.25"},
       {"wrong load", "1 0.9\r\n2 0.5\r\n3 0.2515\r\n", Check::Load, 3, 3, "3", "0.2515", "0.25"},
       // After the last hour the values of no hour are judged.
       {"extra line", "1 0.9\r\n2 0.5\r\n3 0.25\r\n4 1\r\n5 2\r\n\r\n6 1\r\n", Check::OutputEnds, 5, 7,
@@ -142,7 +140,12 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
   }
   host.files["out"] = "1 0.9\r\n2 0.5\r\n3 0.2515\r\n";
   const Rejected verdict = std::get<Rejected>(Judge());
-  EXPECT_EQ(Bits(verdict.difference), Bits(AbsoluteValue(Subtract(verdict.juryLoadValue, verdict.contestantLoadValue).value)));
+  // 0.2515 is read as 0x3FFD:80C49BA5E353F7CF, 0.25 exactly; their
+  // difference is exact (each lies within twice the other), worked out
+  // apart from the arithmetic under test.
+  EXPECT_EQ(Bits(verdict.contestantLoadValue), Bits(0x3FFD, 0x80C49BA5E353F7CF));
+  EXPECT_EQ(Bits(verdict.juryLoadValue), Bits(0x3FFD, 0x8000000000000000));
+  EXPECT_EQ(Bits(verdict.difference), Bits(0x3FF5, 0xC49BA5E353F7CF00));
   EXPECT_FALSE(IsLessOrEqual(verdict.difference, LoadTolerance));
 }
 
@@ -347,8 +350,13 @@ TEST_F(JudgementTest, LineFeedRuleJudgesAsTheOldRuleOnCarriageReturnLineFeed) {
 std::string Summary(const Outcome& outcome) {
   if (const auto* accepted = std::get_if<Accepted>(&outcome)) return "accepted " + std::to_string(accepted->hourCount);
   if (const auto* rejected = std::get_if<Rejected>(&outcome)) {
-    return "rejected at check " + std::to_string(static_cast<int>(rejected->check)) + ", hour " +
+    constexpr const char* CheckNames[] = {"line end", "output ends early", "hour number", "load", "output end"};
+    return std::string("rejected at ") + CheckNames[static_cast<int>(rejected->check)] + ", hour " +
            std::to_string(rejected->hour) + " of " + std::to_string(rejected->hourCount);
+  }
+  if (const auto* found = std::get_if<JuryFileFault>(&outcome)) {
+    return "jury fault " + std::to_string(static_cast<int>(found->fault)) + " of file " +
+           std::to_string(static_cast<int>(found->file));
   }
   const Failure& failure = std::get<Failure>(outcome);
   return "failure " + std::to_string(failure.code) + " of file " + std::to_string(static_cast<int>(failure.file)) +
@@ -365,18 +373,18 @@ std::vector<std::string> Reads(const std::vector<HostCall>& calls) {
 }
 
 // Each fault of the jury's files, at the first hour and at a later one: with
-// the files checked, a failure of that file, on the line where the fault
+// the files checked, a fault of that file, on the line where the fault
 // stands and at the hour being judged; unchecked, the outcome the legacy
 // checker has always reached, with a value read at the end of a file as 0.
 // Checking makes no read of its own: its reads are the first of the
 // unchecked run's, all of them where it finds no fault.
-TEST_F(JudgementTest, JuryFaultsAreFailuresOfTheirFileOnlyWhereChecked) {
+TEST_F(JudgementTest, JuryFaultsAreFaultsOfTheirFileOnlyWhereChecked) {
   const struct {
     const char* what;
     const char* input;
     const char* answer;
     const char* output;
-    JuryFault fault;  // None: no fault, and the same outcome either way
+    std::optional<JuryFault> fault;  // none: the same outcome either way
     FailedFile file;
     std::int64_t line;
     std::int32_t hour;
@@ -384,12 +392,12 @@ TEST_F(JudgementTest, JuryFaultsAreFailuresOfTheirFileOnlyWhereChecked) {
     const char* unchecked;  // the legacy rule's outcome
   } cases[] = {
       {"empty input", "", "", "1 0.5\r\n", JuryFault::InputEnds, FailedFile::Input, 1, 0, "",
-       "rejected at check 3, hour 0 of 0"},
+       "rejected at output end, hour 0 of 0"},
       {"input of one number", "1", "", "", JuryFault::InputEnds, FailedFile::Input, 1, 0, "", "accepted 0"},
       {"input of two numbers", "1 0\r\n", "", "", JuryFault::InputEnds, FailedFile::Input, 2, 0, "", "accepted 0"},
       {"negative hour count", "1 0\r\n-2\r\n", "", "1 0.5\r\n", JuryFault::NegativeHourCount, FailedFile::Input, 2,
-       0, "-2", "rejected at check 3, hour 0 of -2"},
-      {"explicit count of 0", "1 0 0", "", "\r\n", JuryFault::None, FailedFile::Input, 0, 0, "", "accepted 0"},
+       0, "-2", "rejected at output end, hour 0 of -2"},
+      {"explicit count of 0", "1 0 0", "", "\r\n", std::nullopt, FailedFile::Input, 0, 0, "", "accepted 0"},
       {"empty answer", "1 0 2", "", "1 0\r\n2 0.0005\r\n", JuryFault::AnswerEnds, FailedFile::Answer, 1, 1, "",
        "accepted 2"},
       {"answer ends at hour 3", "1 0 3", "1 0.5\r\n2 0.5\r\n", "1 0.5\r\n2 0.5\r\n3 0\r\n", JuryFault::AnswerEnds,
@@ -401,19 +409,19 @@ TEST_F(JudgementTest, JuryFaultsAreFailuresOfTheirFileOnlyWhereChecked) {
       {"answer skips hour 2", "1 0 3", "1 0.5\r\n\r\n3 0.5\r\n4 0.5\r\n", "1 0.5\r\n2 0.5\r\n3 0.5\r\n",
        JuryFault::AnswerHourNumber, FailedFile::Answer, 3, 2, "3", "accepted 3"},
       {"answer's hour written 2.0 and 3e0", "1 0 3", "1 0.5\r\n2.0 0.5\r\n3e0 0.5\r\n",
-       "1 0.5\r\n2 0.5\r\n3 0.5\r\n", JuryFault::None, FailedFile::Input, 0, 0, "", "accepted 3"},
+       "1 0.5\r\n2 0.5\r\n3 0.5\r\n", std::nullopt, FailedFile::Input, 0, 0, "", "accepted 3"},
       // A number longer than the reader takes, which it would cut there.
       {"hour count of 33 characters", "1 0 000000000000000000000000000000002", "", "", JuryFault::NumberTooLong, FailedFile::Input, 1, 0,
        "00000000000000000000000000000000", "accepted 0"},
       {"answer's load of 65 characters", "1 0 1", "1 00000000000000000000000000000000000000000000000000000000000000005\r\n", "1 0\r\n", JuryFault::NumberTooLong,
        FailedFile::Answer, 1, 1, "0000000000000000000000000000000000000000000000000000000000000000", "accepted 1"},
-      {"jury's numbers of 32 and 64 characters", "1 0 00000000000000000000000000000001", "1 0000000000000000000000000000000000000000000000000000000000000000\r\n", "1 0\r\n", JuryFault::None,
+      {"jury's numbers of 32 and 64 characters", "1 0 00000000000000000000000000000001", "1 0000000000000000000000000000000000000000000000000000000000000000\r\n", "1 0\r\n", std::nullopt,
        FailedFile::Input, 0, 0, "", "accepted 1"},
       // A fault that the judgement never reaches is not looked for.
-      {"output rejected before the answer ends", "1 0 3", "1 0.5\r\n", "1 0.7\r\n", JuryFault::None,
-       FailedFile::Input, 0, 0, "", "rejected at check 2, hour 1 of 3"},
+      {"output rejected before the answer ends", "1 0 3", "1 0.5\r\n", "1 0.7\r\n", std::nullopt,
+       FailedFile::Input, 0, 0, "", "rejected at load, hour 1 of 3"},
       // The statement's own failure comes first.
-      {"word in a short input", "1 x", "", "", JuryFault::None, FailedFile::Input, 0, 0, "", "failure 106 of file 0 on line 1"},
+      {"word in a short input", "1 x", "", "", std::nullopt, FailedFile::Input, 0, 0, "", "failure 106 of file 0 on line 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -433,134 +441,19 @@ TEST_F(JudgementTest, JuryFaultsAreFailuresOfTheirFileOnlyWhereChecked) {
     EXPECT_EQ(Summary(unchecked), c.unchecked);
     ASSERT_LE(checkedReads.size(), uncheckedReads.size());
     EXPECT_TRUE(std::equal(checkedReads.begin(), checkedReads.end(), uncheckedReads.begin()));
-    if (c.fault == JuryFault::None) {
+    if (!c.fault) {
       EXPECT_EQ(Summary(checked), c.unchecked);
       EXPECT_EQ(checkedReads, uncheckedReads);
       continue;
     }
-    ASSERT_TRUE(std::holds_alternative<Failure>(checked)) << Summary(checked);
-    const Failure& failure = std::get<Failure>(checked);
-    EXPECT_EQ(failure.juryFault, c.fault);
-    EXPECT_EQ(failure.code, 0) << "no run-time error";
-    // The statement that read the values at fault.
-    EXPECT_EQ(failure.place, c.file == FailedFile::Input ? (ErrorPlace{0x12, 0x19}) : (ErrorPlace{0x12, 0x2A}));
-    EXPECT_EQ(failure.file, c.file);
-    EXPECT_EQ(failure.line, c.line);
-    EXPECT_EQ(failure.hour, c.hour);
-    EXPECT_EQ(failure.token.View(), c.token);
+    ASSERT_TRUE(std::holds_alternative<JuryFileFault>(checked)) << Summary(checked);
+    const JuryFileFault& found = std::get<JuryFileFault>(checked);
+    EXPECT_EQ(found.fault, *c.fault);
+    EXPECT_EQ(found.file, c.file);
+    EXPECT_EQ(found.line, c.line);
+    EXPECT_EQ(found.hour, c.hour);
+    EXPECT_EQ(found.token.View(), c.token);
   }
-}
-
-// The legacy frame's part: the result file, or the failure of writing it.
-class VerdictFileTest : public JudgementTest {
- protected:
-  Outcome JudgeAndWrite() {
-    Judgement judgement("in", "ans", "out", ReaderOptions{});
-    return WriteVerdict(judgement.Run(), {"in", "ans", "out", "10"});
-  }
-};
-
-// The frame's start: the four words as the checker's arguments, and no old
-// verdict left wherever the system lets it be deleted or, failing that,
-// emptied. Nothing it meets there is a failure.
-TEST_F(VerdictFileTest, StartTakesTheWordsAndLeavesNoOldVerdictItCanDeleteOrEmpty) {
-  const char* argv[] = {"checker", "in", " ans\t", "out", "10", "more"};
-  SetCommandLine(6, argv);
-  const struct {
-    const char* what;
-    bool present;
-    std::uint16_t removeRefused;  // 0: the host's own answer
-    std::uint16_t createRefused;
-    std::optional<std::string> left;  // the result file afterwards
-  } cases[] = {
-      {"deleted", true, 0, 0, std::nullopt},
-      {"missing", false, 0, 0, std::nullopt},
-      {"kept, but writable", true, CodeAccessDenied, 0, ""},
-      {"held by another program, but writable", true, 32, 0, ""},
-      {"kept and read-only", true, CodeAccessDenied, CodeAccessDenied, "stale verdict\r\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    host.files.erase("$RESULT$.TXT");
-    if (c.present) host.files["$RESULT$.TXT"] = "stale verdict\r\n";
-    host.Reset();
-    host.inject = [&c](const HostCall& call) -> std::optional<HostOutcome> {
-      if (call.kind == HostCallKind::Remove && c.removeRefused != 0) return HostOutcome{0, c.removeRefused};
-      if (call.kind == HostCallKind::CreateForWriting && c.createRefused != 0) return HostOutcome{0, c.createRefused};
-      return std::nullopt;
-    };
-    const CheckerArguments arguments = StartFrame();
-    EXPECT_EQ(arguments.input, "in");
-    EXPECT_EQ(arguments.answer, "ans");
-    EXPECT_EQ(arguments.output, "out");
-    EXPECT_EQ(arguments.score, "10");
-    const auto result = host.files.find("$RESULT$.TXT");
-    if (c.left) {
-      ASSERT_NE(result, host.files.end());
-      EXPECT_EQ(result->second, *c.left);
-    } else {
-      EXPECT_EQ(result, host.files.end());
-    }
-    EXPECT_EQ(host.CallsOf(HostCallKind::CreateForWriting).size(), c.removeRefused != 0 ? 1u : 0u)
-        << "only a file the system refused to delete is opened for writing";
-    EXPECT_EQ(host.OpenHandleCount(), 0u);
-    EXPECT_EQ(IoErrorCode, 0);
-  }
-  // A directory of that name is neither deleted nor opened.
-  host.inject = nullptr;
-  host.files.erase("$RESULT$.TXT");
-  host.directories.insert("$RESULT$.TXT");
-  (void)StartFrame();
-  EXPECT_EQ(host.directories.count("$RESULT$.TXT"), 1u);
-  EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
-  EXPECT_EQ(IoErrorCode, 0);
-}
-
-TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {
-  host.files["out"] = "1 0.5\r\n2 0.6\r\n";
-  ASSERT_TRUE(std::holds_alternative<Rejected>(JudgeAndWrite()));
-  EXPECT_EQ(host.files["$RESULT$.TXT"], "0\r\n\x8d\xa5\xa2\xa5\xe0\xad\xa0\xef \xad\xa0\xa3\xe0\xe3\xa7\xaa\xa0\r\n");
-  EXPECT_EQ(OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out",
-                                                        "create $RESULT$.TXT", "close 6", "close 4", "close 5"}));
-}
-
-TEST_F(VerdictFileTest, FailedWriteOfTheResultFileIsAFailureOfThatFile) {
-  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
-    if (call.kind == HostCallKind::Write && call.handle != StandardOutputHandle) return HostOutcome{0, CodeDiskFull};
-    return std::nullopt;
-  };
-  const Outcome outcome = JudgeAndWrite();
-  ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-  EXPECT_EQ(std::get<Failure>(outcome).code, CodeDiskFull);
-  EXPECT_EQ(std::get<Failure>(outcome).file, FailedFile::Result);
-  EXPECT_EQ(std::get<Failure>(outcome).place, (ErrorPlace{0x11, 0x2A}));
-  EXPECT_EQ(host.files["$RESULT$.TXT"], "") << "created, but its lines never landed";
-}
-
-// Each line's own check: a score that fills the buffer in the first line
-// fails there, one that fills it with the second line's CR LF fails there.
-TEST_F(VerdictFileTest, AFailedWriteOutIsPlacedAtTheLineThatFilledTheBuffer) {
-  host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
-    if (call.kind == HostCallKind::Write && call.handle != StandardOutputHandle) return HostOutcome{0, CodeDiskFull};
-    return std::nullopt;
-  };
-  for (const auto& [length, place] : {std::pair{std::size_t{126}, ErrorPlace{0x11, 0x25}},
-                                      std::pair{std::size_t{125}, ErrorPlace{0x11, 0x28}}}) {
-    SCOPED_TRACE(length);
-    const std::string score(length, '9');
-    Judgement judgement("in", "ans", "out", ReaderOptions{});
-    const Outcome outcome = WriteVerdict(judgement.Run(), {"in", "ans", "out", score});
-    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-    EXPECT_EQ(std::get<Failure>(outcome).place, place);
-  }
-}
-
-TEST_F(VerdictFileTest, AFailureIsNoVerdictAndWritesNothing) {
-  host.files.erase("ans");
-  const Outcome outcome = JudgeAndWrite();
-  ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-  EXPECT_EQ(std::get<Failure>(outcome).code, CodeNoSuchFile);
-  EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
 }
 
 }  // namespace

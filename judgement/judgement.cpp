@@ -2,10 +2,12 @@
 // of their statements are those that the checker's run-time error lines have
 // always named.
 
+#include "judgement.h"
+
 #include "deferred_real.h"
 #include "host_codes.h"
 #include "hour_range.h"
-#include "judgement.h"
+#include "io_error.h"
 #include "load_comparison.h"
 
 namespace {
@@ -25,11 +27,13 @@ constexpr ErrorPlace OutputEndSought = Unit.At(0x003F);
 constexpr ErrorPlace AnswerClosed = Unit.At(0x0043);
 constexpr ErrorPlace OutputClosed = Unit.At(0x0045);
 
-// A statement's failure on `file` at `line` (0 for opening and closing).
-Failure InFile(StatementFailure statement, FailedFile file, std::int64_t line = 0) {
+// A statement's failure on `file` at `line` (0 for opening and closing),
+// with the hour `at` reached.
+Failure FailureOf(StatementFailure statement, FailedFile file, JudgedHours at, std::int64_t line = 0) {
   Failure failure;
   failure.code = statement.code;
   failure.place = statement.place;
+  static_cast<JudgedHours&>(failure) = at;
   failure.file = file;
   failure.line = line;
   return failure;
@@ -37,45 +41,50 @@ Failure InFile(StatementFailure statement, FailedFile file, std::int64_t line = 
 
 // A failed read of `file`: the line its reader reached and, for a token that
 // is no number, that token.
-Failure InFile(StatementFailure statement, FailedFile file, const TextReader& reader) {
-  Failure failure = InFile(statement, file, reader.LineNumber());
+Failure FailedRead(StatementFailure statement, FailedFile file, JudgedHours at, const TextReader& reader) {
+  Failure failure = FailureOf(statement, file, at, reader.LineNumber());
   if (failure.code == CodeInvalidNumber) failure.token.Assign(reader.LastToken());
   return failure;
 }
 
-// A fault of the jury's file `file` at `line`, found in the values that the
-// statement at `place` reads.
-Failure JuryFaultIn(JuryFault fault, ErrorPlace place, FailedFile file, std::int64_t line,
-                    std::string_view token = {}) {
-  Failure failure = InFile({0, place}, file, line);
-  failure.juryFault = fault;
-  failure.token.Assign(token);
-  return failure;
+// A fault of the jury's file `file` at `line`, with the text of the value
+// at fault.
+JuryFileFault FaultOf(JuryFault fault, FailedFile file, JudgedHours at, std::int64_t line,
+                      std::string_view token = {}) {
+  JuryFileFault found;
+  static_cast<JudgedHours&>(found) = at;
+  found.fault = fault;
+  found.file = file;
+  found.line = line;
+  found.token.Assign(token);
+  return found;
 }
 
 // With the jury's files checked, after a read of `reader`: where its number
 // fills the reader's `limit` and its token goes on behind it, the fault of
 // a number too long, with the whole number's length. The judgement ends
 // there, so the rest is read only to be counted.
-std::optional<Failure> NumberTooLong(TextReader& reader, std::size_t limit, FailedFile file, ErrorPlace place) {
+std::optional<JuryFileFault> NumberTooLong(TextReader& reader, std::size_t limit, FailedFile file, JudgedHours at) {
   if (IoErrorCode != 0 || reader.LastToken().size() != limit || !reader.TokenContinues()) return std::nullopt;
-  Failure failure = JuryFaultIn(JuryFault::NumberTooLong, place, file, reader.LineNumber(), reader.LastToken());
-  failure.numberLength = static_cast<std::int64_t>(limit + reader.SkipTokenRest());
-  return failure;
+  JuryFileFault found = FaultOf(JuryFault::NumberTooLong, file, at, reader.LineNumber(), reader.LastToken());
+  found.numberLength = static_cast<std::int64_t>(limit + reader.SkipTokenRest());
+  return found;
 }
 
 }  // namespace
 
-std::variant<std::int32_t, Failure> ReadHourCount(TextReader& input, JuryFiles juryFiles) {
+HourCountResult ReadHourCount(TextReader& input, JuryFiles juryFiles) {
+  // Nothing is judged yet: no hour, no count.
+  constexpr JudgedHours before{};
   input.Open();
-  if (auto failed = EndStatement(InputOpened)) return InFile(*failed, FailedFile::Input);
+  if (auto failed = EndStatement(InputOpened)) return FailureOf(*failed, FailedFile::Input, before);
   const bool juryChecked = juryFiles == JuryFiles::Checked;
   // The third number is the count; the first two are read and dropped.
   std::int32_t hourCount = 0;
   for (int number = 0; number < 3; ++number) {
     hourCount = input.ReadInteger();
     if (!juryChecked) continue;
-    if (auto tooLong = NumberTooLong(input, TextReader::IntegerTokenLimit, FailedFile::Input, HourCountRead)) {
+    if (auto tooLong = NumberTooLong(input, TextReader::IntegerTokenLimit, FailedFile::Input, before)) {
       return *tooLong;
     }
   }
@@ -84,32 +93,55 @@ std::variant<std::int32_t, Failure> ReadHourCount(TextReader& input, JuryFiles j
   // comes first.
   if (juryChecked && IoErrorCode == 0) {
     // An empty token is the end of the file: the reads behind it found none.
-    if (input.LastToken().empty()) {
-      return JuryFaultIn(JuryFault::InputEnds, HourCountRead, FailedFile::Input, input.LineNumber());
-    }
+    if (input.LastToken().empty()) return FaultOf(JuryFault::InputEnds, FailedFile::Input, before, input.LineNumber());
     if (hourCount < 0) {
-      return JuryFaultIn(JuryFault::NegativeHourCount, HourCountRead, FailedFile::Input, input.LineNumber(),
-                         input.LastToken());
+      return FaultOf(JuryFault::NegativeHourCount, FailedFile::Input, before, input.LineNumber(), input.LastToken());
     }
   }
   input.EndReadLine();
-  if (auto failed = EndStatement(HourCountRead)) return InFile(*failed, FailedFile::Input, input);
+  if (auto failed = EndStatement(HourCountRead)) return FailedRead(*failed, FailedFile::Input, before, input);
   input.Close();
-  if (auto failed = EndStatement(InputClosed)) return InFile(*failed, FailedFile::Input);
+  if (auto failed = EndStatement(InputClosed)) return FailureOf(*failed, FailedFile::Input, before);
   return hourCount;
 }
 
-Outcome Judgement::CheckHours() {
-  answer_.Open();
-  if (auto failed = EndStatement(AnswerOpened)) return InFile(*failed, FailedFile::Answer);
-  output_.Open();
-  if (auto failed = EndStatement(OutputOpened)) return InFile(*failed, FailedFile::Output);
+Judgement::Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
+                     const ReaderOptions& reading, ExtraText extraText, JuryFiles juryFiles)
+    : input_(inputName, reading),
+      answer_(answerName, reading),
+      output_(outputName, reading),
+      extraText_(extraText),
+      juryFiles_(juryFiles) {}
 
-  const auto rejected = [this](Check check, std::int32_t hour, std::int64_t line) {
+Judgement::~Judgement() {
+  // The outcome is decided: a failure to close changes nothing.
+  const PendingCodeGuard guard;
+  for (TextReader* reader : {&input_, &answer_, &output_}) {
+    if (reader->IsOpen()) reader->Close();
+  }
+}
+
+Outcome Judgement::Run() {
+  const HourCountResult read = ReadHourCount(input_, juryFiles_);
+  if (const auto* failure = std::get_if<Failure>(&read)) return *failure;
+  if (const auto* fault = std::get_if<JuryFileFault>(&read)) return *fault;
+  return CheckHours(std::get<std::int32_t>(read));
+}
+
+Outcome Judgement::CheckHours(const std::int32_t hourCount) {
+  // Where the judgement stands, for whatever ends it to carry: made where
+  // it ends, so that the loop keeps no more than its hour.
+  const JudgedHours beforeTheHours{.hour = 0, .hourCount = hourCount};
+  answer_.Open();
+  if (auto failed = EndStatement(AnswerOpened)) return FailureOf(*failed, FailedFile::Answer, beforeTheHours);
+  output_.Open();
+  if (auto failed = EndStatement(OutputOpened)) return FailureOf(*failed, FailedFile::Output, beforeTheHours);
+
+  const auto rejected = [hourCount](Check check, std::int32_t hour, std::int64_t line) {
     Rejected rejection;
     rejection.check = check;
     rejection.hour = hour;
-    rejection.hourCount = hourCount_;
+    rejection.hourCount = hourCount;
     rejection.outputLine = line;
     return rejection;
   };
@@ -126,51 +158,44 @@ Outcome Judgement::CheckHours() {
   };
 
   const bool juryChecked = juryFiles_ == JuryFiles::Checked;
-  for (const std::int32_t hour : HourRange(1, hourCount_)) {
-    hour_ = hour;
+  for (const std::int32_t hour : HourRange(1, hourCount)) {
+    const JudgedHours at{.hour = hour, .hourCount = hourCount};
     // The values are converted only where a test needs them; unchecked, the
     // jury's hour number is never compared, so never converted.
     const DeferredReal juryHour = answer_.ReadDeferredReal();
     // The hour number is looked at as soon as it is read, on its own line; a
     // pending code is the statement's failure, which comes first.
     if (juryChecked && IoErrorCode == 0) {
-      if (juryHour.Text().empty()) {
-        return JuryFaultIn(JuryFault::AnswerEnds, AnswerLineRead, FailedFile::Answer, answer_.LineNumber());
-      }
+      if (juryHour.Text().empty()) return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
       if (juryHour.Text().size() == TextReader::RealTokenLimit) [[unlikely]] {
-        if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
-          return *tooLong;
-        }
+        if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) return *tooLong;
       }
       if (!juryHour.Equals(static_cast<std::uint64_t>(hour))) {
-        return JuryFaultIn(JuryFault::AnswerHourNumber, AnswerLineRead, FailedFile::Answer, answer_.LineNumber(),
-                           juryHour.Text());
+        return FaultOf(JuryFault::AnswerHourNumber, FailedFile::Answer, at, answer_.LineNumber(), juryHour.Text());
       }
     }
     const DeferredReal juryLoad = answer_.ReadDeferredReal();
     // The size first, inline: the call is made only for a number that
     // fills the limit.
     if (juryChecked && juryLoad.Text().size() == TextReader::RealTokenLimit) [[unlikely]] {
-      if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, AnswerLineRead)) {
-        return *tooLong;
-      }
+      if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) return *tooLong;
     }
     answer_.EndReadLine();
-    if (auto failed = EndStatement(AnswerLineRead)) return InFile(*failed, FailedFile::Answer, answer_);
+    if (auto failed = EndStatement(AnswerLineRead)) return FailedRead(*failed, FailedFile::Answer, at, answer_);
     if (juryChecked && juryLoad.Text().empty()) [[unlikely]] {
-      return JuryFaultIn(JuryFault::AnswerEnds, AnswerLineRead, FailedFile::Answer, answer_.LineNumber());
+      return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
     }
 
     const DeferredReal contestantHour = output_.ReadDeferredReal();
     const DeferredReal contestantLoad = output_.ReadDeferredReal();
-    if (auto failed = EndStatement(OutputValuesRead)) return InFile(*failed, FailedFile::Output, output_);
+    if (auto failed = EndStatement(OutputValuesRead)) return FailedRead(*failed, FailedFile::Output, at, output_);
 
     // A load cut at the reader's limit leaves its rest where the line should
     // end: looked at only where a message names that text.
     const bool loadTooLong = extraText_ == ExtraText::Kept &&
                              contestantLoad.Text().size() == TextReader::RealTokenLimit && output_.TokenContinues();
     const bool lineEnds = output_.SeekEndOfLine();
-    if (auto failed = EndStatement(OutputLineEndSought)) return InFile(*failed, FailedFile::Output, output_);
+    if (auto failed = EndStatement(OutputLineEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
     if (!lineEnds) {
       Rejected rejection =
           rejectedInHour(Check::LineEnds, hour, output_.LineNumber(), contestantHour, contestantLoad, juryLoad);
@@ -186,9 +211,14 @@ Outcome Judgement::CheckHours() {
     const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber();
 
     output_.EndReadLine();
-    if (auto failed = EndStatement(OutputLineEnded)) return InFile(*failed, FailedFile::Output, output_);
-    if (!hourRight) return rejectedInHour(Check::HourNumber, hour, line, contestantHour, contestantLoad, juryLoad);
-    if (load.fault != 0) return InFile({load.fault, LoadsSubtracted}, FailedFile::Output, line);
+    if (auto failed = EndStatement(OutputLineEnded)) return FailedRead(*failed, FailedFile::Output, at, output_);
+    if (!hourRight) {
+      // A value read at the end of the file has no text: the output ended
+      // before this hour's line, which is no number at all.
+      const Check check = contestantHour.Text().empty() ? Check::OutputEndsEarly : Check::HourNumber;
+      return rejectedInHour(check, hour, line, contestantHour, contestantLoad, juryLoad);
+    }
+    if (load.fault != 0) return FailureOf({load.fault, LoadsSubtracted}, FailedFile::Output, at, line);
     if (!load.withinTolerance) {
       Rejected rejection = rejectedInHour(Check::Load, hour, line, contestantHour, contestantLoad, juryLoad);
       rejection.contestantLoadValue = contestantLoad.Value();
@@ -197,19 +227,29 @@ Outcome Judgement::CheckHours() {
       return rejection;
     }
   }
-  hour_ = hourCount_ > 0 ? hourCount_ : 0;
+  const JudgedHours at{.hour = hourCount > 0 ? hourCount : 0, .hourCount = hourCount};
 
   const bool onlyBlanksRemain = output_.SeekEndOfFile();
-  if (auto failed = EndStatement(OutputEndSought)) return InFile(*failed, FailedFile::Output, output_);
+  if (auto failed = EndStatement(OutputEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
   if (!onlyBlanksRemain) {
-    Rejected rejection = rejected(Check::OutputEnds, hour_, output_.LineNumber());
+    Rejected rejection = rejected(Check::OutputEnds, at.hour, output_.LineNumber());
     rejection.extraText = ExtraTextOfOutput();
     return rejection;
   }
 
   answer_.Close();
-  if (auto failed = EndStatement(AnswerClosed)) return InFile(*failed, FailedFile::Answer);
+  if (auto failed = EndStatement(AnswerClosed)) return FailureOf(*failed, FailedFile::Answer, at);
   output_.Close();
-  if (auto failed = EndStatement(OutputClosed)) return InFile(*failed, FailedFile::Output);
-  return Accepted{hourCount_};
+  if (auto failed = EndStatement(OutputClosed)) return FailureOf(*failed, FailedFile::Output, at);
+  return Accepted{hourCount};
+}
+
+TokenBytes Judgement::ExtraTextOfOutput() {
+  TokenBytes text;
+  if (extraText_ != ExtraText::Kept) return text;
+  const PendingCodeGuard guard;
+  const std::string_view skimmed = output_.SkimToken();
+  // A read that fails here only shortens the message.
+  if (guard.Arisen() == 0) text.Assign(skimmed);
+  return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The double nearest to an 80-bit value, for messages that show a value to a
-// person; no verdict depends on it. Ties go to the even double; values beyond
+// The double nearest to an 80-bit value, which the tests compare with the
+// x87 unit's conversion and the standard library's, and the benchmarks
+// print; no program needs it. Ties go to the even double; values beyond
 // the double range become the infinity of their sign; values below it become
 // double denormals or zero (gradual underflow). Infinities and zeros keep
 // their sign; a NaN stays a NaN (quiet, with the top of its payload), and an

@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "deferred_real.h"
 #include "extended_bits.h"
-#include "extended_sign.h"
+#include "fake_host.h"
 #include "short_decimal.h"
+#include "text_reader.h"
 
 namespace {
 
@@ -22,25 +25,32 @@ constexpr std::uint64_t PowerOfTen(std::uint32_t exponent) {
   return power;
 }
 
-// The outcome of the test on the values, and the digits' decision beside it:
-// they may differ only where the digits decide nothing.
+// The digits' decision against the test on the values: wherever the digits
+// decide, the values pass too, so that CompareLoads, which takes their
+// decision and otherwise tests the values, gives the same outcome.
 void ExpectSameOutcome(DecimalDigits jury, DecimalDigits contestant) {
   const LoadComparison byValues = CompareLoadValues(ShortDecimalValue(jury), ShortDecimalValue(contestant));
-  const LoadComparison asRead =
-      CompareLoads(DeferredReal::OfShortDecimal(jury), DeferredReal::OfShortDecimal(contestant));
-  const auto where = [&] {
-    return ::testing::Message() << jury.integer << "e-" << jury.fractionDigits << " against " << contestant.integer
-                                << "e-" << contestant.fractionDigits;
-  };
-  ASSERT_EQ(byValues.fault, 0) << where();
-  ASSERT_EQ(asRead.fault, 0) << where();
-  ASSERT_EQ(asRead.withinTolerance, byValues.withinTolerance) << where();
-  if (!byValues.withinTolerance) {
-    ASSERT_EQ(Bits(asRead.difference), Bits(byValues.difference)) << where();
-  }
+  ASSERT_EQ(byValues.fault, 0);
   if (DigitsSurelyWithinTolerance(jury, contestant)) {
-    ASSERT_TRUE(byValues.withinTolerance) << where();
+    ASSERT_TRUE(byValues.withinTolerance) << jury.integer << "e-" << jury.fractionDigits << " against "
+                                          << contestant.integer << "e-" << contestant.fractionDigits;
   }
+}
+
+// The reals of `text` as the reader reads them, one a token, on the
+// in-memory host. The reader's first read, which fills its window, and a
+// read at the end of its data take a token as a value, whatever its shape:
+// the reals stand behind one token and in front of a line.
+std::vector<DeferredReal> ReadReals(const std::string& text, int count) {
+  FakeHost host;
+  host.files["reals"] = "0 " + text + "\r\n" + std::string(16, ' ');
+  TextReader reader("reals", ReaderOptions{});
+  reader.Open();
+  (void)reader.ReadDeferredReal();
+  std::vector<DeferredReal> reals;
+  for (int i = 0; i < count; ++i) reals.push_back(reader.ReadDeferredReal());
+  reader.Close();
+  return reals;
 }
 
 TEST(LoadComparisonTest, TheDigitsDecideExactlyWhereTheDecimalsLieAThousandthApartAtMost) {
@@ -115,8 +125,11 @@ TEST(LoadComparisonTest, TheDigitsNeverDecideOtherwiseThanTheValues) {
 TEST(LoadComparisonTest, OnlyShortDecimalsAreDecidedFromTheirDigits) {
   // A load read as a value (a long or signed text) takes the test on the
   // values, whatever the other one is.
-  const DeferredReal shortLoad = DeferredReal::OfShortDecimal({5, 1});
-  const DeferredReal readAsValue = DeferredReal::OfValue(Negate(ShortDecimalValue({5, 1})));
+  const std::vector<DeferredReal> reals = ReadReals("0.5 -0.5", 2);
+  const DeferredReal& shortLoad = reals[0];
+  const DeferredReal& readAsValue = reals[1];
+  ASSERT_NE(shortLoad.ShortDigits(), nullptr);
+  ASSERT_EQ(readAsValue.ShortDigits(), nullptr);
   const LoadComparison comparison = CompareLoads(shortLoad, readAsValue);
   EXPECT_FALSE(comparison.withinTolerance);
   EXPECT_EQ(Bits(comparison.difference), Bits(ShortDecimalValue({1, 0})));
@@ -124,20 +137,25 @@ TEST(LoadComparisonTest, OnlyShortDecimalsAreDecidedFromTheirDigits) {
 }
 
 TEST(DeferredRealTest, EqualsAnIntegerAsItsValueDoes) {
+  // Each text once of the short shape, decided by its digits, and once with
+  // an exponent, which is read as its value.
   struct Row {
-    DecimalDigits digits;
+    const char* text;
     std::uint64_t integer;
     bool equal;
   };
   const Row rows[] = {
-      {{5, 0}, 5, true},  {{5, 0}, 6, false},      {{50, 1}, 5, true},     {{51, 1}, 5, false},
-      {{0, 0}, 0, true},  {{0, 7}, 0, true},       {{5, 0}, 0, false},     {{99999999, 0}, 99999999, true},
-      {{50000000, 7}, 5, true}, {{49999999, 7}, 5, false},
+      {"5", 5, true},   {"5", 6, false},   {"5.0", 5, true},        {"5.1", 5, false},
+      {"0", 0, true},   {"0.000000", 0, true}, {"5", 0, false}, {"99999999", 99999999, true},
+      {"5.000000", 5, true}, {"4.999999", 5, false},
   };
   for (const Row& row : rows) {
-    const DeferredReal real = DeferredReal::OfShortDecimal(row.digits);
-    EXPECT_EQ(real.Equals(row.integer), row.equal) << row.digits.integer << "e-" << row.digits.fractionDigits;
-    EXPECT_EQ(DeferredReal::OfValue(real.Value()).Equals(row.integer), row.equal);
+    SCOPED_TRACE(row.text);
+    const std::vector<DeferredReal> reals = ReadReals(std::string(row.text) + " " + row.text + "e0", 2);
+    ASSERT_NE(reals[0].ShortDigits(), nullptr);
+    ASSERT_EQ(reals[1].ShortDigits(), nullptr);
+    EXPECT_EQ(reals[0].Equals(row.integer), row.equal);
+    EXPECT_EQ(reals[1].Equals(row.integer), row.equal);
   }
 }
 

@@ -18,12 +18,13 @@ struct Accepted {
   std::int32_t hourCount = 0;  // the third integer of the input file
 };
 
-// The four checks an output can fail, in the order an hour is tested.
+// The checks an output can fail, in the order an hour is tested.
 enum class Check : std::uint8_t {
-  LineEnds,    // nothing but blanks follows the two values of a line
-  HourNumber,  // a line's first value is its hour
-  Load,        // the load lies within LoadTolerance of the jury's
-  OutputEnds,  // nothing but blanks follows the last hour's line
+  LineEnds,         // nothing but blanks follows the two values of a line
+  OutputEndsEarly,  // the output holds a line for every hour: its values are read at the end of the file
+  HourNumber,       // a line's first value is its hour
+  Load,             // the load lies within LoadTolerance of the jury's
+  OutputEnds,       // nothing but blanks follows the last hour's line
 };
 
 struct Rejected {
@@ -32,7 +33,8 @@ struct Rejected {
   std::int32_t hourCount = 0;   // the third integer of the input file
   std::int64_t outputLine = 0;  // the output's line where the judged values ended
   // The texts of the hour's values as read, at every check but OutputEnds; a
-  // value read at the end of its file is empty and reads as 0.
+  // value read at the end of its file is empty and reads as 0 (with
+  // Check::OutputEndsEarly, the contestant's two always are).
   TokenBytes contestantHour;
   TokenBytes contestantLoad;
   TokenBytes juryLoad;
@@ -55,10 +57,9 @@ struct Rejected {
 enum class FailedFile : std::uint8_t { Input, Answer, Output, Result };
 
 // What the jury's files can hold that no judgement can be made on, where a
-// judgement is asked to look for it (the legacy checker never was: it reads
+// judgement is asked to look for it (the legacy checker never is: it reads
 // a value at the end of a file as 0 and never compares the jury's hour).
 enum class JuryFault : std::uint8_t {
-  None,
   InputEnds,          // the input file ends before its third number, the hour count
   NegativeHourCount,  // the hour count is below 0
   AnswerEnds,         // the answer file ends before the hour being judged has both its values
@@ -70,23 +71,34 @@ enum class JuryFault : std::uint8_t {
   NumberTooLong,
 };
 
-// A statement's failure (its code and place) in the file it read or wrote,
-// or a fault of the jury's files: that is no run-time error, so its code is
-// 0, and its place is the statement that read the values at fault.
-struct Failure : StatementFailure {
-  FailedFile file = FailedFile::Input;
-  JuryFault juryFault = JuryFault::None;
-  std::int64_t line = 0;  // the line of that file where it failed; 0 for opening, closing and writing
+// Where a judgement stood when it ended without a verdict.
+struct JudgedHours {
   // The hour being judged: 0 before the first (the input file, the opening
   // of the other two); after the last hour, that hour.
   std::int32_t hour = 0;
   std::int32_t hourCount = 0;  // the third integer of the input file; 0 until it is read
-  // With code 106: the token that is no number. With NegativeHourCount and
-  // AnswerHourNumber: the token of the value at fault. With NumberTooLong:
-  // the bytes of it that the reader took.
+};
+
+// A statement's failure (its code and place) in the file it read or wrote:
+// a run-time error, which no file's contents decide alone.
+struct Failure : StatementFailure, JudgedHours {
+  FailedFile file = FailedFile::Input;
+  std::int64_t line = 0;  // the line of that file where it failed; 0 for opening, closing and writing
+  // With code 106: the token that is no number.
+  TokenBytes token;
+};
+
+// A fault of the jury's files: no statement failed, so it has no code, and
+// it is the jury's to mend whatever the contestant wrote.
+struct JuryFileFault : JudgedHours {
+  JuryFault fault = JuryFault::InputEnds;
+  FailedFile file = FailedFile::Input;  // the input or the answer
+  std::int64_t line = 0;                // the line of that file where the values at fault were read
+  // With NegativeHourCount and AnswerHourNumber: the token of the value at
+  // fault. With NumberTooLong: the bytes of it that the reader took.
   TokenBytes token;
   // With NumberTooLong: the whole number's length in bytes.
   std::int64_t numberLength = 0;
 };
 
-using Outcome = std::variant<Accepted, Rejected, Failure>;
+using Outcome = std::variant<Accepted, Rejected, Failure, JuryFileFault>;

@@ -1,11 +1,8 @@
 #pragma once
 // Decimal texts of 80-bit values, for messages that a person reads; no
-// verdict depends on them. The digits are the value's own, taken from its
-// exact binary value and rounded once, to nearest with ties to even, so
-// every value of the format has a text: beyond the double range and in the
-// denormals too. Written as people write numbers: "0.0011", "2.5", "-3",
-// and with an exponent only far from 1, "1.2e4932", "3.6e-4951". Trailing
-// zeros are dropped. Zeros keep their sign ("-0"); infinities are "inf" and
+// verdict depends on them. The digits are the value's own, rounded once
+// from its exact binary value (decimal_rounding.h), so every value of the
+// format has a text: beyond the double range and in the denormals too. Zeros keep their sign ("-0"); infinities are "inf" and
 // "-inf"; NaNs and the encodings the format does not support are "nan".
 
 #include <string>
@@ -15,9 +12,6 @@
 // The most significant digits a text here is given. 21 tell every pair of
 // values of the format apart.
 inline constexpr int MostDecimalDigits = 40;
-
-// `value` rounded to `significantDigits` (1 to MostDecimalDigits) digits.
-std::string DecimalText(Extended value, int significantDigits);
 
 // The shortest text that reads back as `value`: nearer to it than to any
 // other value of the format (or halfway, where `value`'s significand is

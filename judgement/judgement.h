@@ -30,8 +30,8 @@ enum class ExtraText : std::uint8_t { Unread, Kept };
 // input with fewer than three numbers or a negative hour count, a number
 // longer than the reader takes (32 bytes in the input, 64 in the answer), an
 // answer that ends before the hour being judged has both its values, and an
-// answer line numbered with another hour are then failures of that file
-// (JuryFault), found in the fixed order of the reads, each the moment its
+// answer line numbered with another hour are then faults of that file
+// (JuryFileFault), found in the fixed order of the reads, each the moment its
 // values are read. Unchecked, a value read at the end of a file is 0, a long
 // number is read as its first bytes and the jury's hour is never looked at,
 // as the legacy checker has it. Checking makes no read of its own: up to the
@@ -43,10 +43,11 @@ enum class JuryFiles : std::uint8_t { Unchecked, Checked };
 // opens `input`, reads its first three integers and the rest of their line
 // in one statement, and closes it again. Gives the third integer, the hour
 // count, or the failure that ends the judgement there; with JuryFiles::Checked
-// an input that ends before the count, and a negative count, are failures of
-// the input file. After a failure the reader may still be open, for its
-// owner to close.
-std::variant<std::int32_t, Failure> ReadHourCount(TextReader& input, JuryFiles juryFiles);
+// an input that ends before the count, and a negative count, are faults of
+// the input file. After a failure or a fault the reader may still be open,
+// for its owner to close.
+using HourCountResult = std::variant<std::int32_t, Failure, JuryFileFault>;
+HourCountResult ReadHourCount(TextReader& input, JuryFiles juryFiles);
 
 class Judgement {
  public:
@@ -60,11 +61,14 @@ class Judgement {
   Judgement(const Judgement&) = delete;
   Judgement& operator=(const Judgement&) = delete;
 
-  // Judges once.
+  // The judgement is made once, in one pass over the files: a second call
+  // would read on where the first stopped.
   Outcome Run();
 
  private:
-  Outcome CheckHours();
+  // The hours 1 to `hourCount`, then the output's end, on the answer and the
+  // output opened here.
+  Outcome CheckHours(std::int32_t hourCount);
   // With ExtraText::Kept, the token that stands where the output should end
   // a line or itself (at most 64 bytes; empty when it cannot be read).
   TokenBytes ExtraTextOfOutput();
@@ -74,7 +78,4 @@ class Judgement {
   TextReader output_;
   ExtraText extraText_;
   JuryFiles juryFiles_;
-  std::int32_t hourCount_ = 0;
-  // The hour being judged, for a failure to name.
-  std::int32_t hour_ = 0;
 };

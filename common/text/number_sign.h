@@ -1,0 +1,11 @@
+#pragma once
+// The sign that may stand in front of a number's digits, integer or real.
+
+#include <cstddef>
+#include <string_view>
+
+// Moves `at` past a '+' or '-' at `at`, if one stands there; true for '-'.
+constexpr bool TakeSign(std::string_view text, std::size_t& at) {
+  if (at >= text.size() || (text[at] != '+' && text[at] != '-')) return false;
+  return text[at++] == '-';
+}

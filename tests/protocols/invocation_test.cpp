@@ -1,0 +1,87 @@
+// The words of a command line read under each protocol's rule: which word
+// lands in which field, what is dropped or ignored, and what is refused.
+
+#include "invocation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "protocols.h"
+
+namespace {
+
+// An invocation in one line, field by field, the empty ones left out; or
+// the refusal.
+std::string Summary(const std::variant<Invocation, Refusal>& read) {
+  if (const auto* refusal = std::get_if<Refusal>(&read)) {
+    return *refusal == Refusal::Usage ? "usage" : "without answer";
+  }
+  const Invocation& invocation = std::get<Invocation>(read);
+  std::string summary;
+  const auto field = [&summary](const char* name, std::string_view value) {
+    if (!value.empty()) summary += std::string(summary.empty() ? "" : " ") + name + "=" + std::string(value);
+  };
+  field("in", invocation.files.input);
+  field("ans", invocation.files.answer);
+  field("out", invocation.files.output);
+  field("shown-in", invocation.shown.input);
+  field("shown-ans", invocation.shown.answer);
+  field("shown-out", invocation.shown.output);
+  field("report", invocation.reportFile);
+  if (invocation.reportAsXml) summary += " xml";
+  field("full", invocation.fullScore);
+  field("score", invocation.scoreFile);
+  field("message", invocation.messageFile);
+  field("dir", invocation.feedbackDirectory);
+  for (const std::string_view flag : invocation.foreignFlags) summary += " flag=" + std::string(flag);
+  return summary;
+}
+
+TEST(ReadArguments, EachRuleReadsItsWords) {
+  const struct {
+    const char* protocol;
+    std::vector<std::string_view> words;
+    const char* read;
+  } cases[] = {
+      {"checker-testlib", {"i", "o", "a"}, "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o"},
+      {"checker-testlib", {"i", "o", "a", "r", "-APPES"},
+       "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o report=r xml"},
+      {"checker-testlib", {"i", "o", "a", "r", "-xml"}, "usage"},
+      {"checker-testlib", {"--testset", "1", "i", "o", "--group", "g", "a"},
+       "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o"},
+      {"checker-testlib", {"i", "o", "a", "--group"}, "usage"},  // the option's word is missing
+      {"checker-testlib", {"i", "o"}, "usage"},
+      {"checker-testlib", {"i", "o", "a", "r", "-appes", "more"}, "usage"},
+      {"checker-ejudge", {"i", "o"}, "without answer"},
+      {"checker-ejudge", {"i", "o", "a", "info", "tgz", "work"}, "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o"},
+      {"checker-ejudge", {"i"}, "usage"},
+      // The output comes on standard input.
+      {"checker-clics", {"i", "a", "d"}, "in=i ans=a shown-in=i shown-ans=a shown-out=standard input dir=d"},
+      {"checker-clics", {"i", "a", "d", "x", "case_sensitive"},
+       "in=i ans=a shown-in=i shown-ans=a shown-out=standard input dir=d flag=x flag=case_sensitive"},
+      {"checker-clics", {"i", "a", "d", "x"}, "in=i ans=a shown-in=i shown-ans=a shown-out=standard input dir=d"},
+      {"checker-cms", {"i", "a", "o", "batch"}, "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o"},
+      {"checker-cms", {"i", "", "o"}, "usage"},  // the empty name would read standard input
+      {"checker-lemon", {"i", "o", "a", "100", "s", "m"},
+       "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o full=100 score=s message=m"},
+      {"checker-lemon", {"i", "o", "a", "1234567890", "s", "m"}, "usage"},
+      {"checker-lemon", {"i", "o", "a", "1e2", "s", "m"}, "usage"},
+      {"checker-syzoj", {}, "in=input ans=answer out=user_out shown-in=input shown-ans=answer shown-out=user_out"},
+      {"checker-syzoj", {"x"}, "usage"},
+  };
+  for (const auto& c : cases) {
+    const Protocol* row = nullptr;
+    for (const Protocol& protocol : Protocols) {
+      if (protocol.name == c.protocol) row = &protocol;
+    }
+    ASSERT_NE(row, nullptr) << c.protocol;
+    std::string words;
+    for (const std::string_view word : c.words) words += " '" + std::string(word) + "'";
+    EXPECT_EQ(Summary(ReadArguments(row->arguments, c.words)), c.read) << c.protocol << words;
+  }
+}
+
+}  // namespace
