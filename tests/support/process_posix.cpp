@@ -3,6 +3,7 @@
 #include "programs.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,12 +67,20 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
   // Small inputs only: written in full before the output is read. A program
   // that ends instead of waiting on its non-blocking input gets none.
   const bool feed = !options.nonBlockingInput || WaitUntilBlockedIn(child, "poll", std::chrono::seconds(20));
+  // A program that ends without reading all of its input (on --help, say)
+  // closes the pipe: the write then fails, which must not kill the test by
+  // SIGPIPE. The child is already running, so it keeps its own disposition.
+  struct sigaction ignore {};
+  struct sigaction previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &previous);
   std::size_t written = 0;
   while (feed && written < options.standardInput.size()) {
     const ssize_t n = ::write(input[1], options.standardInput.data() + written, options.standardInput.size() - written);
     if (n <= 0) break;
     written += static_cast<std::size_t>(n);
   }
+  ::sigaction(SIGPIPE, &previous, nullptr);
   ::close(input[1]);
   ProcessResult result{0, 0, {}};
   char buffer[65536];
