@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace kit::text;
+
 void Real(benchmark::State& state, std::string_view token) {
   for (auto _ : state) {
     std::string_view text = token;

@@ -31,6 +31,11 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::extended;
+using namespace kit::runtime;
+using namespace kit::text;
+
 // The place the statements' failures would name; a failure ends the pass.
 constexpr ErrorPlace Statement = SourceUnit{0x0012}.At(0x002F);
 

@@ -17,6 +17,10 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::runtime;
+using namespace kit::text;
+
 // The generator's place of an event line.
 constexpr ErrorPlace EventLineWritten = SourceUnit{0x0002}.At(0x001F);
 

@@ -12,6 +12,29 @@
 #include "statement_end.h"
 #include "text_writer.h"
 
+namespace kit::checker {
+
+using kit::host::CodeNoSuchDirectory;
+using kit::host::CodeNoSuchFile;
+using kit::host::CurrentHost;
+using kit::host::HostHandle;
+using kit::host::HostOutcome;
+using kit::runtime::Argument;
+using kit::runtime::EndStatement;
+using kit::runtime::ErrorPlace;
+using kit::runtime::FileBinding;
+using kit::runtime::PendingCodeGuard;
+using kit::runtime::SourceUnit;
+using kit::runtime::StatementFailure;
+using kit::text::TextWriter;
+using kit::program::EndProgram;
+using kit::program::Stop;
+using kit::judgement::Accepted;
+using kit::judgement::FailedFile;
+using kit::judgement::Failure;
+using kit::judgement::JuryFileFault;
+using kit::judgement::Rejected;
+
 namespace {
 
 constexpr SourceUnit Unit{0x0011};
@@ -88,3 +111,5 @@ void EndChecker(const Outcome& outcome) {
   const Failure* failure = std::get_if<Failure>(&outcome);
   EndProgram(failure == nullptr ? std::nullopt : std::optional<StatementFailure>(*failure));
 }
+
+}  // namespace kit::checker

@@ -12,6 +12,10 @@
 
 #include "outcome.h"
 
+namespace kit::checker {
+
+using kit::judgement::Outcome;
+
 // The checker's four arguments, the words of its command line.
 struct CheckerArguments {
   std::string input;
@@ -34,3 +38,5 @@ Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments);
 // Ends the checker: exit status 0 after a verdict, the run-time error of a
 // failure otherwise. Files still open stay open until the process is gone.
 [[noreturn]] void EndChecker(const Outcome& outcome);
+
+}  // namespace kit::checker

@@ -7,6 +7,10 @@
 
 #include "outcome.h"
 
+namespace kit::checker {
+
+using kit::judgement::Check;
+
 // "Лишняя информация в строке": something follows the two values of a line.
 inline constexpr std::string_view ExtraInformationInLine =
     "\x8b\xa8\xe8\xad\xef\xef\x20\xa8\xad\xe4\xae\xe0\xac\xa0\xe6\xa8\xef\x20\xa2\x20\xe1\xe2\xe0\xae\xaa\xa5";
@@ -35,3 +39,5 @@ constexpr std::string_view MessageOf(Check check) {
   }
   return {};
 }
+
+}  // namespace kit::checker

@@ -13,6 +13,12 @@
 #include "extended_operands_fuzz.h"
 #include "x87_reference.h"
 
+namespace {
+
+using namespace kit::extended;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzBytes bytes(data, size);
   const FuzzOperands operands = OperandsFrom(bytes);

@@ -19,6 +19,12 @@
 #include "fuzz_bytes.h"
 #include "fuzz_failure.h"
 
+namespace {
+
+using namespace kit::extended;
+
+}  // namespace
+
 struct FuzzOperands {
   Extended a;
   Extended b;

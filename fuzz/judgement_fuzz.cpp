@@ -45,6 +45,13 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::extended;
+using namespace kit::runtime;
+using namespace kit::text;
+using namespace kit::judgement;
+using namespace kit::checker;
+
 constexpr char InputName[] = "input.txt";
 constexpr char AnswerName[] = "answer.txt";
 constexpr char OutputName[] = "output.txt";

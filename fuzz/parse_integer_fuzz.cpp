@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace kit::text;
+
 void RequireParse(std::string_view text, std::optional<std::int32_t> expected, const char* oracle) {
   const IntegerParse parse = ParseInteger(text);
   Require(parse.valid == expected.has_value(), "ParseInteger(\"%s\") is %s, %s says %s", Printable(text).c_str(),

@@ -43,6 +43,9 @@
 
 namespace {
 
+using namespace kit::extended;
+using namespace kit::text;
+
 constexpr std::size_t TokenLimit = 64;
 
 struct Bits {

@@ -51,6 +51,14 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::extended;
+using namespace kit::runtime;
+using namespace kit::text;
+using namespace kit::judgement;
+using namespace kit::checker;
+using namespace kit::protocols;
+
 constexpr char InputName[] = "input.txt";
 constexpr char AnswerName[] = "answer.txt";
 constexpr char OutputName[] = "output.txt";

@@ -25,6 +25,14 @@
 #include "parse_real.h"
 #include "reader_options.h"
 
+namespace {
+
+using namespace kit::host;
+using namespace kit::extended;
+using namespace kit::text;
+
+}  // namespace
+
 // How a host gives a file to a reader: the size of each read (the host gives
 // at most this many bytes of the ones the reader asks for, cycling through
 // the sizes by the number of the read), and at most one read that fails.

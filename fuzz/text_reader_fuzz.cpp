@@ -48,6 +48,11 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::extended;
+using namespace kit::runtime;
+using namespace kit::text;
+
 constexpr char FileName[] = "file";
 
 // One file under the reader, given by a ReadPlan, that can be hidden so that

@@ -6,9 +6,17 @@
 #include "random.h"
 #include "text_writer.h"
 
+namespace kit::generator {
+
+using kit::runtime::EndStatement;
+using kit::runtime::ErrorPlace;
+using kit::runtime::SourceUnit;
+using kit::text::StandardOutput;
+using kit::text::TextWriter;
+
 namespace {
-constexpr SourceUnit Unit{0x0002};
-constexpr ErrorPlace EventLineWritten = Unit.At(0x001F);
+constexpr SourceUnit HourUnit{0x0002};
+constexpr ErrorPlace EventLineWritten = HourUnit.At(0x001F);
 }  // namespace
 
 std::optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
@@ -36,3 +44,5 @@ std::optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16
   }
   return std::nullopt;
 }
+
+}  // namespace kit::generator

@@ -7,6 +7,10 @@
 
 #include "statement_end.h"
 
+namespace kit::generator {
+
+using kit::runtime::StatementFailure;
+
 inline constexpr std::int32_t SecondsPerHour = 3600;
 
 // Writes to standard output, in ascending order, the absolute seconds
@@ -15,3 +19,5 @@ inline constexpr std::int32_t SecondsPerHour = 3600;
 // RemovalPerMille lies within 0 to 1000 in every call the generator makes;
 // a value below that removes nothing and one above it removes every second.
 std::optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille);
+
+}  // namespace kit::generator

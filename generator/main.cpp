@@ -5,6 +5,6 @@
 #include "write_test.h"
 
 int main(int argc, char** argv) {
-  StartProgram(argc, argv);
-  EndProgram(WriteGeneratedTest());
+  kit::program::StartProgram(argc, argv);
+  kit::program::EndProgram(kit::generator::WriteGeneratedTest());
 }

@@ -2,6 +2,8 @@
 
 #include <random>
 
+namespace kit::generator {
+
 namespace {
 // The standard engine computes exactly this step (modulus 0 stands for 2^32).
 // RandomSeed stays the program's own state, so an engine is made from it for
@@ -21,3 +23,5 @@ std::uint16_t RandomBelow(std::uint16_t n) {
   const std::uint64_t product = std::uint64_t{RandomSeed} * n;
   return static_cast<std::uint16_t>(product >> 32);
 }
+
+}  // namespace kit::generator

@@ -5,10 +5,17 @@
 #include "generate_hour.h"
 #include "text_writer.h"
 
+namespace kit::generator {
+
+using kit::runtime::EndStatement;
+using kit::runtime::ErrorPlace;
+using kit::runtime::SourceUnit;
+using kit::text::StandardOutput;
+
 namespace {
-constexpr SourceUnit Unit{0x0001};
-constexpr ErrorPlace HeaderWritten = Unit.At(0x0013);
-constexpr ErrorPlace TestWrittenOut = Unit.At(0x0017);
+constexpr SourceUnit TestUnit{0x0001};
+constexpr ErrorPlace HeaderWritten = TestUnit.At(0x0013);
+constexpr ErrorPlace TestWrittenOut = TestUnit.At(0x0017);
 
 constexpr std::int32_t FirstHour = 900;
 constexpr std::int32_t LastHour = 998;
@@ -30,3 +37,5 @@ std::optional<StatementFailure> WriteGeneratedTest() {
   StandardOutput().Close();
   return EndStatement(TestWrittenOut);
 }
+
+}  // namespace kit::generator

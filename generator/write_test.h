@@ -7,6 +7,12 @@
 
 #include "statement_end.h"
 
+namespace kit::generator {
+
+using kit::runtime::StatementFailure;
+
 // The failure of the first statement that fails; none when the whole test
 // was written.
 std::optional<StatementFailure> WriteGeneratedTest();
+
+}  // namespace kit::generator

@@ -12,8 +12,9 @@
 // No exception leaves it: the library's strings and vectors raise only for
 // memory, and that is the validator's own failure.
 int main(int argc, char** argv) try {
-  StartProgram(argc, argv);
-  Stop(static_cast<std::uint16_t>(ValidateInput(ArgumentsOf(argc, argv))));
+  kit::program::StartProgram(argc, argv);
+  kit::program::Stop(static_cast<std::uint16_t>(
+      kit::input_validator::ValidateInput(kit::protocols::ArgumentsOf(argc, argv))));
 } catch (const std::exception&) {
-  Stop(static_cast<std::uint16_t>(ValidationRanOutOfMemory()));
+  kit::program::Stop(static_cast<std::uint16_t>(kit::input_validator::ValidationRanOutOfMemory()));
 }

@@ -10,6 +10,20 @@
 #include "judge_files.h"
 #include "protocol_io.h"
 
+namespace kit::input_validator {
+
+using kit::host::CodeInvalidNumber;
+using kit::host::StandardErrorHandle;
+using kit::judgement::Failure;
+using kit::judgement::HourCountResult;
+using kit::judgement::JuryFileFault;
+using kit::judgement::Outcome;
+using kit::protocols::AnsweredHelpOrVersion;
+using kit::protocols::DescribeForJudge;
+using kit::protocols::FileNames;
+using kit::protocols::ReadInputFile;
+using kit::protocols::WriteAll;
+
 namespace {
 
 constexpr std::string_view ProgramName = "input-validator";
@@ -63,3 +77,5 @@ int ValidationRanOutOfMemory() {
   (void)WriteAll(StandardErrorHandle, std::string(FailureWord) + "out of memory\n");
   return ValidatorFailure;
 }
+
+}  // namespace kit::input_validator

@@ -11,6 +11,8 @@
 #include <span>
 #include <string_view>
 
+namespace kit::input_validator {
+
 inline constexpr int ValidInput = 42;
 inline constexpr int InvalidInput = 43;
 // No verdict: standard input could not be read, or memory ran out.
@@ -22,3 +24,5 @@ int ValidateInput(std::span<const std::string_view> arguments);
 // For a validator that ran out of memory: a short line on standard error,
 // which takes none, and ValidatorFailure.
 int ValidationRanOutOfMemory();
+
+}  // namespace kit::input_validator

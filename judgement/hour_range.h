@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace kit::judgement {
+
 class HourRange {
  public:
   constexpr HourRange(std::int32_t first, std::int32_t last)
@@ -32,3 +34,5 @@ class HourRange {
   std::int64_t first_;
   std::int64_t end_;
 };
+
+}  // namespace kit::judgement

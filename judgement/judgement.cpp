@@ -10,6 +10,15 @@
 #include "io_error.h"
 #include "load_comparison.h"
 
+namespace kit::judgement {
+
+using kit::host::CodeInvalidNumber;
+using kit::runtime::EndStatement;
+using kit::runtime::ErrorPlace;
+using kit::runtime::IoErrorCode;
+using kit::runtime::PendingCodeGuard;
+using kit::runtime::SourceUnit;
+
 namespace {
 
 constexpr SourceUnit Unit{0x0012};
@@ -253,3 +262,5 @@ TokenBytes Judgement::ExtraTextOfOutput() {
   if (guard.Arisen() == 0) text.Assign(skimmed);
   return text;
 }
+
+}  // namespace kit::judgement

@@ -21,6 +21,11 @@
 #include "statement_end.h"
 #include "text_reader.h"
 
+namespace kit::judgement {
+
+using kit::text::ReaderOptions;
+using kit::text::TextReader;
+
 // Whether a rejection at Check::LineEnds or Check::OutputEnds reads on to
 // keep the text that stands there: a message that names it needs it, and the
 // legacy checker never made that read.
@@ -79,3 +84,5 @@ class Judgement {
   ExtraText extraText_;
   JuryFiles juryFiles_;
 };
+
+}  // namespace kit::judgement

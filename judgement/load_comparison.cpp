@@ -5,6 +5,15 @@
 #include "extended_compare.h"
 #include "extended_sign.h"
 
+namespace kit::judgement {
+
+using kit::extended::AbsoluteValue;
+using kit::extended::ExtendedFromBits;
+using kit::extended::ExtendedResult;
+using kit::extended::IsLessOrEqual;
+using kit::extended::Subtract;
+using kit::runtime::ArithmeticFault;
+
 // Written as its bits, so that no decimal rounding can creep in.
 const Extended LoadTolerance = ExtendedFromBits(0x3FF5, 0x8312C47DC8D8A16C);
 
@@ -16,3 +25,5 @@ LoadComparison CompareLoadValues(Extended jury, Extended contestant) {
   comparison.withinTolerance = comparison.fault == 0 && IsLessOrEqual(comparison.difference, LoadTolerance);
   return comparison;
 }
+
+}  // namespace kit::judgement

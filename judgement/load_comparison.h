@@ -10,6 +10,15 @@
 #include "powers_of_ten.h"
 #include "short_decimal.h"
 
+namespace kit::judgement {
+
+using kit::extended::Extended;
+using kit::text::DecimalDigits;
+using kit::text::DeferredReal;
+using kit::text::MostShortFractionDigits;
+using kit::text::ShortDigitsLimit;
+using kit::text::SmallPowersOfTen;
+
 // The nearest 80-bit value to 0.00100001 (not 0.001): the widest difference
 // between the jury's and the contestant's load that is still accepted.
 extern const Extended LoadTolerance;
@@ -73,3 +82,5 @@ inline LoadComparison CompareLoads(const DeferredReal& jury, const DeferredReal&
   }
   return CompareLoadValues(jury.Value(), contestant.Value());
 }
+
+}  // namespace kit::judgement

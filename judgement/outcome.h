@@ -14,6 +14,12 @@
 #include "statement_end.h"
 #include "token_bytes.h"
 
+namespace kit::judgement {
+
+using kit::extended::Extended;
+using kit::runtime::StatementFailure;
+using kit::text::TokenBytes;
+
 struct Accepted {
   std::int32_t hourCount = 0;  // the third integer of the input file
 };
@@ -102,3 +108,5 @@ struct JuryFileFault : JudgedHours {
 };
 
 using Outcome = std::variant<Accepted, Rejected, Failure, JuryFileFault>;
+
+}  // namespace kit::judgement

@@ -8,6 +8,26 @@
 #include "ruling.h"
 #include "utf8_character.h"
 
+namespace kit::protocols {
+
+using kit::host::CodeAccessDenied;
+using kit::host::CodeDeviceFailure;
+using kit::host::CodeDiskFull;
+using kit::host::CodeInvalidNumber;
+using kit::host::CodeNoSuchDirectory;
+using kit::host::CodeNoSuchFile;
+using kit::host::CodeTooManyFiles;
+using kit::text::DecimalTexts;
+using kit::text::DecimalTextsApart;
+using kit::text::ShortestDecimalText;
+using kit::text::TokenBytes;
+using kit::judgement::Check;
+using kit::judgement::FailedFile;
+using kit::judgement::JuryFault;
+using kit::judgement::JuryFileFault;
+using kit::judgement::LoadTolerance;
+using kit::judgement::Rejected;
+
 namespace {
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
@@ -29,7 +49,7 @@ std::string AcceptedMessage(const Accepted& verdict, Reader reader) {
   return "all " + Number(verdict.hourCount) + " hours, every load within " + Tolerance() + " of the jury's";
 }
 
-std::string ExtraText(const TokenBytes& extra) {
+std::string DescribedExtraText(const TokenBytes& extra) {
   return extra.View().empty() ? std::string("extra text") : "extra text " + Quoted(extra.View());
 }
 
@@ -43,7 +63,7 @@ std::string RejectionMessage(const Rejected& verdict, Reader reader) {
         return place + ": the load is longer than " + Number(TokenBytes::Capacity) +
                " characters, the most the task's reader takes; it begins " + Quoted(verdict.contestantLoad.View());
       }
-      return place + ": " + ExtraText(verdict.extraText) + " after the load";
+      return place + ": " + DescribedExtraText(verdict.extraText) + " after the load";
     case Check::HourNumber: return place + " is numbered " + Quoted(verdict.contestantHour.View());
     case Check::OutputEndsEarly:
       // An output of blanks alone on its one line reads as one that is empty.
@@ -67,11 +87,11 @@ std::string RejectionMessage(const Rejected& verdict, Reader reader) {
       if (verdict.hourCount <= 0) {
         return "line " + Number(verdict.outputLine) +
                (reader == Reader::Judge ? ", in a test of no hours: " : ", where the output should end: ") +
-               ExtraText(verdict.extraText);
+               DescribedExtraText(verdict.extraText);
       }
       return "line " + Number(verdict.outputLine) + ", after the last hour" +
              (reader == Reader::Judge ? " (" + Number(verdict.hourCount) + ")" : std::string()) + ": " +
-             ExtraText(verdict.extraText);
+             DescribedExtraText(verdict.extraText);
   }
   return "rejected";
 }
@@ -267,3 +287,5 @@ std::string DescribeForJudge(const Outcome& outcome, const FileNames& names) {
 std::string DescribeForTeam(const Outcome& outcome) {
   return MessageFor(outcome, {}, Reader::Team);
 }
+
+}  // namespace kit::protocols

@@ -16,6 +16,10 @@
 #include "extended.h"
 #include "outcome.h"
 
+namespace kit::protocols {
+
+using kit::judgement::Outcome;
+
 // The three files as a message names them.
 struct FileNames {
   std::string_view input;
@@ -47,3 +51,4 @@ void AppendQuoted(std::string& text, std::string_view bytes);
 // The size of Quoted(bytes).
 std::size_t QuotedLength(std::string_view bytes);
 
+}  // namespace kit::protocols

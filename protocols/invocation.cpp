@@ -7,6 +7,12 @@
 #include "kit_version.h"
 #include "protocol_io.h"
 
+namespace kit::protocols {
+
+using kit::host::CurrentHost;
+using kit::host::StandardOutputHandle;
+using kit::runtime::KitVersion;
+
 std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* arguments) {
   std::vector<std::string_view> words;
   if (const std::vector<std::string>* split = CurrentHost().ProcessArguments()) {
@@ -100,3 +106,5 @@ std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::s
   }
   return invocation;
 }
+
+}  // namespace kit::protocols

@@ -11,6 +11,8 @@
 #include "describe.h"
 #include "protocol.h"
 
+namespace kit::protocols {
+
 // The arguments after the program's name: the host's own, where it splits
 // them itself, and main()'s otherwise. The views stay valid to the end.
 std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* arguments);
@@ -55,3 +57,5 @@ enum class Refusal {
 // `arguments` read under `rule`, with the rule's dropped options taken out
 // first.
 std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::span<const std::string_view> arguments);
+
+}  // namespace kit::protocols

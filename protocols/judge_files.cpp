@@ -4,6 +4,15 @@
 
 #include "io_error.h"
 
+namespace kit::protocols {
+
+using kit::runtime::PendingCodeGuard;
+using kit::text::TextReader;
+using kit::judgement::ExtraText;
+using kit::judgement::Judgement;
+using kit::judgement::JuryFiles;
+using kit::judgement::ReadHourCount;
+
 namespace {
 
 // A fault of the jury's files is the judge's to mend, so it is named as one,
@@ -29,3 +38,5 @@ HourCountResult ReadInputFile(std::string_view name) {
   }
   return read;
 }
+
+}  // namespace kit::protocols

@@ -14,6 +14,13 @@
 #include "reader_options.h"
 #include "ruling.h"
 
+namespace kit::protocols {
+
+using kit::text::ByteOrderMark;
+using kit::text::LineEndRule;
+using kit::text::ReaderOptions;
+using kit::judgement::HourCountResult;
+
 // How the protocol programs read their three files: an LF alone ends a line
 // too, as on systems whose lines end in LF; blocks of 64 KiB, since no old
 // rule holds them to 128 bytes; and one byte-order mark at the start of a
@@ -40,3 +47,5 @@ JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const Ver
 // failure or fault that would end the judgement there. The file is closed
 // again before it returns.
 HourCountResult ReadInputFile(std::string_view name);
+
+}  // namespace kit::protocols

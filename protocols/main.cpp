@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const Protocol& ThisProtocol = ProtocolNamed(KIT_PROTOCOL_PROGRAM);
+constexpr const kit::protocols::Protocol& ThisProtocol = kit::protocols::ProtocolNamed(KIT_PROTOCOL_PROGRAM);
 
 }  // namespace
 
@@ -23,8 +23,9 @@ constexpr const Protocol& ThisProtocol = ProtocolNamed(KIT_PROTOCOL_PROGRAM);
 int main(int argc, char** argv) try {
   // The words are read from the process arguments (ArgumentsOf), so the
   // command line is not taken as well.
-  StartProgram(argc, argv, CommandLine::NotTaken);
-  Stop(static_cast<std::uint16_t>(RunProtocol(ThisProtocol, ArgumentsOf(argc, argv))));
+  kit::program::StartProgram(argc, argv, kit::program::CommandLine::NotTaken);
+  kit::program::Stop(static_cast<std::uint16_t>(
+      kit::protocols::RunProtocol(ThisProtocol, kit::protocols::ArgumentsOf(argc, argv))));
 } catch (const std::exception&) {
-  Stop(static_cast<std::uint16_t>(RanOutOfMemory(ThisProtocol)));
+  kit::program::Stop(static_cast<std::uint16_t>(kit::protocols::RanOutOfMemory(ThisProtocol)));
 }

@@ -11,6 +11,8 @@
 
 #include "ruling.h"
 
+namespace kit::protocols {
+
 // What one word of a command line is to a protocol.
 enum class Slot {
   Input,              // the test's input file
@@ -117,3 +119,5 @@ struct Protocol {
   // list there.
   std::span<const Delivery> deliveries;
 };
+
+}  // namespace kit::protocols

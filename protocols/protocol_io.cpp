@@ -2,6 +2,12 @@
 
 #include "host_codes.h"
 
+namespace kit::protocols {
+
+using kit::host::CodeDiskFull;
+using kit::host::CurrentHost;
+using kit::host::HostOutcome;
+
 namespace {
 
 // 0, the code of a refused write, or 101 when the system takes nothing.
@@ -38,3 +44,5 @@ std::uint16_t WriteWholeFile(const std::string& name, std::span<const std::strin
   const std::uint16_t closed = CurrentHost().Close(handle);
   return written != 0 ? written : closed;
 }
+
+}  // namespace kit::protocols

@@ -13,6 +13,10 @@
 
 #include "host.h"
 
+namespace kit::protocols {
+
+using kit::host::HostHandle;
+
 // Writes all of `pieces` to `handle`, in as many writes as the system needs;
 // false when it refuses one.
 bool WriteAll(HostHandle handle, std::span<const std::string_view> pieces);
@@ -28,3 +32,5 @@ inline std::uint16_t WriteWholeFile(const std::string& name, std::string_view te
   const std::string_view pieces[] = {text};
   return WriteWholeFile(name, pieces);
 }
+
+}  // namespace kit::protocols

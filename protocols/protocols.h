@@ -6,6 +6,8 @@
 
 #include "protocol.h"
 
+namespace kit::protocols {
+
 namespace protocol_rows {
 
 // checker-testlib <input> <output> <answer> [<report-file> [-appes or -APPES]],
@@ -262,3 +264,5 @@ consteval const Protocol& ProtocolNamed(std::string_view name) {
   }
   throw "no protocol of that name";
 }
+
+}  // namespace kit::protocols

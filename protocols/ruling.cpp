@@ -2,6 +2,16 @@
 
 #include "host_codes.h"
 
+namespace kit::protocols {
+
+using kit::host::CodeFloatingOverflow;
+using kit::host::CodeInvalidNumber;
+using kit::host::CodeNoSuchFile;
+using kit::judgement::Check;
+using kit::judgement::FailedFile;
+using kit::judgement::JuryFileFault;
+using kit::judgement::Rejected;
+
 namespace {
 
 Ruling RulingOfRejection(const Rejected& rejected) {
@@ -37,3 +47,5 @@ Ruling RulingOf(const Outcome& outcome) {
   if (!fault) return Ruling::JudgeFailure;
   return *fault == OutputFault::Overflow ? Ruling::WrongAnswer : Ruling::PresentationError;
 }
+
+}  // namespace kit::protocols

@@ -12,6 +12,12 @@
 
 #include "outcome.h"
 
+namespace kit::protocols {
+
+using kit::judgement::Accepted;
+using kit::judgement::Failure;
+using kit::judgement::Outcome;
+
 enum class Ruling { Accepted, WrongAnswer, PresentationError, JudgeFailure };
 
 Ruling RulingOf(const Outcome& outcome);
@@ -47,3 +53,5 @@ enum class OutputFault {
 
 // The output's fault behind `failure`; none when the failure is the jury's.
 std::optional<OutputFault> OutputFaultOf(const Failure& failure);
+
+}  // namespace kit::protocols

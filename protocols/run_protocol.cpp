@@ -18,6 +18,12 @@
 #include "protocol_io.h"
 #include "utf8_character.h"
 
+namespace kit::protocols {
+
+using kit::host::CurrentHost;
+using kit::host::StandardErrorHandle;
+using kit::host::StandardOutputHandle;
+
 namespace {
 
 bool Applies(When when, Ruling ruling) {
@@ -305,3 +311,5 @@ int RanOutOfMemory(const Protocol& protocol) {
   (void)WriteAll(StandardErrorHandle, "out of memory\n");
   return protocol.statuses.judgeFailure;
 }
+
+}  // namespace kit::protocols

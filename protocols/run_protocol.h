@@ -12,6 +12,8 @@
 
 #include "protocol.h"
 
+namespace kit::protocols {
+
 // `arguments` are those after the program's name.
 int RunProtocol(const Protocol& protocol, std::span<const std::string_view> arguments);
 
@@ -19,3 +21,5 @@ int RunProtocol(const Protocol& protocol, std::span<const std::string_view> argu
 // short line on standard error, which takes no memory, and the status of a
 // judge failure.
 int RanOutOfMemory(const Protocol& protocol);
+
+}  // namespace kit::protocols

@@ -1,5 +1,7 @@
 #include "utf8_character.h"
 
+namespace kit::protocols {
+
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
@@ -30,3 +32,5 @@ Utf8Character FirstCharacter(std::string_view bytes) {
   if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
   return {code, length};
 }
+
+}  // namespace kit::protocols

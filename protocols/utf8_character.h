@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace kit::protocols {
+
 struct Utf8Character {
   char32_t code;
   std::size_t length;  // 0 when `bytes` does not start with a UTF-8 character
@@ -15,3 +17,5 @@ struct Utf8Character {
 // shortest form counts, and neither a surrogate nor a code above U+10FFFF,
 // as UTF-8 itself has it: any other sequence is bytes that are not UTF-8.
 Utf8Character FirstCharacter(std::string_view bytes);
+
+}  // namespace kit::protocols

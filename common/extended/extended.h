@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace kit::extended {
+
 struct Extended {
   std::uint16_t exponentField;  // sign bit 15, biased exponent bits 0-14
   std::uint64_t significand;    // bit 63 is the integer bit
@@ -65,3 +67,5 @@ struct ExtendedResult {
   // A finite nonzero dividend by zero; the value is the infinity of its sign.
   bool dividedByZero = false;
 };
+
+}  // namespace kit::extended

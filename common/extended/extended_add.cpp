@@ -6,6 +6,8 @@
 #include "extended_round_pack.h"
 #include "extended_sign.h"
 
+namespace kit::extended {
+
 namespace {
 
 // |a| + |b| with the given sign, both finite.
@@ -79,3 +81,5 @@ ExtendedResult SubtractAnyOperands(Extended a, Extended b) {
   if (IsNaNOrUnsupported(bKind)) return PropagateNaN(a, KindOf(a), b, bKind);
   return Add(a, Negate(b));
 }
+
+}  // namespace kit::extended

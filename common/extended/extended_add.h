@@ -12,6 +12,8 @@
 #include "extended.h"
 #include "extended_operands.h"
 
+namespace kit::extended {
+
 ExtendedResult Add(Extended a, Extended b);
 
 // Subtract for every pair of operands.
@@ -36,3 +38,5 @@ inline ExtendedResult Subtract(Extended a, Extended b) {
   }
   return SubtractAnyOperands(a, b);
 }
+
+}  // namespace kit::extended

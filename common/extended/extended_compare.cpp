@@ -2,6 +2,8 @@
 
 #include "extended_operands.h"
 
+namespace kit::extended {
+
 namespace {
 
 // Magnitudes order as the pair (exponent, significand), once denormal
@@ -36,3 +38,5 @@ ExtendedOrder CompareAnyOperands(Extended a, Extended b) {
   const ExtendedOrder magnitudes = CompareMagnitudes(a, b);
   return aNegative ? Reversed(magnitudes) : magnitudes;
 }
+
+}  // namespace kit::extended

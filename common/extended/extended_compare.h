@@ -6,6 +6,8 @@
 #include "extended.h"
 #include "extended_operands.h"
 
+namespace kit::extended {
+
 enum class ExtendedOrder { Less, Equal, Greater, Unordered };
 
 // Compare for every pair of operands.
@@ -37,3 +39,5 @@ inline bool IsLessOrEqual(Extended a, Extended b) {
   const ExtendedOrder order = Compare(a, b);
   return order == ExtendedOrder::Less || order == ExtendedOrder::Equal;
 }
+
+}  // namespace kit::extended

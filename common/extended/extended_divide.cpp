@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace kit::extended {
+
 using extended_divide_detail::DivideNormalized;
 using extended_divide_detail::Normalized;
 
@@ -47,3 +49,4 @@ ExtendedResult Divide(Extended dividend, Extended divisor) {
   return DivideNormalized(negative, NormalizedOperand(dividend), NormalizedOperand(divisor));
 }
 
+}  // namespace kit::extended

@@ -13,6 +13,8 @@
 #include "extended_round_pack.h"
 #include "wide_integer.h"
 
+namespace kit::extended {
+
 ExtendedResult Divide(Extended dividend, Extended divisor);
 
 // A normal divisor made ready for many divisions: with its reciprocal, the
@@ -100,3 +102,5 @@ inline ExtendedResult DivideByPrepared(Extended dividend, const PreparedDivisor&
                             return DivideWordsByReciprocal(high, low, significand, reciprocal);
                           });
 }
+
+}  // namespace kit::extended

@@ -7,8 +7,12 @@
 
 #include "extended.h"
 
+namespace kit::extended {
+
 constexpr Extended ExtendedFromUnsigned(std::uint64_t integer) {
   if (integer == 0) return ExtendedZero(false);
   const int shift = std::countl_zero(integer);
   return PackExtended(false, ExtendedExponentBias + 63 - shift, integer << shift);
 }
+
+}  // namespace kit::extended

@@ -4,6 +4,8 @@
 #include "extended_round_pack.h"
 #include "wide_integer.h"
 
+namespace kit::extended {
+
 ExtendedResult Multiply(Extended a, Extended b) {
   const OperandKind aKind = KindOf(a);
   const OperandKind bKind = KindOf(b);
@@ -23,3 +25,5 @@ ExtendedResult Multiply(Extended a, Extended b) {
   const std::int32_t exponent = EffectiveExponent(a) + EffectiveExponent(b) - ExtendedExponentBias + 1;
   return NormalizeRoundAndPack({negative, exponent, product.high, product.low});
 }
+
+}  // namespace kit::extended

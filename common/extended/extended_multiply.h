@@ -7,4 +7,8 @@
 
 #include "extended.h"
 
+namespace kit::extended {
+
 ExtendedResult Multiply(Extended a, Extended b);
+
+}  // namespace kit::extended

@@ -1,5 +1,7 @@
 #include "extended_operands.h"
 
+namespace kit::extended {
+
 namespace {
 
 Extended Quieted(Extended value) { return {value.exponentField, value.significand | ExtendedQuietBit}; }
@@ -31,3 +33,5 @@ ExtendedResult PropagateNaN(Extended a, OperandKind aKind, Extended b, OperandKi
   }
   return result;
 }
+
+}  // namespace kit::extended

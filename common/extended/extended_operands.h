@@ -9,6 +9,8 @@
 
 #include "extended.h"
 
+namespace kit::extended {
+
 enum class OperandKind {
   Zero,      // either sign
   Finite,    // normal, denormal, or a denormal pattern with its integer bit set
@@ -61,3 +63,5 @@ ExtendedResult PropagateNaN(Extended a, OperandKind aKind, Extended b, OperandKi
 
 // The default NaN with the invalid flag.
 ExtendedResult InvalidResult();
+
+}  // namespace kit::extended

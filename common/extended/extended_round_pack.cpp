@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace kit::extended {
+
 JammedSignificand ShiftRightJam(std::uint64_t significand, std::uint64_t extra, std::uint32_t distance) {
   if (distance == 0) return {significand, extra};
   if (distance < 64) {
@@ -63,3 +65,5 @@ ExtendedResult NormalizeRoundAndPack(Unrounded value) {
   }
   return RoundAndPack(value);
 }
+
+}  // namespace kit::extended

@@ -11,6 +11,8 @@
 
 #include "extended.h"
 
+namespace kit::extended {
+
 // sign × (significand + extra × 2^-64) × 2^(exponent - 16383 - 63). The
 // exponent is the biased exponent that the value would have with the
 // significand's top bit set; it may lie far outside the format's range.
@@ -68,3 +70,5 @@ inline ExtendedResult RoundAndPack(const Unrounded& value) {
 // not be moved up to the extra word's top bit: callers that jam shift their
 // result left by at most one bit here.
 ExtendedResult NormalizeRoundAndPack(Unrounded value);
+
+}  // namespace kit::extended

@@ -4,6 +4,8 @@
 
 #include "extended.h"
 
+namespace kit::extended {
+
 constexpr Extended AbsoluteValue(Extended value) {
   return {static_cast<std::uint16_t>(value.exponentField & ~ExtendedSignBit), value.significand};
 }
@@ -11,3 +13,5 @@ constexpr Extended AbsoluteValue(Extended value) {
 constexpr Extended Negate(Extended value) {
   return {static_cast<std::uint16_t>(value.exponentField ^ ExtendedSignBit), value.significand};
 }
+
+}  // namespace kit::extended

@@ -14,6 +14,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace kit::extended {
+
 // high * 2^64 + low.
 struct WideInteger {
   std::uint64_t high;
@@ -116,3 +118,5 @@ using portable_wide::WideProduct;
 using portable_wide::WideProductSum;
 
 #endif
+
+}  // namespace kit::extended

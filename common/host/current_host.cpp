@@ -1,5 +1,7 @@
 #include "host.h"
 
+namespace kit::host {
+
 namespace {
 
 Host* current = nullptr;
@@ -13,3 +15,5 @@ Host* SetHost(Host* host) {
   current = host;
   return previous;
 }
+
+}  // namespace kit::host

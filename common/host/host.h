@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace kit::host {
+
 // A handle of an open file as the host knows it: wide enough for a
 // descriptor number and for a system handle that is a pointer.
 using HostHandle = std::intptr_t;
@@ -97,3 +99,5 @@ Host* SetHost(Host* host);
 // The operating system's own host, defined by the one host file that the
 // build picks; CurrentHost falls back to it.
 Host& SystemHost();
+
+}  // namespace kit::host

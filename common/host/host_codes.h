@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace kit::host {
+
 // Maps errno `error` of a call on `name` (may be nullptr when no name is
 // involved). For ENOENT the name's directory part is examined, so that a
 // missing directory gives 3 and a missing file in an existing one gives 2.
@@ -33,3 +35,5 @@ inline constexpr std::uint16_t CodeDivisionByZero = 200;
 inline constexpr std::uint16_t CodeFloatingOverflow = 205;
 inline constexpr std::uint16_t CodeInvalidOperation = 207;
 inline constexpr std::uint16_t CodeInterrupted = 255;
+
+}  // namespace kit::host

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace kit::host {
+
 namespace {
 
 // True when the directory that would hold `name` exists. A name without a
@@ -52,3 +54,5 @@ std::uint16_t CodeFromErrno(int error, const char* name) {
       return CodeDeviceFailure;
   }
 }
+
+}  // namespace kit::host

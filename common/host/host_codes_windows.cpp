@@ -4,6 +4,8 @@
 
 #include "host_codes.h"
 
+namespace kit::host {
+
 std::uint16_t CodeFromWindowsError(std::uint32_t error) {
   switch (error) {
     case ERROR_DISK_FULL:
@@ -32,3 +34,5 @@ std::uint16_t CodeFromWindowsError(std::uint32_t error) {
     }
   }
 }
+
+}  // namespace kit::host

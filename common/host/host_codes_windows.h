@@ -8,4 +8,8 @@
 
 #include <cstdint>
 
+namespace kit::host {
+
 std::uint16_t CodeFromWindowsError(std::uint32_t error);
+
+}  // namespace kit::host

@@ -10,6 +10,8 @@
 
 #include "host_codes.h"
 
+namespace kit::host {
+
 namespace {
 
 // The kit's handles are descriptor numbers here, standard ones included.
@@ -130,3 +132,5 @@ constinit OperatingSystem theOperatingSystem;
 }  // namespace
 
 Host& SystemHost() { return theOperatingSystem; }
+
+}  // namespace kit::host

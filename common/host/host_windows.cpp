@@ -10,6 +10,8 @@
 #include "host_codes_windows.h"
 #include "separate_arguments.h"
 
+namespace kit::host {
+
 // Every byte goes through ReadFile and WriteFile as it is: no C runtime
 // stream sits in between, so nothing translates line ends or code pages.
 //
@@ -212,3 +214,5 @@ constinit OperatingSystem theOperatingSystem;
 }  // namespace
 
 Host& SystemHost() { return theOperatingSystem; }
+
+}  // namespace kit::host

@@ -1,5 +1,7 @@
 #include "separate_arguments.h"
 
+namespace kit::host {
+
 namespace {
 
 bool IsBlank(char byte) { return byte == ' ' || byte == '\t'; }
@@ -55,3 +57,5 @@ std::vector<std::string> SeparateArguments(std::string_view wholeCommandLine) {
     }
   }
 }
+
+}  // namespace kit::host

@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace kit::host {
+
 // The arguments after the program's name. The name ends at the first blank or
 // TAB outside quotes, and holds no escapes: its backslashes are a path's.
 std::vector<std::string> SeparateArguments(std::string_view wholeCommandLine);
+
+}  // namespace kit::host

@@ -8,6 +8,13 @@
 #include "host_codes.h"
 #include "text_writer.h"
 
+namespace kit::program {
+
+using kit::host::CodeInterrupted;
+using kit::host::CurrentHost;
+using kit::host::StandardOutputHandle;
+using kit::text::WriteOutStandardOutputAtEnd;
+
 namespace {
 
 // Set when the end sequence begins; the keyboard interrupt leaves a program
@@ -63,3 +70,5 @@ void EndProgram(const std::optional<StatementFailure>& failure) {
 void EndByInterrupt() { EndSequence(CodeInterrupted, nullptr); }
 
 bool EndSequenceStarted() { return ending != 0; }
+
+}  // namespace kit::program

@@ -14,6 +14,11 @@
 #include "error_place.h"
 #include "statement_end.h"
 
+namespace kit::program {
+
+using kit::runtime::ErrorPlace;
+using kit::runtime::StatementFailure;
+
 [[noreturn]] void Stop(std::uint16_t exitCode);
 [[noreturn]] void RunTimeError(std::uint16_t code, ErrorPlace place);
 
@@ -31,3 +36,5 @@ bool EndSequenceStarted();
 // The 33 bytes of the run-time error line, CR LF included.
 inline constexpr int RunTimeErrorLineLength = 33;
 void FormatRunTimeErrorLine(std::uint16_t code, ErrorPlace place, char (&line)[RunTimeErrorLineLength]);
+
+}  // namespace kit::program

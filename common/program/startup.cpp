@@ -6,6 +6,13 @@
 #include "program_end.h"
 #include "text_writer.h"
 
+namespace kit::program {
+
+using kit::host::CurrentHost;
+using kit::runtime::IoErrorCode;
+using kit::runtime::SetCommandLine;
+using kit::text::StandardOutput;
+
 namespace {
 
 extern "C" void OnKeyboardInterrupt(int) {
@@ -29,3 +36,5 @@ void StartProgram(int argumentCount, const char* const* arguments, CommandLine c
   }
   StandardOutput().Open();
 }
+
+}  // namespace kit::program

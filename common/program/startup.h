@@ -1,4 +1,6 @@
 #pragma once
+
+namespace kit::program {
 // The start-up that every program runs before any code of their own: no
 // pending error, the keyboard interrupt led into the end sequence, a closed
 // pipe made an ordinary write failure, the command line taken (where it is
@@ -10,3 +12,5 @@
 enum class CommandLine { Taken, NotTaken };
 
 void StartProgram(int argumentCount, const char* const* arguments, CommandLine commandLine = CommandLine::Taken);
+
+}  // namespace kit::program

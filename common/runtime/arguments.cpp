@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace kit::runtime {
+
 namespace {
 
 std::string commandLine;
@@ -44,3 +46,5 @@ std::string_view Argument(int n) {
     if (word == n) return line.substr(start, at - start);
   }
 }
+
+}  // namespace kit::runtime

@@ -11,6 +11,8 @@
 
 #include <string_view>
 
+namespace kit::runtime {
+
 // Builds the command line from the process arguments after the program's name.
 void SetCommandLine(int argumentCount, const char* const* arguments);
 
@@ -25,3 +27,5 @@ std::string_view TextAfterProgramName(std::string_view wholeCommandLine);
 
 // The n-th word (counting from 1), or the empty text when there are fewer.
 std::string_view Argument(int n);
+
+}  // namespace kit::runtime

@@ -10,6 +10,13 @@
 #include "extended.h"
 #include "host_codes.h"
 
+namespace kit::runtime {
+
+using kit::host::CodeDivisionByZero;
+using kit::host::CodeFloatingOverflow;
+using kit::host::CodeInvalidOperation;
+using kit::extended::ExtendedResult;
+
 // 207, 200 or 205 for the first fault of `result`, or 0 when it has none.
 constexpr std::uint16_t ArithmeticFault(const ExtendedResult& result) {
   if (result.invalid) return CodeInvalidOperation;
@@ -17,3 +24,5 @@ constexpr std::uint16_t ArithmeticFault(const ExtendedResult& result) {
   if (result.overflowed) return CodeFloatingOverflow;
   return 0;
 }
+
+}  // namespace kit::runtime

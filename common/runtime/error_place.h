@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace kit::runtime {
+
 struct ErrorPlace {
   std::uint16_t unit;
   std::uint16_t line;
@@ -25,3 +27,5 @@ struct SourceUnit {
 
   constexpr ErrorPlace At(std::uint16_t line) const { return {number, line}; }
 };
+
+}  // namespace kit::runtime

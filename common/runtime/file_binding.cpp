@@ -3,6 +3,13 @@
 #include "host_codes.h"
 #include "io_error.h"
 
+namespace kit::runtime {
+
+using kit::host::CodeFileNotOpen;
+using kit::host::CurrentHost;
+using kit::host::StandardInputHandle;
+using kit::host::StandardOutputHandle;
+
 void FileBinding::OpenForReading() { Bind(StandardInputHandle, &Host::OpenForReading); }
 
 void FileBinding::CreateForWriting() { Bind(StandardOutputHandle, &Host::CreateForWriting); }
@@ -31,3 +38,5 @@ void FileBinding::Delete() {
   const std::uint16_t code = CurrentHost().Remove(name_.c_str());
   if (code != 0) SetIoError(code);
 }
+
+}  // namespace kit::runtime

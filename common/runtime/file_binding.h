@@ -11,6 +11,12 @@
 
 #include "host.h"
 
+namespace kit::runtime {
+
+using kit::host::Host;
+using kit::host::HostHandle;
+using kit::host::HostOutcome;
+
 class FileBinding {
  public:
   explicit FileBinding(std::string_view name) : name_(name.substr(0, name.find('\0'))) {}
@@ -48,3 +54,5 @@ class FileBinding {
   bool open_ = false;
   HostHandle handle_ = -1;
 };
+
+}  // namespace kit::runtime

@@ -1,5 +1,7 @@
 #include "io_error.h"
 
+namespace kit::runtime {
+
 std::uint16_t IoErrorCode = 0;
 
 void SetIoError(std::uint16_t code) { IoErrorCode = code; }
@@ -9,3 +11,5 @@ std::uint16_t TakeIoErrorCode() {
   IoErrorCode = 0;
   return code;
 }
+
+}  // namespace kit::runtime

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace kit::runtime {
+
 extern std::uint16_t IoErrorCode;
 
 // Records `code` as the pending error.
@@ -46,3 +48,5 @@ class PendingCodeGuard {
  private:
   std::uint16_t setAside_;
 };
+
+}  // namespace kit::runtime

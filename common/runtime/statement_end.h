@@ -12,6 +12,8 @@
 #include "error_place.h"
 #include "io_error.h"
 
+namespace kit::runtime {
+
 struct StatementFailure {
   std::uint16_t code = 0;  // the run-time error code: 2, 101, 106, 205 and the like
   ErrorPlace place = {};   // the statement that failed
@@ -24,3 +26,5 @@ inline std::optional<StatementFailure> EndStatement(ErrorPlace place) {
     return std::nullopt;
   return StatementFailure{TakeIoErrorCode(), place};
 }
+
+}  // namespace kit::runtime

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace kit::text {
+
 inline constexpr std::uint8_t CarriageReturnByte = 0x0D;
 inline constexpr std::uint8_t LineFeedByte = 0x0A;
 inline constexpr std::uint8_t EndOfFileMark = 0x1A;
@@ -17,3 +19,5 @@ inline constexpr std::uint8_t FirstTokenByte = 0x21;
 
 constexpr bool IsTokenByte(int byte) { return byte >= FirstTokenByte; }
 constexpr bool IsTokenByteOrMark(std::uint8_t byte) { return IsTokenByte(byte) || byte == EndOfFileMark; }
+
+}  // namespace kit::text

@@ -5,6 +5,12 @@
 
 #include "io_error.h"
 
+namespace kit::text {
+
+using kit::host::CurrentHost;
+using kit::host::HostOutcome;
+using kit::runtime::SetIoError;
+
 namespace {
 
 constexpr std::uint8_t ByteOrderMarkBytes[] = {0xEF, 0xBB, 0xBF};
@@ -91,3 +97,5 @@ std::int64_t ByteWindow::LineNumber() const {
   // any length does it.
   return 1 + linesRead_ - LineEndsInPieces(position_, static_cast<std::size_t>(end_ - position_), rule_);
 }
+
+}  // namespace kit::text

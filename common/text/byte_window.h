@@ -12,6 +12,10 @@
 #include "line_count.h"
 #include "reader_options.h"
 
+namespace kit::text {
+
+using kit::host::HostHandle;
+
 class ByteWindow {
  public:
   // A refill keeps at most this many unconsumed bytes, a word of them, in
@@ -92,3 +96,5 @@ class ByteWindow {
   std::unique_ptr<std::uint8_t[]> heapStorage_;
   std::uint8_t* bytes_;
 };
+
+}  // namespace kit::text

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kit::text {
+
 inline constexpr std::uint64_t EveryByte = 0x0101010101010101u;
 inline constexpr std::uint64_t HighBits = 0x8080808080808080u;
 
@@ -49,3 +51,5 @@ constexpr std::uint64_t TokenBytesOrMark(std::uint64_t word) {
 // The place (0 to 7) of the first flag, and 8 where there is none, so that
 // callers need no branch for a word without one.
 constexpr unsigned FirstFlaggedByte(std::uint64_t flags) { return static_cast<unsigned>(std::countr_zero(flags)) / 8; }
+
+}  // namespace kit::text

@@ -6,6 +6,10 @@
 
 #include "exact_integer.h"
 
+namespace kit::text {
+
+using kit::extended::IsNegative;
+
 namespace {
 
 // Without an exponent from a millionth up to 10^16, as most people write
@@ -90,3 +94,4 @@ std::string WrittenDecimal(const DecimalForm& decimal) {
   return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
+}  // namespace kit::text

@@ -11,6 +11,14 @@
 #include "extended.h"
 #include "extended_operands.h"
 
+namespace kit::text {
+
+using kit::extended::EffectiveExponent;
+using kit::extended::Extended;
+using kit::extended::ExtendedExponentBias;
+using kit::extended::KindOf;
+using kit::extended::OperandKind;
+
 // A decimal number: the digits d1 d2 ... dn (no leading zero, or the single
 // digit 0 for zero) standing for d1.d2...dn × 10^exponent, with its sign.
 struct DecimalForm {
@@ -37,3 +45,5 @@ DecimalForm RoundedDecimal(Extended value, int count);
 // `decimal` written out: without an exponent from a millionth up to 10^16,
 // with one beyond.
 std::string WrittenDecimal(const DecimalForm& decimal);
+
+}  // namespace kit::text

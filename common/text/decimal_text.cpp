@@ -5,6 +5,12 @@
 #include "decimal_rounding.h"
 #include "exact_integer.h"
 
+namespace kit::text {
+
+using kit::extended::BiasedExponent;
+using kit::extended::ExtendedIntegerBit;
+using kit::extended::IsNegative;
+
 namespace {
 
 // A finite binary number exactly: significand × 2^exponent, with its sign.
@@ -158,3 +164,5 @@ DecimalTexts DecimalTextsApart(Extended value, Extended bound) {
   }
   return texts;
 }
+
+}  // namespace kit::text

@@ -9,6 +9,10 @@
 
 #include "extended.h"
 
+namespace kit::text {
+
+using kit::extended::Extended;
+
 // The most significant digits a text here is given. 21 tell every pair of
 // values of the format apart.
 inline constexpr int MostDecimalDigits = 40;
@@ -30,3 +34,5 @@ struct DecimalTexts {
   std::string bound;
 };
 DecimalTexts DecimalTextsApart(Extended value, Extended bound);
+
+}  // namespace kit::text

@@ -1,5 +1,11 @@
 #include "deferred_real.h"
 
+namespace kit::text {
+
+using kit::extended::IsEqual;
+
 bool DeferredReal::ValueEquals(std::uint64_t integer) const {
   return IsEqual(Value(), ExtendedFromUnsigned(integer));
 }
+
+}  // namespace kit::text

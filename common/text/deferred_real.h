@@ -17,6 +17,8 @@
 #include "short_decimal.h"
 #include "token_bytes.h"
 
+namespace kit::text {
+
 class DeferredReal {
  public:
   // ParseReal's value of the token.
@@ -69,3 +71,5 @@ class DeferredReal {
     Extended value_;
   };
 };
+
+}  // namespace kit::text

@@ -8,6 +8,8 @@
 
 #include "byte_words.h"
 
+namespace kit::text {
+
 inline constexpr std::uint64_t ZeroDigits = EveryByte * '0';
 
 // The bytes of `values` (bytes XOR '0') that are no digit value, flagged: a
@@ -27,3 +29,5 @@ constexpr std::uint64_t EightDigitsValue(std::uint64_t values) {
   const std::uint64_t quads = (pairs * 100 + (pairs >> 16)) & 0x0000FFFF0000FFFF;
   return (quads & 0xFFFFFFFF) * 10000 + (quads >> 32);
 }
+
+}  // namespace kit::text

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kit::text {
+
 // A nonnegative integer of any size, as 32-bit limbs with the lowest first:
 // enough for the exact value of any 80-bit number scaled by the powers of
 // ten and two that its digits need, some 33,000 bits at the most. Messages
@@ -86,3 +88,4 @@ class ExactInteger {
   std::vector<std::uint32_t> limbs_;
 };
 
+}  // namespace kit::text

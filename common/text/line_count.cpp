@@ -1,5 +1,7 @@
 #include "line_count.h"
 
+namespace kit::text {
+
 namespace {
 
 // The line ends in one whole piece, a count of known length under a rule
@@ -31,3 +33,5 @@ std::int64_t LineEndsInPieces(const std::uint8_t* bytes, std::size_t count, Line
                                 : LineEndsInWholePieces<LineEndRule::CarriageReturn>(bytes, count);
   return ends + LineEndsInPiece(bytes, count, rule);
 }
+
+}  // namespace kit::text

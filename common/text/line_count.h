@@ -6,6 +6,8 @@
 
 #include "line_end_rule.h"
 
+namespace kit::text {
+
 // The length of a piece that the count takes at once: the old programs'
 // block, so that a run of one such block, as nearly every refill of theirs
 // brings, is one count of known length, which the compiler lays out without
@@ -41,3 +43,5 @@ inline std::int64_t LineEndsIn(const std::uint8_t* bytes, std::size_t count, Lin
   if (count < LineCountPiece) return LineEndsInPiece(bytes, count, rule);
   return LineEndsInPieces(bytes, count, rule);
 }
+
+}  // namespace kit::text

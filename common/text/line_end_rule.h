@@ -9,6 +9,8 @@
 
 #include "byte_classes.h"
 
+namespace kit::text {
+
 enum class LineEndRule : bool {
   // CR, with one LF directly behind it; an LF alone is a blank like any other.
   CarriageReturn,
@@ -26,3 +28,5 @@ constexpr bool EndsALine(std::uint8_t byte, std::uint8_t inFront, LineEndRule ru
   return (byte == CarriageReturnByte) |
          ((rule == LineEndRule::CarriageReturnOrLineFeed) & (byte == LineFeedByte) & (inFront != CarriageReturnByte));
 }
+
+}  // namespace kit::text

@@ -4,8 +4,12 @@
 #include <cstddef>
 #include <string_view>
 
+namespace kit::text {
+
 // Moves `at` past a '+' or '-' at `at`, if one stands there; true for '-'.
 constexpr bool TakeSign(std::string_view text, std::size_t& at) {
   if (at >= text.size() || (text[at] != '+' && text[at] != '-')) return false;
   return text[at++] == '-';
 }
+
+}  // namespace kit::text

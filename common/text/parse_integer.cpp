@@ -2,6 +2,8 @@
 
 #include "number_sign.h"
 
+namespace kit::text {
+
 namespace {
 
 // The value of a hexadecimal digit, or -1 for any other byte.
@@ -53,3 +55,5 @@ IntegerParse ParseInteger(std::string_view text) {
   const std::uint32_t pattern = negative ? 0u - magnitude : magnitude;
   return {true, static_cast<std::int32_t>(pattern)};
 }
+
+}  // namespace kit::text

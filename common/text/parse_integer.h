@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace kit::text {
+
 struct IntegerParse {
   bool valid;
   std::int32_t value;  // meaningful only when valid
@@ -14,3 +16,5 @@ struct IntegerParse {
 // any text is accepted). Valid only when all of it has the integer form and
 // its value fits 32 bits.
 IntegerParse ParseInteger(std::string_view text);
+
+}  // namespace kit::text

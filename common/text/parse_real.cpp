@@ -13,6 +13,13 @@
 #include "parse_integer.h"
 #include "powers_of_ten.h"
 
+namespace kit::text {
+
+using kit::extended::Add;
+using kit::extended::IsInfiniteOrNaN;
+using kit::extended::Multiply;
+using kit::extended::Negate;
+
 namespace {
 
 // Exponents run from -4998 to 4998. The range reaches past both ends of the
@@ -132,3 +139,5 @@ RealParse ParseReal(std::string_view text) {
   if (!conversion.wellFormed || IsInfiniteOrNaN(conversion.value)) return {false, {}};
   return {true, conversion.value};
 }
+
+}  // namespace kit::text

@@ -7,6 +7,10 @@
 
 #include "extended.h"
 
+namespace kit::text {
+
+using kit::extended::Extended;
+
 struct RealParse {
   bool valid;
   Extended value;  // meaningful only when valid
@@ -16,3 +20,5 @@ struct RealParse {
 // all of it has the real form, its exponent lies in -4998 to 4998, and the
 // conversion does not overflow.
 RealParse ParseReal(std::string_view text);
+
+}  // namespace kit::text

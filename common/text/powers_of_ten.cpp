@@ -3,6 +3,11 @@
 #include "extended_from_integer.h"
 #include "extended_multiply.h"
 
+namespace kit::text {
+
+using kit::extended::Divide;
+using kit::extended::Multiply;
+
 namespace {
 
 constexpr std::int64_t LargestTablePower = 4096;
@@ -34,3 +39,5 @@ Extended ScaleByAnyPowerOfTen(Extended value, std::int64_t power) {
   }
   return power > 0 ? Multiply(value, factor).value : Divide(value, factor).value;
 }
+
+}  // namespace kit::text

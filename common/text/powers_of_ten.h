@@ -10,6 +10,17 @@
 #include "extended_divide.h"
 #include "extended_from_integer.h"
 
+namespace kit::text {
+
+using kit::extended::DivideByPrepared;
+using kit::extended::ExponentField;
+using kit::extended::Extended;
+using kit::extended::ExtendedFromBits;
+using kit::extended::ExtendedFromUnsigned;
+using kit::extended::PrepareDivisor;
+using kit::extended::PreparedDivisor;
+using kit::extended::Significand;
+
 // 10^0 to 10^7: each enters a product exactly.
 inline constexpr std::uint64_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
@@ -77,3 +88,5 @@ inline Extended ScaleByPowerOfTen(Extended value, std::int64_t power) {
   }
   return ScaleByAnyPowerOfTen(value, power);
 }
+
+}  // namespace kit::text

@@ -9,6 +9,8 @@
 
 #include "line_end_rule.h"
 
+namespace kit::text {
+
 // What the UTF-8 byte-order mark EF BB BF is at the very start of a source.
 // Anywhere else those bytes are data under either choice.
 enum class ByteOrderMark : bool {
@@ -25,3 +27,5 @@ struct ReaderOptions {
   std::size_t blockSize = 128;
   ByteOrderMark byteOrderMark = ByteOrderMark::Data;
 };
+
+}  // namespace kit::text

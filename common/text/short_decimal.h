@@ -18,6 +18,8 @@
 #include "extended_from_integer.h"
 #include "powers_of_ten.h"
 
+namespace kit::text {
+
 // A text of the shape as its digits: the integer that they make with the
 // point left out, and how many of them stand behind the point.
 struct DecimalDigits {
@@ -65,3 +67,5 @@ inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::
   }
   return DecimalDigits{EightDigitsValue(digits << (8 * (8 - digitCount))), fractionDigits};
 }
+
+}  // namespace kit::text

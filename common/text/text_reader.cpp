@@ -7,6 +7,13 @@
 #include "parse_integer.h"
 #include "parse_real.h"
 
+namespace kit::text {
+
+using kit::host::CodeInvalidNumber;
+using kit::host::CodeNotOpenForInput;
+using kit::runtime::MayProceed;
+using kit::runtime::SetIoError;
+
 namespace {
 
 // The length of the run of token bytes at `bytes`, at most `limit`, found a
@@ -233,3 +240,5 @@ void TextReader::Close() {
   file_.Close();
   window_.Clear();
 }
+
+}  // namespace kit::text

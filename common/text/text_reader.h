@@ -42,6 +42,11 @@
 #include "short_decimal.h"
 #include "token_bytes.h"
 
+namespace kit::text {
+
+using kit::runtime::FileBinding;
+using kit::runtime::IoErrorCode;
+
 class TextReader {
  public:
   static constexpr std::size_t IntegerTokenLimit = 32;
@@ -241,3 +246,5 @@ inline bool TextReader::SeekEndOfLine() {
   }
   return SeekEndOfLineSlowly();
 }
+
+}  // namespace kit::text

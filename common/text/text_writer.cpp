@@ -6,6 +6,17 @@
 #include "host_codes.h"
 #include "io_error.h"
 
+namespace kit::text {
+
+using kit::host::CodeDiskFull;
+using kit::host::CodeFileNotOpen;
+using kit::host::CodeNotOpenForOutput;
+using kit::host::CurrentHost;
+using kit::host::HostOutcome;
+using kit::runtime::MayProceed;
+using kit::runtime::PendingCodeGuard;
+using kit::runtime::SetIoError;
+
 namespace {
 // A namespace-scope object, initialised before main, so that the keyboard
 // interrupt, which start-up installs, can reach it without a guard.
@@ -76,3 +87,5 @@ void WriteOutStandardOutputAtEnd() {
   // Standard output is borrowed: this only marks the writer closed.
   standardOutput.file_.Close();
 }
+
+}  // namespace kit::text

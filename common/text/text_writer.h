@@ -23,6 +23,11 @@
 #include "host.h"
 #include "io_error.h"
 
+namespace kit::text {
+
+using kit::runtime::FileBinding;
+using kit::runtime::IoErrorCode;
+
 class TextWriter {
  public:
   static constexpr std::size_t BufferSize = 128;
@@ -99,3 +104,5 @@ TextWriter& StandardOutput();
 // The end sequence's write-out of standard output: the pending bytes, once,
 // with any failure ignored; the writer is then closed. Signal-safe.
 void WriteOutStandardOutputAtEnd();
+
+}  // namespace kit::text

@@ -10,6 +10,8 @@
 
 #include "byte_words.h"
 
+namespace kit::text {
+
 class TokenBytes {
  public:
   static constexpr std::size_t Capacity = 64;
@@ -48,3 +50,5 @@ class TokenBytes {
   std::uint8_t bytes_[Capacity + WordSlack];
   std::uint8_t length_;
 };
+
+}  // namespace kit::text

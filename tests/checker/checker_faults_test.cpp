@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace kit::checker;
+
 const std::string AcceptedVerdict = "10\r\n\r\n";
 
 // A directory holding a small accepted case: in.txt, ans.txt, out.txt.

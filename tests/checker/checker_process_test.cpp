@@ -15,6 +15,9 @@
 
 namespace {
 
+using namespace kit::judgement;
+using namespace kit::checker;
+
 // A file in one of the three roles: its bytes, or nothing at all, or a
 // directory of that name.
 struct Fixture {

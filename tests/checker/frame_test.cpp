@@ -18,6 +18,12 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::runtime;
+using namespace kit::text;
+using namespace kit::judgement;
+using namespace kit::checker;
+
 class VerdictFileTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace kit::checker;
+
 TEST(CheckerProcess, MessagesAreTheirCodePage866Bytes) {
   const std::pair<std::string_view, const char*> messages[] = {
       {ExtraInformationInLine, "Лишняя информация в строке"},

@@ -16,6 +16,12 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::runtime;
+using namespace kit::text;
+using namespace kit::program;
+using namespace kit::generator;
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t at = 0;

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace kit::generator;
+
 class RandomTest : public ::testing::Test {
  protected:
   void SetUp() override { RandomSeed = 0; }

@@ -16,6 +16,10 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::protocols;
+using namespace kit::input_validator;
+
 // What each read of standard input asked for, in order.
 std::vector<std::size_t> ReadsOfStandardInput(const FakeHost& host) {
   std::vector<std::size_t> reads;

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace kit::judgement;
+
 constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Smallest = std::numeric_limits<std::int32_t>::min();
 

@@ -19,6 +19,12 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::extended;
+using namespace kit::runtime;
+using namespace kit::text;
+using namespace kit::judgement;
+
 class JudgementTest : public ::testing::Test {
  protected:
   void SetUp() override {

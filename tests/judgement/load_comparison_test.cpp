@@ -19,6 +19,9 @@
 
 namespace {
 
+using namespace kit::text;
+using namespace kit::judgement;
+
 constexpr std::uint64_t PowerOfTen(std::uint32_t exponent) {
   std::uint64_t power = 1;
   while (exponent-- > 0) power *= 10;

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace kit::protocols;
+
 // An invocation in one line, field by field, the empty ones left out; or
 // the refusal.
 std::string Summary(const std::variant<Invocation, Refusal>& read) {

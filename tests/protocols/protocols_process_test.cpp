@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace kit::host;
+
 enum class Expect { Accepted, WrongAnswer, PresentationError, JudgeFailure };
 
 struct Case {

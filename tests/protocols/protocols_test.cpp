@@ -22,6 +22,9 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::protocols;
+
 // A message as most channels deliver it: the word, the message, a line end.
 std::string JudgeLine(const JudgedFiles& judged) { return std::string(judged.word) + judged.judgeMessage + "\n"; }
 std::string TeamLine(const JudgedFiles& judged) { return std::string(judged.word) + judged.teamMessage + "\n"; }

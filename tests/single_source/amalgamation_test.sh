@@ -4,7 +4,10 @@
 #   - a second run, from a copy of the tree in another folder, writes the
 #     same bytes, so that what a release ships matches its sources;
 #   - every program of KIT_PROGRAMS has its file, and every file stands
-#     alone: no quoted include, the version in it.
+#     alone: no quoted include, the version in it;
+#   - two files of one namespace that keep the same private name, which one
+#     translation unit cannot hold apart, stop the run on one line that
+#     names both files, and nothing is written.
 set -eu
 tree=$1 version=$2 outdir=$3 work=$4
 rm -rf "$outdir" "$work"
@@ -14,6 +17,26 @@ mkdir -p "$work/elsewhere/copy"
 (cd "$tree" && tar --exclude=./build --exclude=./.git -cf - .) | tar -xf - -C "$work/elsewhere/copy"
 "$work/elsewhere/copy/scripts/amalgamate" "$work/again" >/dev/null
 diff -r "$outdir" "$work/again" >&2 || { echo "FAIL: a second amalgamation differs" >&2; exit 1; }
+
+copy=$work/elsewhere/copy
+repeated='namespace kit::generator {
+namespace {
+constexpr int Repeated = 0;
+}  // namespace
+}  // namespace kit::generator'
+for file in generator/random.cpp generator/write_test.cpp; do
+  printf '\n%s\n' "$repeated" >>"$copy/$file"
+done
+if "$copy/scripts/amalgamate" "$work/clash" >/dev/null 2>"$work/clash-messages"; then
+  echo "FAIL: a private name kept by two files of kit::generator did not stop the amalgamation" >&2
+  exit 1
+fi
+if [ "$(wc -l <"$work/clash-messages")" != 1 ] || [ -e "$work/clash" ] ||
+   ! grep -q 'generator/random.cpp.*Repeated.*generator/write_test.cpp' "$work/clash-messages"; then
+  echo "FAIL: the clash is not told on one line naming both files, or files were written:" >&2
+  cat "$work/clash-messages" >&2
+  exit 1
+fi
 
 # Every program of KIT_PROGRAMS, the one list of what ships.
 programs=$(sed -n 's/^set(KIT_PROGRAMS \(.*\))$/\1/p' "$tree/CMakeLists.txt")

@@ -8,6 +8,12 @@
 
 #include "extended.h"
 
+namespace {
+
+using namespace kit::extended;
+
+}  // namespace
+
 inline std::string Bits(std::uint16_t exponentField, std::uint64_t significand) {
   char text[32];
   std::snprintf(text, sizeof text, "%04Xh %016" PRIX64 "h", exponentField, significand);

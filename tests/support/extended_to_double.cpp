@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace kit::extended;
+
 constexpr std::int32_t DoubleExponentBias = 1023;
 constexpr std::uint64_t DoubleSignBit = 0x8000000000000000;
 constexpr std::uint64_t DoubleInfinity = 0x7FF0000000000000;

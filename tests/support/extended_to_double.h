@@ -11,4 +11,10 @@
 
 #include "extended.h"
 
+namespace {
+
+using namespace kit::extended;
+
+}  // namespace
+
 double ExtendedToDouble(Extended value);

@@ -7,6 +7,14 @@
 #include "io_error.h"
 #include "text_writer.h"
 
+namespace {
+
+using namespace kit::host;
+using namespace kit::runtime;
+using namespace kit::text;
+
+}  // namespace
+
 FakeHost::FakeHost() : previous_(SetHost(this)) { Reset(); }
 
 FakeHost::~FakeHost() { SetHost(previous_); }

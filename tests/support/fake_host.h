@@ -13,6 +13,12 @@
 
 #include "host.h"
 
+namespace {
+
+using namespace kit::host;
+
+}  // namespace
+
 enum class HostCallKind { OpenForReading, CreateForWriting, Read, Write, Close, Remove, Exit };
 
 struct HostCall {

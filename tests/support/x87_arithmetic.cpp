@@ -6,8 +6,9 @@
 #include <cstring>
 #include <limits>
 
-
 namespace {
+
+using namespace kit::extended;
 
 static_assert(std::numeric_limits<long double>::digits == 64, "the reference needs the x87 80-bit format");
 

@@ -10,6 +10,12 @@
 #include "extended.h"
 #include "extended_compare.h"
 
+namespace {
+
+using namespace kit::extended;
+
+}  // namespace
+
 // The same bits as the unit's own 80-bit type, and back.
 long double Native(Extended value);
 Extended FromNative(long double native);

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace kit::text;
+
 long double NativeProduct(long double a, long double b) {
   volatile long double x = a;
   volatile long double y = b;

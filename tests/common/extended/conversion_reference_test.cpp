@@ -20,6 +20,9 @@
 
 namespace {
 
+using namespace kit::extended;
+using namespace kit::text;
+
 void ExpectSameConversion(const std::string& text) {
   const RealParse soft = ParseReal(text);
   const RealParse hardware = X87ParseReal(text);

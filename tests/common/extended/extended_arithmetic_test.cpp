@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace kit::extended;
+
 using namespace extended_cases;
 
 TEST(ExtendedArithmeticTest, BoundaryCases) {

@@ -12,6 +12,12 @@
 #include "extended_divide.h"
 #include "extended_multiply.h"
 
+namespace {
+
+using namespace kit::extended;
+
+}  // namespace
+
 namespace extended_cases {
 
 constexpr Extended X(std::uint16_t exponentField, std::uint64_t significand) {

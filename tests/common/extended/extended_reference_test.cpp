@@ -29,6 +29,8 @@
 
 namespace {
 
+using namespace kit::extended;
+
 using namespace extended_cases;
 
 std::string Shown(const ExtendedResult& result) {

@@ -16,6 +16,10 @@
 
 namespace {
 
+using namespace kit::extended;
+using namespace kit::runtime;
+using namespace kit::text;
+
 using namespace extended_cases;
 
 Extended Read(const char* text) {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace kit::extended;
+
 constexpr std::uint64_t AllOnes = 0xFFFFFFFFFFFFFFFF;
 
 std::string Shown(WideInteger value) {

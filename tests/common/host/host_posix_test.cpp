@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace kit::host;
+
 TEST(HostCodes, SystemErrorsBecomeTheOldCodes) {
   TemporaryDirectory dir;
   const struct {

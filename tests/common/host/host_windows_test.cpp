@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace kit::host;
+
 TEST(WindowsCodes, KeepTheSharedMeaningsAndPassTheRestAsTheLowByte) {
   const struct {
     DWORD error;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace kit::host;
+
 TEST(SeparateArguments, FollowTheCRuntimesRule) {
   const struct {
     const char* line;

@@ -22,6 +22,11 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::runtime;
+using namespace kit::text;
+using namespace kit::program;
+
 // On the real system: a read-only file refuses a writer, and the failure of
 // the open ends the program with 5 and its run-time error line.
 TEST(TextWriterOnFiles, ReadOnlyFileIsDeniedToAnUnprivilegedUser) {

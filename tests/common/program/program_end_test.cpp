@@ -14,6 +14,11 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::runtime;
+using namespace kit::text;
+using namespace kit::program;
+
 int StatusOf(void (*ending)()) {
   try {
     ending();

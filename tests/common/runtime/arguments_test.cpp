@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace kit::runtime;
+
 std::vector<std::string> Words(const std::vector<const char*>& argv, int upTo) {
   std::vector<const char*> full{"program"};
   full.insert(full.end(), argv.begin(), argv.end());

@@ -14,6 +14,9 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::runtime;
+
 TEST(FileBinding, TheEmptyNameBorrowsAStandardStreamThatCloseLeavesOpen) {
   FakeHost host;
   host.files = {{"in", "1 0 1\r\n"}};

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace kit::runtime;
+
 TEST(TakeIoErrorCode, GivesTheCodeAndClearsIt) {
   IoErrorCode = 2;
   EXPECT_EQ(TakeIoErrorCode(), 2);

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace kit::runtime;
+
 TEST(EndStatement, GivesNoFailureWithoutAPendingCode) {
   IoErrorCode = 0;
   EXPECT_FALSE(EndStatement(SourceUnit{0x0001}.At(0x0013)).has_value());

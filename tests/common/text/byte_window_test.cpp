@@ -13,6 +13,10 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::runtime;
+using namespace kit::text;
+
 class ByteWindowTest : public ::testing::Test {
  protected:
   void Open(const std::string& bytes) {

@@ -18,6 +18,9 @@
 
 namespace {
 
+using namespace kit::extended;
+using namespace kit::text;
+
 // The 80-bit value of a normal double, which it holds exactly.
 Extended ExtendedOfNormalDouble(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);

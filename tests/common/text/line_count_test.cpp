@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace kit::text;
+
 // The old programs' block, which the count takes as one piece.
 constexpr std::size_t Block = 128;
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace kit::text;
+
 struct IntegerCase {
   const char* text;
   bool valid;

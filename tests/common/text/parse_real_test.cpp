@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace kit::text;
+
 struct RealCase {
   const char* text;
   bool valid;

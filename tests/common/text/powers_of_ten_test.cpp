@@ -9,6 +9,9 @@
 
 namespace {
 
+using namespace kit::extended;
+using namespace kit::text;
+
 constexpr Extended One = ExtendedFromBits(0x3FFF, 0x8000000000000000);
 
 struct PowerBits {

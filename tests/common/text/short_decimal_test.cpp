@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace kit::text;
+
 // The word that a reader loads for `token`, with `after` in the bytes beyond
 // it: the decision must not depend on them.
 std::uint64_t WordOf(const std::string& token, std::uint8_t after) {

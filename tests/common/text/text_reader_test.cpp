@@ -20,6 +20,15 @@
 #include "parse_real.h"
 #include "text_reader.h"
 
+namespace {
+
+using namespace kit::host;
+using namespace kit::extended;
+using namespace kit::runtime;
+using namespace kit::text;
+
+}  // namespace
+
 using namespace std::string_literals;
 
 namespace {

@@ -14,6 +14,10 @@
 
 namespace {
 
+using namespace kit::host;
+using namespace kit::runtime;
+using namespace kit::text;
+
 class TextWriterTest : public ::testing::Test {
  protected:
   FakeHost host;
