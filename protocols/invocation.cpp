@@ -1,6 +1,7 @@
 #include "invocation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "host.h"
@@ -21,6 +22,33 @@ std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* 
   }
   for (int i = 1; i < argumentCount; ++i) words.emplace_back(arguments[i]);
   return words;
+}
+
+std::string UsageOf(const Protocol& protocol) {
+  static constexpr struct {
+    std::string_view mark;
+    Ruling ruling;
+  } Marks[] = {{"{accepted}", Ruling::Accepted},
+               {"{wrong answer}", Ruling::WrongAnswer},
+               {"{presentation error}", Ruling::PresentationError},
+               {"{judge failure}", Ruling::JudgeFailure}};
+  std::string usage;
+  std::string_view rest = protocol.usage;
+  for (std::size_t open = rest.find('{'); open != std::string_view::npos; open = rest.find('{')) {
+    usage += rest.substr(0, open);
+    rest.remove_prefix(open);
+    const auto* mark = std::find_if(std::begin(Marks), std::end(Marks),
+                                    [rest](const auto& candidate) { return rest.starts_with(candidate.mark); });
+    if (mark == std::end(Marks)) {
+      usage += '{';
+      rest.remove_prefix(1);
+      continue;
+    }
+    usage += std::to_string(protocol.statuses.Of(mark->ruling));
+    rest.remove_prefix(mark->mark.size());
+  }
+  usage += rest;
+  return usage;
 }
 
 bool AnsweredHelpOrVersion(std::span<const std::string_view> arguments, std::string_view name,

@@ -4,6 +4,7 @@
 // as the only argument, and the words read under the protocol's rule.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -16,6 +17,9 @@ namespace kit::protocols {
 // The arguments after the program's name: the host's own, where it splits
 // them itself, and main()'s otherwise. The views stay valid to the end.
 std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* arguments);
+
+// The protocol's usage with its exit statuses filled in from its row.
+std::string UsageOf(const Protocol& protocol);
 
 // For a lone --help: `usage` on standard output. For a lone --version: the
 // program's `name` and the kit's version. True when it answered either.

@@ -110,7 +110,12 @@ struct Delivery {
 
 struct Protocol {
   std::string_view name;   // the program's, as --version gives it
-  std::string_view usage;  // for --help on standard output, and for a wrong command line on standard error
+  // For --help on standard output, and for a wrong command line on standard
+  // error. It names each exit status by its ruling, as {accepted}, {wrong
+  // answer}, {presentation error} or {judge failure}, which UsageOf fills in
+  // from `statuses`, so that the text cannot state another status than the
+  // row's.
+  std::string_view usage;
   ArgumentRule arguments;
   Statuses statuses;
   // Each message starts with one, as the system's own checkers' do.

@@ -156,7 +156,8 @@ inline constexpr Protocol Protocols[] = {
         .usage = "usage: checker-testlib <input> <output> <answer> [<report-file> [-appes]]\n"
                  "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
                  "-APPES is taken for -appes; --testset X and --group Y are dropped wherever they stand.\n"
-                 "Exit status: 0 accepted, 1 wrong answer, 2 presentation error, 3 judge failure.\n"
+                 "Exit status: {accepted} accepted, {wrong answer} wrong answer, {presentation error} presentation error,"
+                 " {judge failure} judge failure.\n"
                  "The message, after testlib's verdict word, goes to standard error, and to the\n"
                  "report file if one is given; with -appes it is written there as XML.\n",
         .arguments = {.slots = protocol_rows::TestlibSlots,
@@ -172,7 +173,8 @@ inline constexpr Protocol Protocols[] = {
         .usage = "usage: checker-ejudge <input> <output> <answer> [<info> [<tgz-dir> <work-dir>]]\n"
                  "Judges the output (second) against the answer (third), letting an LF alone end a line;\n"
                  "the words after the answer are ignored. The answer comes only with use_corr = 1.\n"
-                 "Exit status: 0 accepted, 5 wrong answer, 4 presentation error, 6 judge failure.\n"
+                 "Exit status: {accepted} accepted, {wrong answer} wrong answer, {presentation error} presentation error,"
+                 " {judge failure} judge failure.\n"
                  "The message goes to standard error, its verdict, hour and line first.\n",
         .arguments = {.slots = protocol_rows::EjudgeSlots,
                       .required = 3,
@@ -187,7 +189,7 @@ inline constexpr Protocol Protocols[] = {
         .usage = "usage: checker-clics <input> <answer> <feedback-dir> [flags...] < output\n"
                  "Judges the output on standard input against the answer, letting an LF alone end a line;\n"
                  "the default validator's flags are ignored, since the task has its own rule.\n"
-                 "Exit status: 42 accepted, 43 rejected, 1 judge failure.\n"
+                 "Exit status: {accepted} accepted, {wrong answer} rejected, {judge failure} judge failure.\n"
                  "The judge's message goes to <feedback-dir>/judgemessage.txt, and for a judge\n"
                  "failure to standard error as well; the team's, with no jury data, to teammessage.txt.\n",
         .arguments = {.slots = protocol_rows::ClicsSlots,
@@ -204,7 +206,7 @@ inline constexpr Protocol Protocols[] = {
                  "Judges the output (third) against the answer (second), letting an LF alone end a line.\n"
                  "Standard output: 1.0 or 0.0; standard error: translate:success or translate:wrong,\n"
                  "then ADMIN_MESSAGE: and the judge's message.\n"
-                 "A judge failure exits with status 1 and its message on standard error.\n",
+                 "A judge failure exits with status {judge failure} and its message on standard error.\n",
         .arguments = {.slots = protocol_rows::CmsSlots, .required = 3, .moreIgnored = false},
         .statuses = {.accepted = 0, .wrongAnswer = 0, .presentationError = 0, .judgeFailure = 1},
         .words = protocol_rows::PlainWords,
@@ -215,7 +217,8 @@ inline constexpr Protocol Protocols[] = {
         .usage = "usage: checker-sio2 <input> <output> <answer>\n"
                  "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
                  "Standard output: OK or WRONG, the contestants' comment, the score in percent (100 or 0).\n"
-                 "Exit status: 0 for a verdict; 2 for a judge failure, with its message on standard error.\n",
+                 "Exit status: {accepted} for a verdict; {judge failure} for a judge failure, with its message on standard"
+                 " error.\n",
         .arguments = {.slots = protocol_rows::SioSlots, .required = 3, .moreIgnored = false},
         .statuses = {.accepted = 0, .wrongAnswer = 0, .presentationError = 0, .judgeFailure = 2},
         .words = protocol_rows::PlainWords,
@@ -225,8 +228,8 @@ inline constexpr Protocol Protocols[] = {
         .name = "checker-hustoj",
         .usage = "usage: checker-hustoj <input> <answer> <output>\n"
                  "Judges the output (third) against the answer (second), letting an LF alone end a line.\n"
-                 "Exit status: 0 accepted, 1 otherwise. HUSTOJ has no status for a judge failure: it\n"
-                 "exits 1 too, and its message, on both standard streams, starts with \"jury error\".\n",
+                 "Exit status: {accepted} accepted, {wrong answer} otherwise. HUSTOJ has no status for a judge failure: it\n"
+                 "exits {judge failure} too, and its message, on both standard streams, starts with \"jury error\".\n",
         .arguments = {.slots = protocol_rows::HustojSlots, .required = 3, .moreIgnored = false},
         .statuses = {.accepted = 0, .wrongAnswer = 1, .presentationError = 1, .judgeFailure = 1},
         .words = protocol_rows::HustojWords,
@@ -237,7 +240,7 @@ inline constexpr Protocol Protocols[] = {
         .usage = "usage: checker-lemon <input> <output> <answer> <full-score> <score-file> <message-file>\n"
                  "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
                  "The score file gets the full score for an acceptance, 0 otherwise; the message file\n"
-                 "the contestants' message. Exit status: 0, or 1 for a judge failure.\n",
+                 "the contestants' message. Exit status: {accepted}, or {judge failure} for a judge failure.\n",
         .arguments = {.slots = protocol_rows::LemonSlots, .required = 6, .moreIgnored = false},
         .statuses = {.accepted = 0, .wrongAnswer = 0, .presentationError = 0, .judgeFailure = 1},
         .words = protocol_rows::PlainWords,
@@ -248,7 +251,7 @@ inline constexpr Protocol Protocols[] = {
         .usage = "usage: checker-syzoj   (no arguments; reads input, user_out and answer in the working folder)\n"
                  "Judges user_out against answer, letting an LF alone end a line.\n"
                  "Standard output: the score, 100 or 0; standard error: the contestants' message.\n"
-                 "Exit status: 0, or 1 for a judge failure, with its message on standard error.\n",
+                 "Exit status: {accepted}, or {judge failure} for a judge failure, with its message on standard error.\n",
         .arguments = {.slots = {}, .required = 0, .moreIgnored = false, .fixedFiles = protocol_rows::SyzojFiles},
         .statuses = {.accepted = 0, .wrongAnswer = 0, .presentationError = 0, .judgeFailure = 1},
         .words = protocol_rows::PlainWords,

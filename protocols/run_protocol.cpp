@@ -282,14 +282,14 @@ class OutOfMemoryTexts {
 }  // namespace
 
 int RunProtocol(const Protocol& protocol, std::span<const std::string_view> arguments) {
-  if (AnsweredHelpOrVersion(arguments, protocol.name, protocol.usage)) return 0;
+  if (AnsweredHelpOrVersion(arguments, protocol.name, UsageOf(protocol))) return 0;
   const std::variant<Invocation, Refusal> read = ReadArguments(protocol.arguments, arguments);
   if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
     if (*refusal == Refusal::WithoutAnswer) {
       (void)WriteAll(StandardErrorHandle, std::string(protocol.words.judgeFailure) +
                                               std::string(protocol.arguments.withoutAnswer.message) + "\n");
     } else {
-      (void)WriteAll(StandardErrorHandle, protocol.usage);
+      (void)WriteAll(StandardErrorHandle, UsageOf(protocol));
     }
     return protocol.statuses.judgeFailure;
   }

@@ -15,6 +15,7 @@
 
 #include "describe.h"
 #include "fake_host.h"
+#include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
 #include "protocols.h"
@@ -391,10 +392,21 @@ std::map<Ruling, int> StatusesStatedIn(std::string_view usage) {
 TEST(Protocols, TheUsageStatesTheExitStatusesOfItsRow) {
   for (const Protocol& protocol : Protocols) {
     SCOPED_TRACE(protocol.name);
-    const std::map<Ruling, int> stated = StatusesStatedIn(protocol.usage);
+    const std::map<Ruling, int> stated = StatusesStatedIn(UsageOf(protocol));
     EXPECT_TRUE(stated.contains(Ruling::JudgeFailure));
     for (const auto& [ruling, status] : stated) {
       EXPECT_EQ(status, protocol.statuses.Of(ruling)) << "ruling " << static_cast<int>(ruling);
+    }
+    // The text names no status of its own: with other statuses in the row
+    // (each moved by 100, so that the rulings that share one still do), it
+    // states those.
+    Protocol renumbered = protocol;
+    for (int* status : {&renumbered.statuses.accepted, &renumbered.statuses.wrongAnswer,
+                        &renumbered.statuses.presentationError, &renumbered.statuses.judgeFailure}) {
+      *status += 100;
+    }
+    for (const auto& [ruling, status] : StatusesStatedIn(UsageOf(renumbered))) {
+      EXPECT_EQ(status, renumbered.statuses.Of(ruling)) << "ruling " << static_cast<int>(ruling);
     }
   }
   // The reading itself, on the forms the rows use.
