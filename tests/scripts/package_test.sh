@@ -172,12 +172,14 @@ g++ -std=c++20 -O2 -o chk "$sio2/prog/testprobchk.cpp" || fail "sio2: prog/testp
 for test in "$sio2"/in/testprob*.in; do
   stem=$(basename "$test" .in)
   [ -f "$sio2/out/$stem.out" ] || fail "sio2: $stem.in has no out/$stem.out"
-  verdict=$(./chk "$test" "$sio2/out/$stem.out" "$sio2/out/$stem.out" 2>/dev/null | head -n 1) ||
-    fail "sio2: $stem: status $?"
-  [ "$verdict" = OK ] || fail "sio2: $stem: $verdict"
+  # Read whole: a reader that leaves after the first line would make the
+  # checker's later lines fail, a judge failure of its own.
+  said=$(./chk "$test" "$sio2/out/$stem.out" "$sio2/out/$stem.out" 2>/dev/null) || fail "sio2: $stem: status $?"
+  [ "${said%%$'\n'*}" = OK ] || fail "sio2: $stem: $said"
 done
-[ "$(./chk "$sio2/in/testprob1a.in" wrong-output.txt "$sio2/out/testprob1a.out" 2>/dev/null | head -n 1)" != OK ] ||
-  fail "sio2: a wrong output is OK"
+said=$(./chk "$sio2/in/testprob1a.in" wrong-output.txt "$sio2/out/testprob1a.out" 2>/dev/null) ||
+  fail "sio2: a wrong output: status $?"
+[ "${said%%$'\n'*}" = WRONG ] || fail "sio2: a wrong output: $said"
 
 # --- HUSTOJ: spj <input> <answer> <output>, the exit status alone.
 hustoj=out/hustoj
