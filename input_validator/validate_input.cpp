@@ -21,6 +21,8 @@ using kit::judgement::Outcome;
 using kit::protocols::AnsweredHelpOrVersion;
 using kit::protocols::DescribeForJudge;
 using kit::protocols::FileNames;
+using kit::protocols::Message;
+using kit::protocols::PlaceEnd;
 using kit::protocols::ReadInputFile;
 using kit::protocols::WriteAll;
 
@@ -64,8 +66,9 @@ int ValidateInput(std::span<const std::string_view> arguments) {
   const HourCountResult read = ReadInputFile({});
   if (!std::holds_alternative<std::int32_t>(read)) {
     const bool invalid = FaultOfTheInput(read);
-    const std::string message = DescribeForJudge(OutcomeOf(read), InputShown);
-    (void)WriteAll(StandardErrorHandle, {invalid ? InvalidWord : FailureWord, message, "\n"});
+    const Message message = DescribeForJudge(OutcomeOf(read), InputShown);
+    (void)WriteAll(StandardErrorHandle,
+                   {invalid ? InvalidWord : FailureWord, message.place, PlaceEnd(message), message.text, "\n"});
     return invalid ? InvalidInput : ValidatorFailure;
   }
   (void)WriteAll(StandardErrorHandle,

@@ -1,6 +1,7 @@
 #include "describe.h"
 
 #include <optional>
+#include <utility>
 
 #include "decimal_text.h"
 #include "host_codes.h"
@@ -42,11 +43,11 @@ std::string OnLine(std::int32_t hour, std::int64_t line) {
 // own output and the task's rule.
 enum class Reader { Judge, Team };
 
-std::string AcceptedMessage(const Accepted& verdict, Reader reader) {
-  if (reader == Reader::Team) return "every load within " + Tolerance() + " of the jury's";
-  if (verdict.hourCount <= 0) return "no hours to judge, and nothing but blanks in the output";
-  if (verdict.hourCount == 1) return "the 1 hour, its load within " + Tolerance() + " of the jury's";
-  return "all " + Number(verdict.hourCount) + " hours, every load within " + Tolerance() + " of the jury's";
+Message AcceptedMessage(const Accepted& verdict, Reader reader) {
+  if (reader == Reader::Team) return {{}, "every load within " + Tolerance() + " of the jury's"};
+  if (verdict.hourCount <= 0) return {{}, "no hours to judge, and nothing but blanks in the output"};
+  if (verdict.hourCount == 1) return {{}, "the 1 hour, its load within " + Tolerance() + " of the jury's"};
+  return {{}, "all " + Number(verdict.hourCount) + " hours, every load within " + Tolerance() + " of the jury's"};
 }
 
 std::string DescribedExtraText(const TokenBytes& extra) {
@@ -55,45 +56,49 @@ std::string DescribedExtraText(const TokenBytes& extra) {
 
 // The place comes first, where ejudge's 60 bytes keep it: the hour and the
 // line, and only then the texts, the contestant's and the jury's.
-std::string RejectionMessage(const Rejected& verdict, Reader reader) {
-  const std::string place = OnLine(verdict.hour, verdict.outputLine);
+Message RejectionMessage(const Rejected& verdict, Reader reader) {
+  std::string place = OnLine(verdict.hour, verdict.outputLine);
   switch (verdict.check) {
     case Check::LineEnds:
       if (verdict.loadTooLong) {
-        return place + ": the load is longer than " + Number(TokenBytes::Capacity) +
-               " characters, the most the task's reader takes; it begins " + Quoted(verdict.contestantLoad.View());
+        return {std::move(place), "the load is longer than " + Number(TokenBytes::Capacity) +
+                                      " characters, the most the task's reader takes; it begins " +
+                                      Quoted(verdict.contestantLoad.View())};
       }
-      return place + ": " + DescribedExtraText(verdict.extraText) + " after the load";
-    case Check::HourNumber: return place + " is numbered " + Quoted(verdict.contestantHour.View());
+      return {std::move(place), DescribedExtraText(verdict.extraText) + " after the load"};
+    // The hour is what the sentence speaks of, not where it happened: the
+    // message reads as a whole, with no place apart.
+    case Check::HourNumber: return {{}, place + " is numbered " + Quoted(verdict.contestantHour.View())};
     case Check::OutputEndsEarly:
       // An output of blanks alone on its one line reads as one that is empty.
       if (verdict.hour <= 1) {
-        return verdict.outputLine <= 1 ? "the output is empty or holds only blanks" : "the output holds only blank lines";
+        return {{}, verdict.outputLine <= 1 ? "the output is empty or holds only blanks"
+                                            : "the output holds only blank lines"};
       }
-      return place + ": the output ends, after hour " + Number(verdict.hour - 1) +
-             (reader == Reader::Judge ? " of " + Number(verdict.hourCount) : std::string());
+      return {std::move(place), "the output ends, after hour " + Number(verdict.hour - 1) +
+                                    (reader == Reader::Judge ? " of " + Number(verdict.hourCount) : std::string())};
     case Check::Load: {
       if (reader == Reader::Team) {
-        return place + ": load " + Quoted(verdict.contestantLoad.View()) + " is more than " + Tolerance() +
-               " from the jury's";
+        return {std::move(place),
+                "load " + Quoted(verdict.contestantLoad.View()) + " is more than " + Tolerance() + " from the jury's"};
       }
       const std::string jury = verdict.juryLoad.View().empty() ? std::string("0 (the answer has no load for it)")
                                                                : Quoted(verdict.juryLoad.View());
       const DecimalTexts apart = DecimalTextsApart(verdict.difference, LoadTolerance);
-      return place + ": load " + Quoted(verdict.contestantLoad.View()) + " against the jury's " + jury +
-             ", difference " + apart.value + " over the tolerance " + apart.bound;
+      return {std::move(place), "load " + Quoted(verdict.contestantLoad.View()) + " against the jury's " + jury +
+                                    ", difference " + apart.value + " over the tolerance " + apart.bound};
     }
     case Check::OutputEnds:
       if (verdict.hourCount <= 0) {
-        return "line " + Number(verdict.outputLine) +
-               (reader == Reader::Judge ? ", in a test of no hours: " : ", where the output should end: ") +
-               DescribedExtraText(verdict.extraText);
+        return {"line " + Number(verdict.outputLine) +
+                    (reader == Reader::Judge ? ", in a test of no hours" : ", where the output should end"),
+                DescribedExtraText(verdict.extraText)};
       }
-      return "line " + Number(verdict.outputLine) + ", after the last hour" +
-             (reader == Reader::Judge ? " (" + Number(verdict.hourCount) + ")" : std::string()) + ": " +
-             DescribedExtraText(verdict.extraText);
+      return {"line " + Number(verdict.outputLine) + ", after the last hour" +
+                  (reader == Reader::Judge ? " (" + Number(verdict.hourCount) + ")" : std::string()),
+              DescribedExtraText(verdict.extraText)};
   }
-  return "rejected";
+  return {{}, "rejected"};
 }
 
 std::string_view Reason(std::uint16_t code) {
@@ -136,16 +141,16 @@ std::string AroundName(std::string_view before, std::string_view name, std::stri
   return message;
 }
 
-std::string OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view name, Reader reader) {
-  const std::string place = OnLine(failure.hour, failure.line);
+Message OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view name, Reader reader) {
   switch (fault) {
-    case OutputFault::NoNumber: return place + ": " + Quoted(failure.token.View()) + " is no valid number";
+    case OutputFault::NoNumber:
+      return {OnLine(failure.hour, failure.line), Quoted(failure.token.View()) + " is no valid number"};
     case OutputFault::Overflow:
-      return place + ": the loads are so far apart that their difference overflows";
+      return {OnLine(failure.hour, failure.line), "the loads are so far apart that their difference overflows"};
     case OutputFault::Missing: break;
   }
-  if (reader == Reader::Team) return "the output file does not exist";
-  return AroundName("the output file ", name, " does not exist");
+  if (reader == Reader::Team) return {{}, "the output file does not exist"};
+  return {{}, AroundName("the output file ", name, " does not exist")};
 }
 
 // What is wrong with the jury's file, after the file's name and line.
@@ -174,28 +179,29 @@ std::string FileAndLine(std::int64_t line, std::int32_t hour, bool tokenOfAnHour
   return where;
 }
 
-std::string JuryFaultMessage(const JuryFileFault& found, const FileNames& names, Reader reader) {
-  if (reader == Reader::Team) return "the jury's files cannot be judged";
+// A file of the jury's is no place in the output: its name and line are
+// part of the text.
+Message JuryFaultMessage(const JuryFileFault& found, const FileNames& names, Reader reader) {
+  if (reader == Reader::Team) return {{}, "the jury's files cannot be judged"};
   const FailedFileName file = NameOf(found.file, names);
   const std::string where = FileAndLine(found.line, found.hour, found.fault == JuryFault::NumberTooLong);
-  return AroundName("the " + std::string(file.role) + " file ", file.name,
-                    where + ": " + JuryFaultReason(found));
+  return {{}, AroundName("the " + std::string(file.role) + " file ", file.name, where + ": " + JuryFaultReason(found))};
 }
 
-std::string FailureMessage(const Failure& failure, const FileNames& names, Reader reader) {
+Message FailureMessage(const Failure& failure, const FileNames& names, Reader reader) {
   const FailedFileName file = NameOf(failure.file, names);
   if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
     return OutputFaultMessage(*fault, failure, file.name, reader);
   }
-  if (reader == Reader::Team) return "the jury's files cannot be judged";
+  if (reader == Reader::Team) return {{}, "the jury's files cannot be judged"};
   const bool noNumber = failure.code == CodeInvalidNumber;
   const std::string where = FileAndLine(failure.line, failure.hour, noNumber);
   const std::string reason = noNumber ? Quoted(failure.token.View()) + " is no valid number"
                                       : std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
-  return AroundName("the " + std::string(file.role) + " file ", file.name, where + ": " + reason);
+  return {{}, AroundName("the " + std::string(file.role) + " file ", file.name, where + ": " + reason)};
 }
 
-std::string MessageFor(const Outcome& outcome, const FileNames& names, Reader reader) {
+Message MessageFor(const Outcome& outcome, const FileNames& names, Reader reader) {
   if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, reader);
   if (const auto* fault = std::get_if<JuryFileFault>(&outcome)) return JuryFaultMessage(*fault, names, reader);
   if (const auto* accepted = std::get_if<Accepted>(&outcome)) return AcceptedMessage(*accepted, reader);
@@ -280,11 +286,11 @@ std::string IgnoredFlagsNote(std::span<const std::string_view> words) {
          Tolerance() + " of the jury's";
 }
 
-std::string DescribeForJudge(const Outcome& outcome, const FileNames& names) {
+Message DescribeForJudge(const Outcome& outcome, const FileNames& names) {
   return MessageFor(outcome, names, Reader::Judge);
 }
 
-std::string DescribeForTeam(const Outcome& outcome) {
+Message DescribeForTeam(const Outcome& outcome) {
   return MessageFor(outcome, {}, Reader::Team);
 }
 

@@ -27,16 +27,29 @@ struct FileNames {
   std::string_view output;
 };
 
-// The judge's message: the place first (the hour and the line), then the
+// A message in its parts: where in the output it happened (the hour and
+// the line), empty where no place of the output is meant, and what
+// happened. Each channel joins them as it delivers the message: the
+// protocol's verdict word, the place and PlaceEnd when there is a place,
+// the text, and its own line end.
+struct Message {
+  std::string place;
+  std::string text;
+};
+
+// What follows the place before the text: ": ", or nothing where the
+// message has no place.
+inline std::string_view PlaceEnd(const Message& message) { return message.place.empty() ? "" : ": "; }
+
+// The judge's message: the place (the hour and the line), then the
 // contestant's text and the jury's, and the difference against the
-// tolerance, or the file of the jury's that fails and its line. Neither the
-// protocol's verdict word nor a line end: each channel adds its own.
-std::string DescribeForJudge(const Outcome& outcome, const FileNames& names);
+// tolerance, or the file of the jury's that fails and its line.
+Message DescribeForJudge(const Outcome& outcome, const FileNames& names);
 
 // The team's message, as the judge's: what is wrong and where, with the
 // contestant's own text, and nothing of the jury's files (no load, no hour
 // count, no file name).
-std::string DescribeForTeam(const Outcome& outcome);
+Message DescribeForTeam(const Outcome& outcome);
 
 // The line that tells the judge that the words given, among them the flags of
 // the system's default checker, are ignored, since the task has its own

@@ -33,9 +33,9 @@ inline constexpr ReaderOptions ProtocolReading{.lineEnds = LineEndRule::Carriage
 // channel joins those it delivers as it writes them.
 struct JudgedFiles {
   Ruling ruling;
-  std::string_view word;     // the protocol's word for the ruling, which starts each message it writes
-  std::string judgeMessage;  // without the word or a line end
-  std::string teamMessage;   // likewise
+  std::string_view word;  // the protocol's word for the ruling, which starts each message it writes
+  Message judgeMessage;   // without the word or a line end
+  Message teamMessage;    // likewise
 };
 
 // Opens `files` (an empty output name reads standard input) and names them

@@ -73,24 +73,26 @@ std::string XmlReport(const JudgedFiles& judged) {
   constexpr std::string_view Start = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
   constexpr std::string_view End = "</result>\n";
   const std::string_view name = OutcomeName(judged.ruling);
-  std::string_view message = judged.judgeMessage;
+  const Message& message = judged.judgeMessage;
   std::string report;
-  report.reserve(Start.size() + name.size() + 2 + message.size() + End.size());
+  report.reserve(Start.size() + name.size() + 2 + message.place.size() + 2 + message.text.size() + End.size());
   report += Start;
   report += name;
   report += "\">";
-  while (!message.empty()) {
-    const Utf8Character character = FirstCharacter(message);
-    // A message holds only UTF-8; a byte that is not stays as it is.
-    const std::size_t length = character.length == 0 ? 1 : character.length;
-    if (character.code >= 0x80) {
-      report += CharacterReference(character.code);
-    } else if (const std::string_view escape = XmlEscape(message[0]); !escape.empty()) {
-      report += escape;
-    } else {
-      report += message[0];
+  for (std::string_view piece : {std::string_view(message.place), PlaceEnd(message), std::string_view(message.text)}) {
+    while (!piece.empty()) {
+      const Utf8Character character = FirstCharacter(piece);
+      // A message holds only UTF-8; a byte that is not stays as it is.
+      const std::size_t length = character.length == 0 ? 1 : character.length;
+      if (character.code >= 0x80) {
+        report += CharacterReference(character.code);
+      } else if (const std::string_view escape = XmlEscape(piece[0]); !escape.empty()) {
+        report += escape;
+      } else {
+        report += piece[0];
+      }
+      piece.remove_prefix(length);
     }
-    message.remove_prefix(length);
   }
   report += End;
   return report;
@@ -112,33 +114,41 @@ class Pieces {
   }
 
  private:
-  std::array<std::string_view, 5> pieces_{};
+  std::array<std::string_view, 7> pieces_{};
   std::size_t count_ = 0;
 };
 
 // The first `length` bytes of the text that `pieces` join.
-Pieces FirstBytes(std::string_view first, std::string_view second, std::size_t length) {
-  if (length <= first.size()) return {first.substr(0, length)};
-  return {first, second.substr(0, length - first.size())};
+std::string FirstBytes(std::initializer_list<std::string_view> pieces, std::size_t length) {
+  std::string text;
+  for (const std::string_view piece : pieces) {
+    if (length <= piece.size()) return text += piece.substr(0, length);
+    text += piece;
+    length -= piece.size();
+  }
+  return text;
 }
 
 // The text of `delivery`; `store` holds what is made for it alone.
 Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocation& invocation,
               std::string& store) {
+  const Message& judge = judged.judgeMessage;
   switch (delivery.text) {
     case Text::JudgeMessage: break;
     case Text::JudgeFeedback:
       if (invocation.foreignFlags.empty()) break;
       store = IgnoredFlagsNote(invocation.foreignFlags);
-      return {judged.word, judged.judgeMessage, "\n", store, "\n"};
+      return {judged.word, judge.place, PlaceEnd(judge), judge.text, "\n", store, "\n"};
     case Text::TeamMessage: {
-      const std::size_t length = judged.word.size() + judged.teamMessage.size();
-      if (delivery.cut == 0 || length <= delivery.cut) return {judged.word, judged.teamMessage, "\n"};
-      const Pieces cut = FirstBytes(judged.word, judged.teamMessage, delivery.cut);
-      store = cut.Joined();
+      const Message& team = judged.teamMessage;
+      const std::size_t length = judged.word.size() + team.place.size() + PlaceEnd(team).size() + team.text.size();
+      if (delivery.cut == 0 || length <= delivery.cut) {
+        return {judged.word, team.place, PlaceEnd(team), team.text, "\n"};
+      }
+      store = FirstBytes({judged.word, team.place, PlaceEnd(team), team.text}, delivery.cut);
       return {store, "\n"};
     }
-    case Text::AdminMessage: return {"ADMIN_MESSAGE: ", judged.word, judged.judgeMessage, "\n"};
+    case Text::AdminMessage: return {"ADMIN_MESSAGE: ", judged.word, judge.place, PlaceEnd(judge), judge.text, "\n"};
     case Text::Report:
       if (!invocation.reportAsXml) break;
       store = XmlReport(judged);
@@ -148,7 +158,7 @@ Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocat
       if (judged.ruling != Ruling::Accepted) return {"0\n"};
       return {invocation.fullScore, "\n"};
   }
-  return {judged.word, judged.judgeMessage, "\n"};
+  return {judged.word, judge.place, PlaceEnd(judge), judge.text, "\n"};
 }
 
 std::string FeedbackFileIn(std::string_view directory, std::string_view name) {
@@ -197,8 +207,9 @@ void ComplainOfUnwrittenFile(const JudgedFiles& judged, std::string_view failure
                              std::uint16_t code) {
   const std::string path = Quoted(target.path);
   const std::string codeText = " (code " + std::to_string(code) + "), after the judgement: ";
+  const Message& judge = judged.judgeMessage;
   (void)WriteAll(StandardErrorHandle, {failureWord, "cannot write ", target.shownAs, path, codeText, judged.word,
-                                       judged.judgeMessage, "\n"});
+                                       judge.place, PlaceEnd(judge), judge.text, "\n"});
 }
 
 // Writes the row's texts in order, standard error's last. False when one
@@ -242,7 +253,8 @@ bool Deliver(const Protocol& protocol, const JudgedFiles& judged, const Invocati
 class OutOfMemoryTexts {
  public:
   OutOfMemoryTexts(const Protocol& protocol, const Invocation& invocation) {
-    const JudgedFiles judged{Ruling::JudgeFailure, protocol.words.judgeFailure, "out of memory", "out of memory"};
+    const JudgedFiles judged{
+        Ruling::JudgeFailure, protocol.words.judgeFailure, {{}, "out of memory"}, {{}, "out of memory"}};
     for (const Delivery& delivery : protocol.deliveries) {
       FileTarget target = FileOf(delivery, invocation);
       const bool isFile = delivery.channel == Channel::SlotFile || delivery.channel == Channel::FeedbackFile;

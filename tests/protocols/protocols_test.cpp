@@ -26,9 +26,15 @@ namespace {
 using namespace kit::host;
 using namespace kit::protocols;
 
-// A message as most channels deliver it: the word, the message, a line end.
-std::string JudgeLine(const JudgedFiles& judged) { return std::string(judged.word) + judged.judgeMessage + "\n"; }
-std::string TeamLine(const JudgedFiles& judged) { return std::string(judged.word) + judged.teamMessage + "\n"; }
+// A message as most channels deliver it: the word, the place and its end,
+// the text, a line end.
+std::string Joined(const Message& message) { return message.place + std::string(PlaceEnd(message)) + message.text; }
+std::string JudgeLine(const JudgedFiles& judged) {
+  return std::string(judged.word) + Joined(judged.judgeMessage) + "\n";
+}
+std::string TeamLine(const JudgedFiles& judged) {
+  return std::string(judged.word) + Joined(judged.teamMessage) + "\n";
+}
 
 struct Case {
   const char* what;
@@ -154,10 +160,44 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
       const JudgedFiles judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
       EXPECT_EQ(judged.ruling, c.ruling);
       EXPECT_EQ(JudgeLine(judged), Line(c.ruling, c.judge));
-      EXPECT_EQ(judged.judgeMessage, c.judge);
+      EXPECT_EQ(Joined(judged.judgeMessage), c.judge);
       EXPECT_EQ(TeamLine(judged), Line(c.ruling, c.team ? *c.team : c.judge));
       EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
     }
+  }
+}
+
+// The place is a part of its own, so that a channel can keep it whole:
+// only a place in the output is one, and a message without one has none.
+TEST(Protocols, ThePlaceIsApartFromTheText) {
+  struct PlaceCase {
+    const char* what;
+    std::string input;
+    std::string answer;
+    std::optional<std::string> output;
+    std::string place;
+    std::string text;
+    std::string teamPlace;  // without the jury's hour count
+  };
+  const PlaceCase cases[] = {
+      {"load", "1 0 2", "1 0.5\n2 0.5\n", "1 0.5\n2 0.7\n", "hour 2 on line 2",
+       "load `0.7` against the jury's `0.5`, difference 0.2 over the tolerance 0.00100001", "hour 2 on line 2"},
+      {"extra line", "1 0 1", "1 0.5\n", "1 0.5\nx\n", "line 2, after the last hour (1)", "extra text `x`",
+       "line 2, after the last hour"},
+      {"empty output", "1 0 1", "1 0.5\n", "", "", "the output is empty or holds only blanks", ""},
+      {"accepted", "1 0 1", "1 0.5\n", "1 0.5\n", "", "the 1 hour, its load within 0.00100001 of the jury's", ""},
+      {"missing output", "1 0 1", "1 0.5\n", std::nullopt, "", "the output file `out` does not exist", ""},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeHost host;
+    host.files["in"] = c.input;
+    host.files["ans"] = c.answer;
+    if (c.output) host.files["out"] = *c.output;
+    const JudgedFiles judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+    EXPECT_EQ(judged.judgeMessage.place, c.place);
+    EXPECT_EQ(judged.judgeMessage.text, c.text);
+    EXPECT_EQ(judged.teamMessage.place, c.teamPlace);
   }
 }
 
