@@ -40,17 +40,6 @@ class VerdictFileTest : public ::testing::Test {
     return WriteVerdict(judgement.Run(), {"in", "ans", "out", "10"});
   }
 
-  // The opens and closes in order, as "open in", "close 3" and so on.
-  std::vector<std::string> OpensAndCloses() const {
-    std::vector<std::string> log;
-    for (const HostCall& call : host.calls) {
-      if (call.kind == HostCallKind::OpenForReading) log.push_back("open " + call.name);
-      if (call.kind == HostCallKind::CreateForWriting) log.push_back("create " + call.name);
-      if (call.kind == HostCallKind::Close) log.push_back("close " + std::to_string(call.handle));
-    }
-    return log;
-  }
-
   FakeHost host;
 };
 
@@ -114,7 +103,7 @@ TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {
   host.files["out"] = "1 0.5\r\n2 0.6\r\n";
   ASSERT_TRUE(std::holds_alternative<Rejected>(JudgeAndWrite()));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "0\r\n\x8d\xa5\xa2\xa5\xe0\xad\xa0\xef \xad\xa0\xa3\xe0\xe3\xa7\xaa\xa0\r\n");
-  EXPECT_EQ(OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out",
+  EXPECT_EQ(host.OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out",
                                                         "create $RESULT$.TXT", "close 6", "close 4", "close 5"}));
 }
 

@@ -50,17 +50,6 @@ class JudgementTest : public ::testing::Test {
     };
   }
 
-  // The opens and closes in order, as "open in", "close 3" and so on.
-  std::vector<std::string> OpensAndCloses() const {
-    std::vector<std::string> log;
-    for (const HostCall& call : host.calls) {
-      if (call.kind == HostCallKind::OpenForReading) log.push_back("open " + call.name);
-      if (call.kind == HostCallKind::CreateForWriting) log.push_back("create " + call.name);
-      if (call.kind == HostCallKind::Close) log.push_back("close " + std::to_string(call.handle));
-    }
-    return log;
-  }
-
   FakeHost host;
 };
 
@@ -70,7 +59,7 @@ TEST_F(JudgementTest, AcceptanceClosesEveryFileBeforeItReturns) {
   ASSERT_TRUE(std::holds_alternative<Accepted>(outcome));
   EXPECT_EQ(std::get<Accepted>(outcome).hourCount, 3);
   EXPECT_EQ(host.OpenHandleCount(), 0u);
-  EXPECT_EQ(OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out", "close 4",
+  EXPECT_EQ(host.OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out", "close 4",
                                                         "close 5"}));
   EXPECT_EQ(host.standardOutput, "");
 }

@@ -26,6 +26,16 @@ std::vector<HostCall> FakeHost::CallsOf(HostCallKind kind) const {
   return selected;
 }
 
+std::vector<std::string> FakeHost::OpensAndCloses() const {
+  std::vector<std::string> log;
+  for (const HostCall& call : calls) {
+    if (call.kind == HostCallKind::OpenForReading) log.push_back("open " + call.name);
+    if (call.kind == HostCallKind::CreateForWriting) log.push_back("create " + call.name);
+    if (call.kind == HostCallKind::Close) log.push_back("close " + std::to_string(call.handle));
+  }
+  return log;
+}
+
 std::vector<std::size_t> FakeHost::WriteSizes(HostHandle handle) const {
   std::vector<std::size_t> sizes;
   for (const HostCall& call : calls)

@@ -70,6 +70,9 @@ class FakeHost final : public Host {
   // The calls of one kind, and the sizes of the writes to `handle`.
   std::vector<HostCall> CallsOf(HostCallKind kind) const;
   std::vector<std::size_t> WriteSizes(HostHandle handle) const;
+  // The opens, creations and closes in order, as "open in", "create r" and
+  // "close 3".
+  std::vector<std::string> OpensAndCloses() const;
   // Starts the runtime afresh on this host: no pending code, standard output
   // open, and nothing logged.
   void Reset();
