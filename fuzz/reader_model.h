@@ -82,6 +82,7 @@ class ReaderModel {
   std::int32_t ReadInteger() {
     if (!BeginOperation()) return 0;
     const std::string token = TakeToken(32);
+    lastToken_ = token;
     if (token.empty()) return 0;
     const IntegerParse parse = ParseInteger(token);
     if (!parse.valid) code_ = CodeInvalidNumber;
@@ -94,12 +95,16 @@ class ReaderModel {
     realText_.clear();
     if (!BeginOperation()) return {};
     realText_ = TakeToken(64);
+    lastToken_ = realText_;
     if (realText_.empty()) return {};
     const RealParse parse = ParseReal(realText_);
     if (!parse.valid) code_ = CodeInvalidNumber;
     return parse.valid ? parse.value : Extended{};
   }
   const std::string& RealText() const { return realText_; }
+  // The token of the last read that collected one, whatever came after it;
+  // a read that did nothing leaves it alone.
+  const std::string& LastToken() const { return lastToken_; }
 
   void EndReadLine() {
     if (!BeginOperation()) return;
@@ -252,6 +257,7 @@ class ReaderModel {
   bool atTheStart_ = false;
   std::size_t position_ = 0;
   std::string realText_;
+  std::string lastToken_;
   // Bytes the host has given since the last Open; the reader's buffer holds
   // those from position_ on.
   std::size_t delivered_ = 0;

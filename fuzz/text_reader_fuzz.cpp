@@ -1,8 +1,9 @@
 // The reader on any file, through any sequence of its operations, under the
 // old programs' reading or any other choice of options, held operation by
 // operation against the plain model of reader_model.h:
-//   - every result (integer, real to the bit, seek answer, line number) and
-//     the pending code after every operation are the model's;
+//   - every result (integer, real to the bit, seek answer, line number),
+//     the pending code and the last token's text after every operation are
+//     the model's;
 //   - the host is asked for bytes exactly when the model's buffer of one
 //     block runs out and the next byte is needed (or, where a byte-order
 //     mark is skipped, while the bytes at the start only begin one), at the
@@ -221,7 +222,7 @@ Outcome RunOnModel(Operation operation, ReaderModel& model, std::uint16_t& model
     case Operation::ReadInteger: return {model.ReadInteger()};
     case Operation::ReadReal: {
       const Extended value = model.ReadReal();
-      return RealOutcome(value, model.RealText());
+      return RealOutcome(value, model.LastToken());
     }
     case Operation::EndReadLine: model.EndReadLine(); return {};
     case Operation::SeekEndOfLine: return {model.SeekEndOfLine()};
@@ -240,7 +241,7 @@ Outcome RunOnReader(Operation operation, TextReader& reader) {
     case Operation::ReadInteger: return {reader.ReadInteger()};
     case Operation::ReadReal: {
       const DeferredReal real = reader.ReadDeferredReal();
-      return RealOutcome(real.Value(), real.Text());
+      return RealOutcome(real.Value(), reader.LastToken());
     }
     case Operation::EndReadLine: reader.EndReadLine(); return {};
     case Operation::SeekEndOfLine: return {reader.SeekEndOfLine()};
@@ -326,6 +327,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected.significand, static_cast<int>(expected.textLength), expected.text);
     Require(IoErrorCode == modelCode, "step %zu, %s, at file offset %zu: leaves code %u, the model %u", step, name,
             model.Position(), IoErrorCode, modelCode);
+    // The last token's text outlives every refill and every reopening up to
+    // the next read that collects one.
+    Require(reader.LastToken() == std::string_view(model.LastToken()),
+            "step %zu, %s, at file offset %zu: the last token is \"%.*s\", the model's \"%s\"", step, name,
+            model.Position(), static_cast<int>(reader.LastToken().size()), reader.LastToken().data(),
+            model.LastToken().c_str());
     if (operation != Operation::Open && operation != Operation::OpenWhileHidden && operation != Operation::Close) {
       Require(allocations == 0, "step %zu, %s allocates %zu times", step, name, allocations);
     }

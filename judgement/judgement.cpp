@@ -4,8 +4,11 @@
 
 #include "judgement.h"
 
+#include <optional>
+
 #include "deferred_real.h"
 #include "host_codes.h"
+#include "hour_text.h"
 #include "hour_range.h"
 #include "io_error.h"
 #include "load_comparison.h"
@@ -18,6 +21,8 @@ using kit::runtime::ErrorPlace;
 using kit::runtime::IoErrorCode;
 using kit::runtime::PendingCodeGuard;
 using kit::runtime::SourceUnit;
+using kit::text::DecimalLanes;
+using kit::text::ExpectedToken;
 
 namespace {
 
@@ -154,87 +159,133 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     rejection.outputLine = line;
     return rejection;
   };
+  // The hour's plain text, and the contestant's hour token where it is
+  // written any other way: copied then, before the load is read.
+  HourText hourText;
+  TokenBytes contestantHourToken;
+  bool contestantHourPlain = false;
   // The texts of a rejection within an hour are copied only when one is
-  // made, from the values that carry them.
-  const auto rejectedInHour = [&rejected](Check check, std::int32_t hour, std::int64_t line,
-                                          const DeferredReal& contestantHour, const DeferredReal& contestantLoad,
-                                          const DeferredReal& juryLoad) {
+  // made: the loads' from their readers, which keep the last token of each
+  // file.
+  const auto rejectedInHour = [&](Check check, std::int32_t hour, std::int64_t line) {
     Rejected rejection = rejected(check, hour, line);
-    rejection.contestantHour.Assign(contestantHour.Text());
-    rejection.contestantLoad.Assign(contestantLoad.Text());
-    rejection.juryLoad.Assign(juryLoad.Text());
+    rejection.contestantHour.Assign(contestantHourPlain ? hourText.View() : contestantHourToken.View());
+    rejection.contestantLoad.Assign(output_.LastToken());
+    rejection.juryLoad.Assign(answer_.LastToken());
     return rejection;
   };
 
   const bool juryChecked = juryFiles_ == JuryFiles::Checked;
   for (const std::int32_t hour : HourRange(1, hourCount)) {
+    // Nearly every line of both files is the hour's plain text, one blank,
+    // a short load and the line's end: the reader takes such a line in one
+    // step, which makes the same reads as the statements below and finds
+    // nothing that they would stop at, and leaves every other line to them.
+    // Where both lines are such lines, the hour is right, the output's line
+    // ends behind its load, and the loads' digits mostly settle the rest.
+    // A copy of the hour's token, which no store of the readers can touch,
+    // stays in registers.
+    const ExpectedToken expected = hourText.Expected();
+    const std::optional<DecimalLanes> juryDigits = answer_.ReadCommonLine(expected);
+    std::optional<DecimalLanes> contestantDigits;
+    if (juryDigits) [[likely]] {
+      contestantDigits = output_.ReadCommonLine(expected);
+      if (contestantDigits && LanesSurelyWithinTolerance(*juryDigits, *contestantDigits)) [[likely]] {
+        hourText.Next();
+        continue;
+      }
+    }
+
+    // Every other hour, statement by statement.
     const JudgedHours at{.hour = hour, .hourCount = hourCount};
-    // The values are converted only where a test needs them; unchecked, the
-    // jury's hour number is never compared, so never converted.
-    const DeferredReal juryHour = answer_.ReadDeferredReal();
-    // The hour number is looked at as soon as it is read, on its own line; a
-    // pending code is the statement's failure, which comes first.
-    if (juryChecked && IoErrorCode == 0) {
-      if (juryHour.Text().empty()) return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
-      if (juryHour.Text().size() == TextReader::RealTokenLimit) [[unlikely]] {
+    std::optional<DeferredReal> juryLoad;
+    if (juryDigits) {
+      juryLoad = DeferredReal::OfDigits(DigitsOfLanes(*juryDigits));
+    } else {
+      // The values are converted only where a test needs them; unchecked,
+      // the jury's hour number is never compared, so never converted.
+      const TextReader::ExpectedRead juryHour = answer_.ReadExpectedReal(expected);
+      // The hour number is looked at as soon as it is read, on its own
+      // line; a pending code is the statement's failure, which comes first.
+      // The hour's own text is all of them right.
+      if (juryChecked && !juryHour.met && IoErrorCode == 0) {
+        if (answer_.LastToken().empty()) return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
+        if (answer_.LastToken().size() == TextReader::RealTokenLimit) {
+          if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) return *tooLong;
+        }
+        if (!juryHour.real.Equals(static_cast<std::uint64_t>(hour))) {
+          return FaultOf(JuryFault::AnswerHourNumber, FailedFile::Answer, at, answer_.LineNumber(), answer_.LastToken());
+        }
+      }
+      juryLoad = answer_.ReadDeferredReal();
+      // A read that did nothing under a pending code is passed over by
+      // NumberTooLong.
+      if (juryChecked && answer_.LastToken().size() == TextReader::RealTokenLimit) {
         if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) return *tooLong;
       }
-      if (!juryHour.Equals(static_cast<std::uint64_t>(hour))) {
-        return FaultOf(JuryFault::AnswerHourNumber, FailedFile::Answer, at, answer_.LineNumber(), juryHour.Text());
+      answer_.EndReadLine();
+      if (auto failed = EndStatement(AnswerLineRead)) return FailedRead(*failed, FailedFile::Answer, at, answer_);
+      if (juryChecked && answer_.LastToken().empty()) {
+        return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
+      }
+      contestantDigits = output_.ReadCommonLine(expected);
+    }
+
+    // The output's common line has its end read already.
+    const bool commonLine = contestantDigits.has_value();
+    std::optional<DeferredReal> contestantLoad;
+    contestantHourPlain = true;
+    bool hourRight = true;
+    if (commonLine) {
+      contestantLoad = DeferredReal::OfDigits(DigitsOfLanes(*contestantDigits));
+    } else {
+      // The hour test is decided at once, while the hour's token is still
+      // the output's last one; it is reported in its old order below.
+      const TextReader::ExpectedRead contestantHour = output_.ReadExpectedReal(expected);
+      contestantHourPlain = contestantHour.met;
+      hourRight = contestantHour.met || contestantHour.real.Equals(static_cast<std::uint64_t>(hour));
+      if (!contestantHourPlain) contestantHourToken.Assign(output_.LastToken());
+      contestantLoad = output_.ReadDeferredReal();
+      if (auto failed = EndStatement(OutputValuesRead)) return FailedRead(*failed, FailedFile::Output, at, output_);
+
+      // A load cut at the reader's limit leaves its rest where the line
+      // should end: looked at only where a message names that text.
+      const bool loadTooLong = extraText_ == ExtraText::Kept &&
+                               output_.LastToken().size() == TextReader::RealTokenLimit && output_.TokenContinues();
+      const bool lineEnds = output_.SeekEndOfLine();
+      if (auto failed = EndStatement(OutputLineEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
+      if (!lineEnds) {
+        Rejected rejection = rejectedInHour(Check::LineEnds, hour, output_.LineNumber());
+        rejection.extraText = ExtraTextOfOutput();
+        rejection.loadTooLong = loadTooLong;
+        return rejection;
       }
     }
-    const DeferredReal juryLoad = answer_.ReadDeferredReal();
-    // The size first, inline: the call is made only for a number that
-    // fills the limit.
-    if (juryChecked && juryLoad.Text().size() == TextReader::RealTokenLimit) [[unlikely]] {
-      if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) return *tooLong;
+
+    // The load test is decided here, while the read position is still on
+    // the hour's line, and reported after the hour's, once its end is read.
+    const LoadComparison load = CompareLoads(*juryLoad, *contestantLoad);
+    const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber() - (commonLine ? 1 : 0);
+
+    if (!commonLine) {
+      output_.EndReadLine();
+      if (auto failed = EndStatement(OutputLineEnded)) return FailedRead(*failed, FailedFile::Output, at, output_);
     }
-    answer_.EndReadLine();
-    if (auto failed = EndStatement(AnswerLineRead)) return FailedRead(*failed, FailedFile::Answer, at, answer_);
-    if (juryChecked && juryLoad.Text().empty()) [[unlikely]] {
-      return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
-    }
-
-    const DeferredReal contestantHour = output_.ReadDeferredReal();
-    const DeferredReal contestantLoad = output_.ReadDeferredReal();
-    if (auto failed = EndStatement(OutputValuesRead)) return FailedRead(*failed, FailedFile::Output, at, output_);
-
-    // A load cut at the reader's limit leaves its rest where the line should
-    // end: looked at only where a message names that text.
-    const bool loadTooLong = extraText_ == ExtraText::Kept &&
-                             contestantLoad.Text().size() == TextReader::RealTokenLimit && output_.TokenContinues();
-    const bool lineEnds = output_.SeekEndOfLine();
-    if (auto failed = EndStatement(OutputLineEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
-    if (!lineEnds) {
-      Rejected rejection =
-          rejectedInHour(Check::LineEnds, hour, output_.LineNumber(), contestantHour, contestantLoad, juryLoad);
-      rejection.extraText = ExtraTextOfOutput();
-      rejection.loadTooLong = loadTooLong;
-      return rejection;
-    }
-
-    // Both tests are decided here, while the read position is still on the
-    // hour's line, and reported in their old order after its end is read.
-    const bool hourRight = contestantHour.Equals(static_cast<std::uint64_t>(hour));
-    const LoadComparison load = CompareLoads(juryLoad, contestantLoad);
-    const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber();
-
-    output_.EndReadLine();
-    if (auto failed = EndStatement(OutputLineEnded)) return FailedRead(*failed, FailedFile::Output, at, output_);
     if (!hourRight) {
       // A value read at the end of the file has no text: the output ended
       // before this hour's line, which is no number at all.
-      const Check check = contestantHour.Text().empty() ? Check::OutputEndsEarly : Check::HourNumber;
-      return rejectedInHour(check, hour, line, contestantHour, contestantLoad, juryLoad);
+      const Check check = contestantHourToken.View().empty() ? Check::OutputEndsEarly : Check::HourNumber;
+      return rejectedInHour(check, hour, line);
     }
     if (load.fault != 0) return FailureOf({load.fault, LoadsSubtracted}, FailedFile::Output, at, line);
     if (!load.withinTolerance) {
-      Rejected rejection = rejectedInHour(Check::Load, hour, line, contestantHour, contestantLoad, juryLoad);
-      rejection.contestantLoadValue = contestantLoad.Value();
-      rejection.juryLoadValue = juryLoad.Value();
+      Rejected rejection = rejectedInHour(Check::Load, hour, line);
+      rejection.contestantLoadValue = contestantLoad->Value();
+      rejection.juryLoadValue = juryLoad->Value();
       rejection.difference = load.difference;
       return rejection;
     }
+    hourText.Next();
   }
   const JudgedHours at{.hour = hourCount > 0 ? hourCount : 0, .hourCount = hourCount};
 

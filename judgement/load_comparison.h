@@ -14,6 +14,10 @@ namespace kit::judgement {
 
 using kit::extended::Extended;
 using kit::text::DecimalDigits;
+using kit::text::DecimalLanes;
+using kit::text::DigitsOfLanes;
+using kit::text::EightDigitsValue;
+using kit::text::EveryByte;
 using kit::text::DeferredReal;
 using kit::text::MostShortFractionDigits;
 using kit::text::ShortDigitsLimit;
@@ -44,6 +48,15 @@ inline constexpr unsigned DigitsBits = 27;
 static_assert(ShortDigitsLimit <= std::uint64_t{1} << DigitsBits);
 static_assert(std::size(SmallPowersOfTen) == MostShortFractionDigits + 1);
 
+// 0.001 in units of the last of F places, rounded down: 0 below three,
+// where two loads are that close only when they are equal.
+inline constexpr std::uint64_t ThousandthInUnitsOfPlace[MostShortFractionDigits + 1] = {0, 0, 0, 1, 10, 100, 1000, 10000};
+
+constexpr std::uint64_t Apart(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : b - a; }
+inline bool WithinAThousandth(std::uint64_t distance, std::uint32_t fractionDigits) {
+  return distance <= ThousandthInUnitsOfPlace[fractionDigits];
+}
+
 }  // namespace load_comparison_detail
 
 // True only where the test on the two short decimals' values surely passes,
@@ -62,12 +75,32 @@ inline bool DigitsSurelyWithinTolerance(const DecimalDigits& jury, const Decimal
   if (((jury.integer | contestant.integer) >> DigitsBits) != 0 || (jury.fractionDigits | contestant.fractionDigits) > Places) {
     return false;
   }
+  // Most loads of a line have as many places as each other: their digits
+  // then compare as they stand.
+  if (jury.fractionDigits == contestant.fractionDigits) [[likely]] {
+    return WithinAThousandth(Apart(jury.integer, contestant.integer), jury.fractionDigits);
+  }
   // Both in units of the last of seven places, exactly: below 2^27 * 10^7.
   const std::uint64_t juryUnits = jury.integer * SmallPowersOfTen[Places - jury.fractionDigits];
   const std::uint64_t contestantUnits = contestant.integer * SmallPowersOfTen[Places - contestant.fractionDigits];
-  const std::uint64_t distance = juryUnits > contestantUnits ? juryUnits - contestantUnits : contestantUnits - juryUnits;
   constexpr std::uint64_t Thousandth = SmallPowersOfTen[Places - 3];
-  return distance <= Thousandth;
+  return Apart(juryUnits, contestantUnits) <= Thousandth;
+}
+
+// DigitsSurelyWithinTolerance on the digits as they were read, before they
+// are valued. For as many places on both sides, the difference of the
+// integers is valued at once: every lane of the jury's plus ten less the
+// contestant's lies from 1 to 19, so no lane borrows, and the valuing of
+// eight lanes stays exact and within its lanes up to 19 a lane, which
+// leaves the difference plus the value of eight tens.
+inline bool LanesSurelyWithinTolerance(DecimalLanes jury, DecimalLanes contestant) {
+  using namespace load_comparison_detail;
+  if (jury.fractionDigits == contestant.fractionDigits) [[likely]] {
+    constexpr std::uint64_t Tens = EveryByte * 10;
+    constexpr std::uint64_t TensValue = EightDigitsValue(Tens);
+    return WithinAThousandth(Apart(EightDigitsValue(jury.lanes + Tens - contestant.lanes), TensValue), jury.fractionDigits);
+  }
+  return DigitsSurelyWithinTolerance(DigitsOfLanes(jury), DigitsOfLanes(contestant));
 }
 
 // The test on the two loads as they were read: the same outcome as

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "byte_words.h"
 #include "io_error.h"
 
 namespace kit::text {
@@ -22,19 +23,17 @@ ByteWindow::ByteWindow(const ReaderOptions& options)
     : rule_(options.lineEnds),
       blockSize_(options.blockSize),
       byteOrderMark_(options.byteOrderMark),
-      heapStorage_(options.blockSize > InlineBlock ? new std::uint8_t[1 + WordBytes + options.blockSize + Padding]
-                                                   : nullptr),
-      bytes_((heapStorage_ != nullptr ? heapStorage_.get() : inlineStorage_) + 1) {
-  // The byte in front, the word that the first refill moves, and the padding
-  // behind the empty data.
-  std::memset(bytes_ - 1, 0, 1 + WordBytes + Padding);
+      storage_(new std::uint8_t[1 + MostKeptBytes + options.blockSize + Padding]),
+      bytes_(storage_.get() + 1) {
+  // The byte in front, and the padding behind the empty data.
+  std::memset(bytes_ - 1, 0, 1 + Padding);
   Clear();
 }
 
 void ByteWindow::Clear() {
   position_ = bytes_;
   end_ = bytes_;
-  linesRead_ = 0;
+  lineEndsConsumed_ = 0;
   bytes_[-1] = 0;
   atTheStart_ = byteOrderMark_ == ByteOrderMark::SkippedAtStart;
 }
@@ -47,11 +46,15 @@ ByteWindow::BlockRead ByteWindow::ReadBlock(HostHandle handle) {
   const auto kept = static_cast<std::size_t>(end_ - position);
   // The byte in front moves along; before the first read it is 0 already.
   bytes[-1] = position[-1];
-  // At most WordBytes bytes are kept: one word moves them, read whole before
-  // it is written, and the padding behind the data makes that safe.
-  std::uint8_t keptBytes[WordBytes];
-  std::memcpy(keptBytes, position, WordBytes);
-  std::memcpy(bytes, keptBytes, WordBytes);
+  // Nearly every refill keeps a short token or nothing: one word moves
+  // those, read whole before it is written, which the padding behind the
+  // data and the room for the kept bytes make safe.
+  constexpr std::size_t WordBytes = 8;
+  if (kept <= WordBytes) {
+    StoreLowFirst(LoadLowFirst(position), bytes);
+  } else {
+    std::memmove(bytes, position, kept);
+  }
   position_ = bytes;
   end_ = bytes + kept;
   const HostOutcome outcome = CurrentHost().Read(handle, bytes + kept, blockSize_);
@@ -63,7 +66,6 @@ ByteWindow::BlockRead ByteWindow::ReadBlock(HostHandle handle) {
   const auto got = static_cast<std::size_t>(outcome.value);
   end_ = bytes + kept + got;
   std::memset(bytes + kept + got, 0, Padding);
-  linesRead_ += LineEndsIn(bytes + kept, got, rule_);
   return got != 0 ? BlockRead::Bytes : BlockRead::EndOfInput;
 }
 
@@ -90,12 +92,6 @@ bool ByteWindow::RefillAtTheStart(HostHandle handle) {
   }
   atTheStart_ = false;
   return true;
-}
-
-std::int64_t ByteWindow::LineNumber() const {
-  // Asked once a judgement is decided, not for every line: the count of
-  // any length does it.
-  return 1 + linesRead_ - LineEndsInPieces(position_, static_cast<std::size_t>(end_ - position_), rule_);
 }
 
 }  // namespace kit::text

@@ -9,24 +9,36 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace kit::text {
 
 inline constexpr std::uint64_t EveryByte = 0x0101010101010101u;
 inline constexpr std::uint64_t HighBits = 0x8080808080808080u;
 
-// The eight bytes from `bytes` with the first as the lowest. Compilers make
-// one load of it where the processor's own order is this one.
+// The eight bytes from `bytes` with the first as the lowest. Where that is
+// the processor's own order it is one load; compilers merge the bytes of
+// the other form into one as well, but not in every loop that loads at two
+// places, so the copy says it outright.
 inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
-  return std::uint64_t{bytes[0]} | std::uint64_t{bytes[1]} << 8 | std::uint64_t{bytes[2]} << 16 |
-         std::uint64_t{bytes[3]} << 24 | std::uint64_t{bytes[4]} << 32 | std::uint64_t{bytes[5]} << 40 |
-         std::uint64_t{bytes[6]} << 48 | std::uint64_t{bytes[7]} << 56;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+  } else {
+    return std::uint64_t{bytes[0]} | std::uint64_t{bytes[1]} << 8 | std::uint64_t{bytes[2]} << 16 |
+           std::uint64_t{bytes[3]} << 24 | std::uint64_t{bytes[4]} << 32 | std::uint64_t{bytes[5]} << 40 |
+           std::uint64_t{bytes[6]} << 48 | std::uint64_t{bytes[7]} << 56;
+  }
 }
 
-// The inverse: `word` stored as eight bytes, its lowest first. Compilers
-// make one store of it where the processor's own order is this one.
+// The inverse: `word` stored as eight bytes, its lowest first.
 inline void StoreLowFirst(std::uint64_t word, std::uint8_t* bytes) {
-  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes, &word, sizeof word);
+  } else {
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
+  }
 }
 
 // A word whose low `count` bytes (1 to 8) are all ones and the others 0.

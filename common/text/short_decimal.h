@@ -39,11 +39,24 @@ inline Extended ShortDecimalValue(DecimalDigits digits) {
 inline constexpr std::uint64_t ShortDigitsLimit = 100000000;
 inline constexpr std::uint32_t MostShortFractionDigits = 7;
 
+// The digits of a text of the shape before they are valued: eight digit
+// values, one a byte, the most significant in the lowest byte and zeros
+// leading, and how many of them stand behind the point. Two of these are
+// compared with one valuing of their difference (see load_comparison.h).
+struct DecimalLanes {
+  std::uint64_t lanes = 0;
+  std::uint32_t fractionDigits = 0;
+};
+
+inline DecimalDigits DigitsOfLanes(DecimalLanes digits) {
+  return {EightDigitsValue(digits.lanes), digits.fractionDigits};
+}
+
 // The shape decided at once for a token of 1 to 8 bytes, given as
 // LoadLowFirst gives them; the bytes beyond `length` may be anything. Gives
 // the token's digits where it has the shape (so at most eight digits, at most
 // seven of them behind the point), and nothing where it has not.
-inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::size_t length) {
+inline std::optional<DecimalLanes> ShortDecimalLanesOfWord(std::uint64_t word, std::size_t length) {
   // Each digit becomes its value; the bytes beyond the token become 0, which
   // passes for a digit and, once the digits are moved to the top, for a
   // leading zero.
@@ -65,7 +78,32 @@ inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::
     fractionDigits = digitCount - place;
     if (digitCount == 0) return std::nullopt;
   }
-  return DecimalDigits{EightDigitsValue(digits << (8 * (8 - digitCount))), fractionDigits};
+  return DecimalLanes{digits << (8 * (8 - digitCount)), fractionDigits};
+}
+
+inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::size_t length) {
+  const std::optional<DecimalLanes> lanes = ShortDecimalLanesOfWord(word, length);
+  if (!lanes) return std::nullopt;
+  return DigitsOfLanes(*lanes);
+}
+
+// The commonest load of all, a unit and six decimals (d.dddddd), told in one
+// test of its whole word: the exclusive or makes each digit its value and
+// the point 0, so the bytes that are no digit value, and a point byte that
+// is not 0, flag it as another shape. Gives the same digits that
+// ShortDecimalLanesOfWord gives a token of that shape, which it is exactly
+// where this holds.
+inline constexpr std::uint64_t UnitAndSixDecimalsPattern = ZeroDigits ^ (std::uint64_t{'.' ^ '0'} << 8);
+inline bool IsUnitAndSixDecimals(std::uint64_t word) {
+  const std::uint64_t values = word ^ UnitAndSixDecimalsPattern;
+  return (NonDigitValues(values) | (values & 0xFF00)) == 0;
+}
+inline DecimalLanes UnitAndSixDecimalsLanes(std::uint64_t word) {
+  // The unit moves up into the point's place, and a zero takes its own,
+  // where it leads the seven digits.
+  const std::uint64_t values = word ^ UnitAndSixDecimalsPattern;
+  const std::uint64_t unit = values & 0xFF;
+  return {(values - unit) | unit << 8, 6};
 }
 
 }  // namespace kit::text

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host_codes.h"
+#include "line_count.h"
 #include "parse_integer.h"
 #include "parse_real.h"
 
@@ -16,16 +17,14 @@ using kit::runtime::SetIoError;
 
 namespace {
 
+constexpr std::size_t WordBytes = 8;
+
 // The length of the run of token bytes at `bytes`, at most `limit`, found a
 // word at a time; the words may reach up to seven bytes beyond `limit`,
-// which must be readable, and those bytes change nothing. Where `copy` is
-// given, the words are stored there as they are read, with room for as many
-// bytes.
-inline std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit, std::uint8_t* copy = nullptr) {
-  for (std::size_t length = 0; length < limit; length += ByteWindow::WordBytes) {
-    const std::uint64_t word = LoadLowFirst(bytes + length);
-    if (copy != nullptr) StoreLowFirst(word, copy + length);
-    const std::uint64_t ends = FirstByteBelow(word, FirstTokenByte);
+// which must be readable, and those bytes change nothing.
+inline std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit) {
+  for (std::size_t length = 0; length < limit; length += WordBytes) {
+    const std::uint64_t ends = FirstByteBelow(LoadLowFirst(bytes + length), FirstTokenByte);
     if (ends != 0) return std::min(length + FirstFlaggedByte(ends), limit);
   }
   return limit;
@@ -46,17 +45,16 @@ struct TokenLineEndOrMark {
   }
 };
 
-// ParseReal's value of a collected token; 0 and code 106 where it has none.
-Extended ValueOfToken(std::string_view token) {
-  const RealParse parse = ParseReal(token);
-  if (!parse.valid) {
-    SetIoError(CodeInvalidNumber);
-    return {};
-  }
-  return parse.value;
-}
-
 }  // namespace
+
+DeferredReal TextReader::RealOfToken(std::string_view token) {
+  const RealParse parse = ParseReal(token);
+  if (!parse.valid) [[unlikely]] {
+    SetIoError(CodeInvalidNumber);
+    return DeferredReal::OfValue({});
+  }
+  return DeferredReal::OfValue(parse.value);
+}
 
 int TextReader::Peek() {
   if (window_.Position() == window_.End() && !Refill()) return EndOfInput;
@@ -82,50 +80,58 @@ int TextReader::SkipUntil(StopTest stopsAt) {
 }
 
 int TextReader::SkipBlanks() {
+  // The line ends among the blanks are counted once they are passed, a
+  // stretch of the window at a time.
+  const auto pass = [this](const std::uint8_t* from, const std::uint8_t* to) {
+    window_.CountLineEnds(LineEndsIn(from, static_cast<std::size_t>(to - from), window_.LineEnds()));
+    window_.MoveTo(to);
+  };
   for (;;) {
-    const std::uint8_t* at = window_.Position();
+    const std::uint8_t* const from = window_.Position();
     const std::uint8_t* const end = window_.End();
     // The words may reach into the padding behind the data, whose zeros
     // are blanks.
-    for (; at < end; at += WordBytes) {
+    for (const std::uint8_t* at = from; at < end; at += WordBytes) {
       const std::uint64_t stops = TokenBytesOrMark(LoadLowFirst(at));
       if (stops == 0) continue;
       at += FirstFlaggedByte(stops);
       if (at >= end) break;
-      window_.MoveTo(at);
+      pass(from, at);
       return *at;
     }
-    window_.MoveTo(end);
+    pass(from, end);
     if (!Refill()) return EndOfInput;
   }
 }
 
-std::size_t TextReader::TakeToken(TokenBytes& token, std::size_t limit) {
-  std::size_t length = 0;
-  if (IsTokenByte(SkipBlanks())) length = CollectToken(token.Data(), 0, limit);
-  token.SetLength(length);
-  return length;
-}
-
-std::size_t TextReader::CollectToken(std::uint8_t* token, std::size_t length, std::size_t limit) {
-  for (;;) {
-    const std::uint8_t* const at = window_.Position();
-    // Bounded by the limit as well, so that a token that reaches it ends
-    // there without a look at the byte behind it, and without a refill.
-    const std::size_t room = std::min(static_cast<std::size_t>(window_.End() - at), limit - length);
-    const std::size_t run = TokenRunLength(at, room, token + length);
-    length += run;
-    window_.MoveTo(at + run);
-    if (run != room || length == limit) return length;
-    if (!Refill()) return length;
+bool TextReader::TakeToken(std::size_t limit) {
+  if (!IsTokenByte(SkipBlanks())) {
+    lastToken_ = {};
+    return false;
   }
+  // The token's run is looked for in the data read; where it reaches the
+  // end of that data short of its limit, the refill keeps its bytes in
+  // front of the next block and the search goes on behind them. At the end
+  // of input (or a failed read) the kept bytes are the whole token. A token
+  // that reaches its limit ends there, with no look behind it and no
+  // refill.
+  std::size_t length = 0;
+  for (;;) {
+    const std::uint8_t* const start = window_.Position();
+    const std::size_t room = std::min(static_cast<std::size_t>(window_.End() - start), limit);
+    length += TokenRunLength(start + length, room - length);
+    if (length < room || length == limit || !Refill()) break;
+  }
+  const std::uint8_t* const start = window_.Position();
+  window_.MoveTo(start + length);
+  lastToken_ = {reinterpret_cast<const char*>(start), length};
+  return true;
 }
 
 std::int32_t TextReader::ReadInteger() {
   if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return 0;
-  TokenBytes& token = lastToken_;
-  if (TakeToken(token, IntegerTokenLimit) == 0) return 0;
-  const IntegerParse parse = ParseInteger(token.View());
+  if (!TakeToken(IntegerTokenLimit)) return 0;
+  const IntegerParse parse = ParseInteger(lastToken_);
   if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
     return 0;
@@ -133,50 +139,14 @@ std::int32_t TextReader::ReadInteger() {
   return parse.value;
 }
 
-void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
-  real.text_ = TokenBytes();
-  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return real.SetValue({});
-
-  // The token, which most often stands at the read position or behind one
-  // blank, as the inline path looks for it.
-  const std::uint8_t* const start = window_.Position();
-  const std::uint8_t* const behindBlank = start + (start != window_.End() && *start == ' ');
-  if (behindBlank != window_.End() && IsTokenByte(*behindBlank)) {
-    window_.MoveTo(behindBlank);
-  } else if (!IsTokenByte(SkipBlanks())) {
-    lastToken_.SetLength(0);
-    return real.SetValue({});
+DeferredReal TextReader::ReadDeferredRealSlowly() {
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput) || !TakeToken(RealTokenLimit)) {
+    return DeferredReal::OfValue({});
   }
-  // A short token that reaches the end of the data read, as one in front of
-  // nearly every refill does: the refill keeps its bytes and reads behind
-  // them, so that the token is decided whole. Where the source gives nothing
-  // more, the kept bytes are the whole token.
-  const auto kept = static_cast<std::size_t>(window_.End() - window_.Position());
-  if (kept <= WordBytes && TokenRunLength(window_.Position(), kept) == kept) {
-    // Either way the refill moves the kept bytes to the read position.
-    if (Refill()) {
-      if (TakeShortReal(window_.Position(), LoadLowFirst(window_.Position()), real)) return;
-    } else {
-      const std::uint64_t word = LoadLowFirst(window_.Position());
-      lastToken_.AssignShort(word, kept);
-      window_.MoveTo(window_.Position() + kept);
-      real.text_.AssignShort(word, kept);
-      if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, kept)) return real.SetShortDecimal(*digits);
-      return real.SetValue(ValueOfToken(real.Text()));
-    }
-  }
-
-  // Any other token, found and copied a word at a time where it lies whole
-  // in the data read, and collected across the refills where it runs on.
-  TokenBytes& token = lastToken_;
-  const std::uint8_t* const at = window_.Position();
-  const std::size_t room = std::min(static_cast<std::size_t>(window_.End() - at), RealTokenLimit);
-  std::size_t length = TokenRunLength(at, room, token.Data());
-  window_.MoveTo(at + length);
-  if (length == room && length != RealTokenLimit) length = CollectToken(token.Data(), length, RealTokenLimit);
-  token.SetLength(length);
-  real.text_ = token;
-  real.SetValue(ValueOfToken(token.View()));
+  // The window's padding lies behind a token that it holds whole.
+  const std::size_t length = lastToken_.size();
+  if (length <= WordBytes) return RealOfShortToken(LoadLowFirst(reinterpret_cast<const std::uint8_t*>(lastToken_.data())), length);
+  return RealOfToken(lastToken_);
 }
 
 bool TextReader::TokenContinues() {
@@ -189,19 +159,21 @@ bool TextReader::TokenContinues() {
 }
 
 std::size_t TextReader::SkipTokenRest() {
+  // A word at a time through the data read, and on through each refill.
   std::size_t count = 0;
   while (TokenContinues()) {
-    window_.MoveTo(window_.Position() + 1);
-    ++count;
+    const std::uint8_t* const at = window_.Position();
+    const std::size_t run = TokenRunLength(at, static_cast<std::size_t>(window_.End() - at));
+    window_.MoveTo(at + run);
+    count += run;
   }
   return count;
 }
 
 std::string_view TextReader::SkimToken() {
   if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return {};
-  TokenBytes& token = lastToken_;
-  TakeToken(token, RealTokenLimit);
-  return token.View();
+  TakeToken(RealTokenLimit);
+  return lastToken_;
 }
 
 void TextReader::EndReadLineSlowly() {
@@ -211,8 +183,9 @@ void TextReader::EndReadLineSlowly() {
                        ? SkipUntil(LineEndOrMark<LineEndRule::CarriageReturnOrLineFeed>{})
                        : SkipUntil(LineEndOrMark<LineEndRule::CarriageReturn>{});
   if (stop != CarriageReturnByte && stop != LineFeedByte) return;
-  // A lone LF stands for CR LF: both are consumed whole.
+  // A lone LF stands for CR LF: both are consumed whole, one line end.
   window_.MoveTo(window_.Position() + 1);
+  window_.CountLineEnds(1);
   if (stop == CarriageReturnByte && Peek() == LineFeedByte) window_.MoveTo(window_.Position() + 1);
 }
 
@@ -231,6 +204,8 @@ bool TextReader::SeekEndOfFile() {
 
 void TextReader::Open() {
   if (file_.IsOpen()) Close();
+  // The window's bytes are read anew: the last token's text is held first.
+  HoldLastToken();
   window_.Clear();
   endLookedAt_ = false;
   file_.OpenForReading();

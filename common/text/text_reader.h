@@ -35,6 +35,7 @@
 #include "byte_window.h"
 #include "byte_words.h"
 #include "deferred_real.h"
+#include "expected_token.h"
 #include "file_binding.h"
 #include "host.h"
 #include "io_error.h"
@@ -71,9 +72,29 @@ class TextReader {
   // consumed.
   std::int32_t ReadInteger();
   // The same for reals, with tokens of at most 64 bytes; the value is +0.0
-  // where ReadInteger gives 0. The real carries its token's bytes, and its
-  // conversion is left until its value is wanted.
+  // where ReadInteger gives 0. The conversion is left until the real's value
+  // is wanted.
   DeferredReal ReadDeferredReal();
+  // ReadDeferredReal where the caller expects the token `expected` above
+  // all others: where the token is exactly its bytes, it is read as
+  // ReadDeferredReal reads it (into LastToken, the read position behind it)
+  // and the result is met, with nothing more decided. Otherwise the result
+  // is the real that ReadDeferredReal gives, with all its effects.
+  struct ExpectedRead {
+    bool met;
+    DeferredReal real;  // where not met
+  };
+  ExpectedRead ReadExpectedReal(const ExpectedToken& expected);
+  // Two ReadDeferredReal and an EndReadLine at once, where a line has the
+  // commonest form of a judgement's files: the token `first` at the read
+  // position, one space, a short decimal of at most eight bytes, and the
+  // line's end directly behind it (CR LF, or under the LF rule an LF), all
+  // in the data read. Gives the second real's digits, not yet valued, with
+  // both tokens read as the two reads would read them (the second in
+  // LastToken) and the line end consumed; otherwise nothing, having read nothing. On such a line a
+  // SeekEndOfLine in front of the line end would have stopped at once, and
+  // the values stood on the line before LineNumber().
+  std::optional<DecimalLanes> ReadCommonLine(const ExpectedToken& first);
   // Consumes everything up to and including the next line end (a CR and one
   // LF directly behind it, or under the LF rule a lone LF); stops without
   // error at the end of input.
@@ -92,12 +113,17 @@ class TextReader {
 
   // The bytes of the token that the last ReadInteger, ReadDeferredReal or
   // SkimToken collected, as the file holds them; empty when it found none at
-  // the end of input. A read that does nothing under a pending code leaves
+  // the end of input. The eight bytes from its start may be loaded as one
+  // word whatever its length; those beyond it mean nothing. A read that does nothing under a pending code leaves
   // it alone, so after a failed statement it holds the token that failed.
-  std::string_view LastToken() const { return lastToken_.View(); }
+  // The text stays as it is until the next of those reads: where the window
+  // is refilled or the reader opened again meanwhile, the reader keeps a
+  // copy of it first.
+  std::string_view LastToken() const { return lastToken_; }
   // Collects the next token as ReadDeferredReal does, without converting it,
-  // and gives its bytes (at most 64). For telling what stands where a line
-  // or the file should have ended; never part of a judgement.
+  // and gives its bytes (at most 64), as LastToken does. For telling what
+  // stands where a line or the file should have ended; never part of a
+  // judgement.
   std::string_view SkimToken();
   // The line of the read position, counting from 1: one more than the line
   // ends consumed since Open, under the reader's rule.
@@ -119,54 +145,66 @@ class TextReader {
   // EndOfInput (they give it as the byte it is), but their callers treat
   // both alike.
   static constexpr int EndOfInput = -1;
-  static constexpr std::size_t WordBytes = ByteWindow::WordBytes;
+  static constexpr std::size_t WordBytes = 8;
 
   // The operations of the same names in full, for every case that their
   // inline paths below leave to them.
-  void ReadDeferredRealSlowly(DeferredReal& real);
+  DeferredReal ReadDeferredRealSlowly();
   void EndReadLineSlowly();
   bool SeekEndOfLineSlowly();
 
-  // Where the token at `at` (a place in the data read, or one beyond it,
-  // which is refused), whose first eight bytes are `word` as LoadLowFirst
-  // gives them, is at most eight bytes long, ends in the data read and has
-  // the common shape: true, with `real` its digits and text, read as
-  // ReadDeferredReal reads it (the token stored, the read position behind
-  // it). Otherwise false, and nothing changes but `real`.
-  bool TakeShortReal(const std::uint8_t* at, std::uint64_t word, DeferredReal& real);
+  // The one way a token is read: skips blanks and collects the token behind
+  // them, of at most `limit` bytes, into LastToken, where it lies whole in
+  // the window; false, with LastToken empty, at the end of input.
+  bool TakeToken(std::size_t limit);
+  // The real of the collected token of 1 to 8 bytes whose first eight bytes
+  // are `word`, as LoadLowFirst gives them (bytes beyond the token may be
+  // anything): its digits where it has the short shape, otherwise as
+  // RealOfToken gives it.
+  DeferredReal RealOfShortToken(std::uint64_t word, std::size_t length) const {
+    if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, length)) [[likely]] {
+      return DeferredReal::OfDigits(*digits);
+    }
+    return RealOfToken(lastToken_);
+  }
+  // ParseReal's value of the collected token; +0.0 and code 106 where it has
+  // none.
+  static DeferredReal RealOfToken(std::string_view token);
   // Consumes bytes up to the first for which `stopsAt(byte, inFront)` holds,
   // with `inFront` the byte in front of it, and gives that byte unconsumed,
-  // or EndOfInput.
+  // or EndOfInput. None of the bytes it consumes may end a line.
   template <typename StopTest>
   int SkipUntil(StopTest stopsAt);
   // SkipUntil for a token byte or the mark: consumes blanks, line ends
-  // included, a word at a time.
+  // included (and counted), a word at a time.
   int SkipBlanks();
-  // Skips blanks and collects the token behind them into `token`, of at most
-  // `limit` bytes; gives its length, 0 at the end of input.
-  std::size_t TakeToken(TokenBytes& token, std::size_t limit);
-  // Collects token bytes from the read position on behind the `length`
-  // bytes already in `token`, up to `limit`; gives the new length. `token`
-  // has room for TokenBytes::WordSlack bytes beyond the limit.
-  std::size_t CollectToken(std::uint8_t* token, std::size_t length, std::size_t limit);
   // The byte at the read position, unconsumed, or EndOfInput.
   int Peek();
-  // The end of input that TokenContinues met stands for the next refill's
-  // answer, which it takes in place of asking the source again: a look
-  // makes no read of its own.
+  // Every refill goes through here. The end of input that TokenContinues
+  // met stands for the next refill's answer, which it takes in place of
+  // asking the source again: a look makes no read of its own. The last
+  // token's text is held apart before the window moves its bytes.
   bool Refill() {
     if (endLookedAt_) [[unlikely]] {
       endLookedAt_ = false;
       return false;
     }
+    HoldLastToken();
     return window_.Refill(file_.Handle());
+  }
+  void HoldLastToken() {
+    if (lastToken_.data() == heldToken_.View().data()) return;
+    heldToken_.Assign(lastToken_);
+    lastToken_ = heldToken_.View();
   }
 
   FileBinding file_;
   // No data read while the reader is closed.
   ByteWindow window_;
-  // The text of the last token collected, kept for a failure's message.
-  TokenBytes lastToken_;
+  // The last token's text: in the window, where it was read, or a copy in
+  // heldToken_ once the window has moved on.
+  std::string_view lastToken_;
+  TokenBytes heldToken_;
   // TokenContinues met the end of input, and nothing has asked since.
   bool endLookedAt_ = false;
 };
@@ -179,39 +217,89 @@ class TextReader {
 // it. A closed reader holds no data read, so the test for data stands for
 // the test for an open reader as well.
 
-inline bool TextReader::TakeShortReal(const std::uint8_t* at, std::uint64_t word, DeferredReal& real) {
-  // The word, and the byte behind it, tell where the token ends and whether
-  // it has the common shape. The window's padding makes the loads safe at
-  // every place; bytes beyond the data read are never used.
-  const std::size_t length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
-  if (length == 0 || at + length >= window_.End() || (length == WordBytes && IsTokenByte(at[WordBytes]))) {
-    return false;
-  }
-  const std::optional<DecimalDigits> decided = ShortDecimalOfWord(word, length);
-  if (!decided) return false;
-  lastToken_.AssignShort(word, length);
-  window_.MoveTo(at + length);
-  real.SetShortDecimal(*decided);
-  real.text_.AssignShort(word, length);
-  return true;
-}
-
 inline DeferredReal TextReader::ReadDeferredReal() {
   // Most values stand at the read position or behind one blank, and most
-  // are short: that case alone is taken inline, from one word of bytes.
-  // The byte at End() is one of the window's, stale or 0, and a blank there
-  // only takes `at` one beyond the data read, where TakeShortReal refuses it.
-  // The word is loaded first and again behind the blank, which compilers
-  // keep as a branch: the blank stands in front of every other value.
+  // are short: that case alone is found inline, from one word of bytes,
+  // where the byte behind the token lies in the data read. The byte at
+  // End() is one of the window's, stale or 0, and a blank there only takes
+  // `at` one beyond the data read, which the test refuses. The word is
+  // loaded first and again behind the blank, which compilers keep as a
+  // branch: the blank stands in front of every other value.
   const std::uint8_t* at = window_.Position();
   std::uint64_t word = LoadLowFirst(at);
   if ((word & 0xFF) == ' ') {
     ++at;
     word = LoadLowFirst(at);
   }
-  DeferredReal real;
-  if (IoErrorCode != 0 || !TakeShortReal(at, word, real)) [[unlikely]] ReadDeferredRealSlowly(real);
-  return real;
+  // The commonest load first, whose test tells its length as well.
+  if (IsUnitAndSixDecimals(word) && !IsTokenByte(at[WordBytes]) && at + WordBytes < window_.End() && IoErrorCode == 0)
+      [[likely]] {
+    window_.MoveTo(at + WordBytes);
+    lastToken_ = {reinterpret_cast<const char*>(at), WordBytes};
+    return DeferredReal::OfDigits(DigitsOfLanes(UnitAndSixDecimalsLanes(word)));
+  }
+  const std::size_t length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
+  if (IoErrorCode != 0 || length == 0 || at + length >= window_.End() || (length == WordBytes && IsTokenByte(at[WordBytes])))
+      [[unlikely]] {
+    return ReadDeferredRealSlowly();
+  }
+  window_.MoveTo(at + length);
+  lastToken_ = {reinterpret_cast<const char*>(at), length};
+  return RealOfShortToken(word, length);
+}
+
+inline TextReader::ExpectedRead TextReader::ReadExpectedReal(const ExpectedToken& expected) {
+  // The token found as ReadDeferredReal finds it inline, the byte behind it
+  // looked at in the data read.
+  const std::uint8_t* at = window_.Position();
+  std::uint64_t word = LoadLowFirst(at);
+  if ((word & 0xFF) == ' ') {
+    ++at;
+    word = LoadLowFirst(at);
+  }
+  if (IoErrorCode == 0 && (word & expected.mask) == expected.word && !IsTokenByte(at[expected.length]) &&
+      at + expected.length < window_.End()) [[likely]] {
+    window_.MoveTo(at + expected.length);
+    lastToken_ = {reinterpret_cast<const char*>(at), expected.length};
+    return {true, DeferredReal::OfValue({})};
+  }
+  return {false, ReadDeferredReal()};
+}
+
+inline std::optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& first) {
+  // One test of the bounds covers both tokens of up to a word and the two
+  // bytes behind them; the first token and its blank in one word.
+  constexpr std::size_t Reach = 2 * WordBytes + 3;
+  const std::uint8_t* const at = window_.Position();
+  if (IoErrorCode != 0 || at + Reach >= window_.End()) [[unlikely]] return std::nullopt;
+  if ((LoadLowFirst(at) & first.mask) != first.word || at[first.length] != ' ') [[unlikely]] return std::nullopt;
+  const std::uint8_t* const second = at + first.length + 1;
+  const std::uint64_t word = LoadLowFirst(second);
+  std::size_t length = WordBytes;
+  DecimalLanes digits;
+  if (IsUnitAndSixDecimals(word)) [[likely]] {
+    digits = UnitAndSixDecimalsLanes(word);
+  } else {
+    length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
+    if (length == 0 || length == WordBytes) return std::nullopt;
+    const std::optional<DecimalLanes> decided = ShortDecimalLanesOfWord(word, length);
+    if (!decided) return std::nullopt;
+    digits = *decided;
+  }
+  // The byte in front of an LF is the load's last, never a CR.
+  const std::uint8_t* const behind = second + length;
+  std::size_t lineEnd = 0;
+  if ((behind[0] | unsigned{behind[1]} << 8) == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) [[likely]] {
+    lineEnd = 2;
+  } else if (behind[0] == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed) {
+    lineEnd = 1;
+  } else {
+    return std::nullopt;
+  }
+  window_.MoveTo(behind + lineEnd);
+  window_.CountLineEnds(1);
+  lastToken_ = {reinterpret_cast<const char*>(second), length};
+  return digits;
 }
 
 inline void TextReader::EndReadLine() {
@@ -223,11 +311,13 @@ inline void TextReader::EndReadLine() {
     const unsigned pair = at[0] | unsigned{at[1]} << 8;
     if (pair == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) [[likely]] {
       window_.MoveTo(at + 2);
+      window_.CountLineEnds(1);
       return;
     }
     if ((pair & 0xFF) == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed &&
         at[-1] != CarriageReturnByte) {
       window_.MoveTo(at + 1);
+      window_.CountLineEnds(1);
       return;
     }
   }

@@ -81,22 +81,6 @@ TEST_F(ByteWindowTest, TheEndAndAFailedReadGiveNoBytes) {
   EXPECT_EQ(TakeIoErrorCode(), 5);
 }
 
-// The line of the read position counts the line ends consumed, across
-// refills, and not those read but not yet consumed.
-TEST_F(ByteWindowTest, TheLineNumberCountsTheLineEndsConsumed) {
-  std::string bytes;
-  for (int line = 0; line < 40; ++line) bytes += "12 0.5\r\n";
-  Open(bytes);
-  ASSERT_TRUE(window.Refill(handle));
-  EXPECT_EQ(window.LineNumber(), 1);
-  window.MoveTo(window.Position() + 8);
-  EXPECT_EQ(window.LineNumber(), 2);
-  window.MoveTo(window.End());
-  ASSERT_TRUE(window.Refill(handle));
-  window.MoveTo(window.Position() + 8 * 3);
-  EXPECT_EQ(window.LineNumber(), 1 + 16 + 3);
-}
-
 // Every byte a window with `options` gives from the file "in", read to the
 // end in reads of at most `chunk` bytes, each consumed as it comes.
 std::string ReadToTheEnd(FakeHost& host, const ReaderOptions& options, std::size_t chunk) {

@@ -599,7 +599,6 @@ TEST_F(TextReaderTest, RealTokensReadAsTheirTextsWhereverTheyLieInTheBuffer) {
     const RealParse expected = ParseReal(token);
     const DeferredReal real = reader.ReadDeferredReal();
     const Extended value = real.Value();
-    ASSERT_EQ(real.Text(), token);
     ASSERT_EQ(reader.LastToken(), token);
     ASSERT_EQ(IoErrorCode != 0, !expected.valid) << token;
     if (IoErrorCode != 0) {
@@ -611,25 +610,51 @@ TEST_F(TextReaderTest, RealTokensReadAsTheirTextsWhereverTheyLieInTheBuffer) {
   EXPECT_TRUE(reader.SeekEndOfFile());
 }
 
-// A real carries the bytes of its token, the invalid one's too, and none
-// where the read found no token or did nothing; the reader's last token is
-// the same text.
-TEST_F(TextReaderTest, ARealCarriesItsTokensBytes) {
+// The last token is the invalid one's too, and none where the read found no
+// token; a read that did nothing leaves it alone.
+TEST_F(TextReaderTest, TheLastTokenIsTheTextOfTheLastRead) {
   Start("0.5 1e3\r\n12x 7");
-  EXPECT_EQ(reader.ReadDeferredReal().Text(), "0.5");
-  EXPECT_EQ(reader.ReadDeferredReal().Text(), "1e3");
+  (void)reader.ReadDeferredReal();
+  EXPECT_EQ(reader.LastToken(), "0.5");
+  (void)reader.ReadDeferredReal();
+  EXPECT_EQ(reader.LastToken(), "1e3");
   reader.EndReadLine();
   const DeferredReal invalid = reader.ReadDeferredReal();
-  EXPECT_EQ(invalid.Text(), "12x");
+  EXPECT_EQ(reader.LastToken(), "12x");
   EXPECT_EQ(Bits(invalid.Value()), Bits(Extended{}));
-  const DeferredReal underPendingCode = reader.ReadDeferredReal();
-  EXPECT_EQ(underPendingCode.Text(), "");
+  (void)reader.ReadDeferredReal();
   EXPECT_EQ(reader.LastToken(), "12x") << "a read under a pending code leaves the last token alone";
   EXPECT_EQ(TakeIoErrorCode(), CodeInvalidNumber);
-  EXPECT_EQ(reader.ReadDeferredReal().Text(), "7");
+  (void)reader.ReadDeferredReal();
   EXPECT_EQ(reader.LastToken(), "7");
-  const DeferredReal atTheEnd = reader.ReadDeferredReal();
-  EXPECT_EQ(atTheEnd.Text(), "");
+  (void)reader.ReadDeferredReal();
   EXPECT_EQ(reader.LastToken(), "");
   EXPECT_EQ(IoErrorCode, 0);
+}
+
+// The last token's text lies in the window, which a refill overwrites: it
+// stays the same through every operation that refills before the next token
+// is read, and through opening the file again, at every place of the refill
+// and for every length of token.
+TEST_F(TextReaderTest, TheLastTokenSurvivesEveryRefillUntilTheNextToken) {
+  for (const std::size_t length : {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{9}, std::size_t{63},
+                                   std::size_t{64}}) {
+    const std::string token = "1" + Zeros(length - 1);
+    for (std::size_t chunk = 1; chunk <= 9; ++chunk) {
+      Start(token + "  \r\n" + std::string(300, ' ') + "\r\n2", chunk);
+      (void)reader.ReadDeferredReal();
+      ASSERT_EQ(reader.LastToken(), token);
+      ASSERT_FALSE(reader.TokenContinues());
+      ASSERT_TRUE(reader.SeekEndOfLine());
+      ASSERT_EQ(reader.LastToken(), token) << "behind SeekEndOfLine, in reads of " << chunk;
+      reader.EndReadLine();
+      ASSERT_EQ(reader.LastToken(), token) << "behind EndReadLine, in reads of " << chunk;
+      reader.EndReadLine();
+      ASSERT_EQ(reader.LastToken(), token) << "behind a second EndReadLine, in reads of " << chunk;
+      reader.Open();
+      ASSERT_EQ(reader.LastToken(), token) << "behind Open, in reads of " << chunk;
+      (void)reader.SkimToken();
+      ASSERT_EQ(reader.LastToken(), token) << "read again from the start";
+    }
+  }
 }

@@ -1,0 +1,51 @@
+#include "hour_text.h"
+
+#include <charconv>
+
+#include "byte_words.h"
+
+namespace kit::judgement {
+
+using kit::text::LoadLowFirst;
+using kit::text::StoreLowFirst;
+
+void HourText::Restart(std::int64_t hour) {
+  hour_ = hour;
+  const std::string_view text = View();
+  if (text.size() > WordBytes) {
+    expected_ = ExpectedToken{};
+    stepsBeforeCarry_ = 0;
+    return;
+  }
+  length_ = text.size();
+  expected_ = ExpectedToken::Of(LoadLowFirst(reinterpret_cast<const std::uint8_t*>(text.data())), length_);
+  lastDigitUnit_ = std::uint64_t{1} << (8 * (length_ - 1));
+  stepsBeforeCarry_ = static_cast<unsigned>('9' - text.back());
+}
+
+void HourText::Carry() {
+  // Within a word, the 9s at the end become 0s and the digit in front of
+  // them goes up one; where all are 9s, a 1 comes in front of the zeros.
+  if (expected_.length == 0) return Restart(hour_);
+  std::uint8_t digits[1 + WordBytes];
+  digits[0] = '0';
+  StoreLowFirst(expected_.word, digits + 1);
+  std::size_t place = length_;
+  while (digits[place] == '9') digits[place--] = '0';
+  ++digits[place];
+  if (place == 0) {
+    if (++length_ > WordBytes) return Restart(hour_);
+    expected_ = ExpectedToken::Of(LoadLowFirst(digits), length_);
+    lastDigitUnit_ <<= 8;
+  } else {
+    expected_.word = LoadLowFirst(digits + 1) & expected_.mask;
+  }
+  stepsBeforeCarry_ = 9;
+}
+
+std::string_view HourText::View() {
+  const char* const end = std::to_chars(text_, text_ + 16, hour_).ptr;
+  return {text_, static_cast<std::size_t>(end - text_)};
+}
+
+}  // namespace kit::judgement
