@@ -1,7 +1,7 @@
 // Runs each of the kit's programs beside its C floor as whole processes and
 // prints, per case, the median wall time and the peak memory of both.
 //
-//   side_by_side [--rounds N] CASE...
+//   side_by_side [--rounds N] [--tsv FILE] CASE...
 //   CASE:  --case NAME [--cwd DIR] [--stdin FILE] [--stdout FILE] [--same FILE]
 //          [--fresh DIR] [--program-status N] --program PATH ARG... --floor PATH ARG...
 //
@@ -19,6 +19,10 @@
 // drift of the machine falls on both alike; one untimed run of each side
 // comes first. A run that exits with any other status than its side's ends
 // the runner.
+//
+// --tsv FILE also writes each row of the table to FILE as the case's name
+// and the five figures, separated by tabs, one line a case, for a caller that
+// puts rows side by side (bench/run's summary of ratios).
 //
 // This is a measuring tool beside the kit, not part of it: it makes its
 // process calls directly.
@@ -70,11 +74,13 @@ std::string referencePath;
 bool IsOption(std::string_view word) {
   return word == "--case" || word == "--cwd" || word == "--stdin" || word == "--stdout" || word == "--same" ||
          word == "--fresh" ||
-         word == "--program-status" || word == "--program" || word == "--floor" || word == "--rounds";
+         word == "--program-status" || word == "--program" || word == "--floor" || word == "--rounds" ||
+         word == "--tsv";
 }
 
 struct Plan {
   int rounds = 11;
+  std::string tsvPath;
   std::vector<Case> cases;
 };
 
@@ -97,6 +103,10 @@ Plan ParseCommandLine(int argc, char** argv) {
     if (option == "--rounds") {
       plan.rounds = std::atoi(value(option).c_str());
       if (plan.rounds < 1) Fail("--rounds must be at least 1");
+      continue;
+    }
+    if (option == "--tsv") {
+      plan.tsvPath = value(option);
       continue;
     }
     if (option == "--case") {
@@ -304,7 +314,17 @@ void PrintHeader(int nameWidth) {
   std::printf("%-*s %11s %9s %6s %11s %9s\n", nameWidth, "case", "program ms", "floor ms", "ratio", "program KB", "floor KB");
 }
 
-void Measure(const Case& c, int rounds, int nameWidth) {
+// The --tsv file, or null; opened close-on-exec, so that no child holds it.
+std::FILE* OpenTsv(const std::string& path) {
+  if (path.empty()) return nullptr;
+  const int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (handle < 0) Fail(path + ": " + std::strerror(errno));
+  std::FILE* const file = fdopen(handle, "w");
+  if (file == nullptr) Fail(path + ": " + std::strerror(errno));
+  return file;
+}
+
+void Measure(const Case& c, int rounds, int nameWidth, std::FILE* tsv) {
   ReferenceCopy reference(c);
   RunOnce(c, c.program, c.programStatus);
   reference.Take();
@@ -327,6 +347,11 @@ void Measure(const Case& c, int rounds, int nameWidth) {
   std::printf("%-*s %11.2f %9.2f %6.3f %11ld %9ld\n", nameWidth, c.name.c_str(), programMs, floorMs, programMs / floorMs,
               Median(programPeaks), Median(floorPeaks));
   std::fflush(stdout);
+  if (tsv != nullptr) {
+    std::fprintf(tsv, "%s\t%.2f\t%.2f\t%.3f\t%ld\t%ld\n", c.name.c_str(), programMs, floorMs, programMs / floorMs,
+                 Median(programPeaks), Median(floorPeaks));
+    if (std::fflush(tsv) != 0) Fail("cannot write the --tsv file");
+  }
 }
 
 }  // namespace
@@ -337,6 +362,8 @@ int main(int argc, char** argv) {
   std::size_t nameWidth = 4;
   for (const Case& c : plan.cases) nameWidth = std::max(nameWidth, c.name.size());
   PrintHeader(static_cast<int>(nameWidth));
-  for (const Case& c : plan.cases) Measure(c, plan.rounds, static_cast<int>(nameWidth));
+  std::FILE* const tsv = OpenTsv(plan.tsvPath);
+  for (const Case& c : plan.cases) Measure(c, plan.rounds, static_cast<int>(nameWidth), tsv);
+  if (tsv != nullptr && std::fclose(tsv) != 0) Fail("cannot write the --tsv file");
   return 0;
 }
