@@ -11,6 +11,12 @@
 //     end-of-file mark has been handed over, and never on a handle that is
 //     not open;
 //   - no reading operation allocates.
+// The two reads that expect a token (ReadExpectedReal, ReadCommonLine) are
+// held to the model's ReadReal, and ReadReal, ReadReal and EndReadLine: where
+// they take their shortcut, the model must give the very same values, texts
+// and positions without a read, and where they do not, nothing happens that
+// the model's full reads would not do.
+//
 // Since the model stops at the first 1Ah, whatever stands behind it cannot
 // change any result; since the host gives the file in reads of sizes chosen
 // here, neither can the way the bytes arrive.
@@ -35,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -187,11 +194,29 @@ enum class Operation {
   OpenWhileHidden,
   TakeCode,
   LineNumber,
+  // The reads a judgement makes where it expects a token: each expects the
+  // decimal text of one more than the one before, as the hours go up.
+  ReadExpectedReal,
+  ReadCommonLine,
 };
-constexpr int OperationCount = 10;
+constexpr int OperationCount = 12;
 constexpr const char* OperationNames[OperationCount] = {
-    "ReadInteger", "ReadDeferredReal", "EndReadLine",    "SeekEndOfLine",   "SeekEndOfFile",
-    "Close",       "Open",             "Open (no file)", "TakeIoErrorCode", "LineNumber",
+    "ReadInteger", "ReadDeferredReal", "EndReadLine",      "SeekEndOfLine",   "SeekEndOfFile",
+    "Close",       "Open",             "Open (no file)",   "TakeIoErrorCode", "LineNumber",
+    "ReadExpectedReal", "ReadCommonLine",
+};
+
+// The decimal text of `number` as a token to expect, and the text itself.
+struct Expectation {
+  ExpectedToken token;
+  char text[24] = {};
+  std::size_t length = 0;
+
+  explicit Expectation(std::uint32_t number) {
+    length = static_cast<std::size_t>(std::snprintf(text, sizeof text, "%u", number));
+    if (length <= 8) token = ExpectedToken::Of(LoadLowFirst(reinterpret_cast<const std::uint8_t*>(text)), length);
+  }
+  std::string_view Text() const { return {text, length}; }
 };
 
 // What one operation gave, in a form that both readers fill alike.
@@ -232,6 +257,8 @@ Outcome RunOnModel(Operation operation, ReaderModel& model, std::uint16_t& model
     case Operation::OpenWhileHidden: model.Open(false); return {};
     case Operation::TakeCode: return {std::exchange(modelCode, std::uint16_t{0})};
     case Operation::LineNumber: return {model.LineNumber()};
+    case Operation::ReadExpectedReal:
+    case Operation::ReadCommonLine: break;
   }
   return {};
 }
@@ -256,8 +283,49 @@ Outcome RunOnReader(Operation operation, TextReader& reader) {
     }
     case Operation::TakeCode: return {TakeIoErrorCode()};
     case Operation::LineNumber: return {reader.IsOpen() ? reader.LineNumber() : 1};
+    case Operation::ReadExpectedReal:
+    case Operation::ReadCommonLine: break;
   }
   return {};
+}
+
+// ReadExpectedReal against the model's ReadReal, which it must equal in
+// every effect: where it meets the expected token, the model's token is that
+// text and its value that number.
+Outcome ReadExpected(const Expectation& expected, std::uint32_t number, ReaderModel& model, TextReader& reader,
+                     Outcome& modelOutcome, std::vector<std::size_t>& modelReads, std::size_t& allocations) {
+  const Extended modelValue = model.ReadReal();
+  modelOutcome = RealOutcome(modelValue, model.LastToken());
+  modelReads = model.TakeReads();
+  host.Expect(modelReads);
+  const std::size_t allocationsBefore = allocationCount;
+  const TextReader::ExpectedRead read = reader.ReadExpectedReal(expected.token);
+  allocations = allocationCount - allocationsBefore;
+  if (!read.met) return RealOutcome(read.real.Value(), reader.LastToken());
+  Require(model.LastToken() == expected.Text(), "ReadExpectedReal met \"%s\" where the token is \"%s\"", expected.text,
+          model.LastToken().c_str());
+  return RealOutcome(ExtendedFromUnsigned(number), reader.LastToken());
+}
+
+// ReadCommonLine, made first: where it takes the line, the model's
+// ReadReal, ReadReal and EndReadLine must give the same, with the same
+// first token and without a read; where it does not, nothing has happened.
+Outcome ReadCommon(const Expectation& expected, ReaderModel& model, TextReader& reader, Outcome& modelOutcome,
+                   std::size_t& allocations) {
+  static const std::vector<std::size_t> noReads;
+  host.Expect(noReads);
+  const std::size_t allocationsBefore = allocationCount;
+  const std::optional<DecimalLanes> lanes = reader.ReadCommonLine(expected.token);
+  allocations = allocationCount - allocationsBefore;
+  if (!lanes) return modelOutcome = Outcome{};
+  (void)model.ReadReal();
+  Require(model.LastToken() == expected.Text(), "ReadCommonLine took \"%s\" where the token is \"%s\"", expected.text,
+          model.LastToken().c_str());
+  const Extended modelValue = model.ReadReal();
+  modelOutcome = RealOutcome(modelValue, model.LastToken());
+  model.EndReadLine();
+  Require(model.TakeReads().empty(), "ReadCommonLine took a line that the model reads on for");
+  return RealOutcome(ShortDecimalValue(DigitsOfLanes(*lanes)), reader.LastToken());
 }
 
 // The read plan, and in `options` the reader's options.
@@ -304,17 +372,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TextReader reader(FileName, options);
 
   operations.insert(operations.begin(), static_cast<std::uint8_t>(Operation::Open));
+  std::uint32_t expectedNumber = 1;
   for (std::size_t step = 0; step < operations.size(); ++step) {
     const auto operation = static_cast<Operation>((operations[step] & 0x7F) % OperationCount);
     const bool statementEnds = (operations[step] & 0x80) != 0;
     const char* name = OperationNames[static_cast<int>(operation)];
 
-    const Outcome expected = RunOnModel(operation, model, modelCode);
-    const std::vector<std::size_t> expectedReads = model.TakeReads();
-    host.Expect(expectedReads);
-    const std::size_t allocationsBefore = allocationCount;
-    const Outcome got = RunOnReader(operation, reader);
-    const std::size_t allocations = allocationCount - allocationsBefore;
+    Outcome expected;
+    Outcome got;
+    std::vector<std::size_t> expectedReads;
+    std::size_t allocations = 0;
+    if (operation == Operation::ReadExpectedReal || operation == Operation::ReadCommonLine) {
+      const Expectation expectation(expectedNumber);
+      got = operation == Operation::ReadExpectedReal
+                ? ReadExpected(expectation, expectedNumber, model, reader, expected, expectedReads, allocations)
+                : ReadCommon(expectation, model, reader, expected, allocations);
+      ++expectedNumber;
+    } else {
+      expected = RunOnModel(operation, model, modelCode);
+      expectedReads = model.TakeReads();
+      host.Expect(expectedReads);
+      const std::size_t allocationsBefore = allocationCount;
+      got = RunOnReader(operation, reader);
+      allocations = allocationCount - allocationsBefore;
+    }
     host.EndOperation();
 
     Require(host.FirstFault() == nullptr, "step %zu, %s, at file offset %zu: %s", step, name, model.Position(),

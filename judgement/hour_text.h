@@ -18,8 +18,8 @@ using kit::text::ExpectedToken;
 
 class HourText {
  public:
-  // The text of hour 1.
-  HourText() { Restart(1); }
+  // The text of `first` (hour 1 unless said), at least 1.
+  explicit HourText(std::int32_t first = 1) { Restart(first); }
 
   // The next hour's text. Nine hours in ten only the last digit moves, in
   // the word alone: no byte is stored, which would make a compiler load

@@ -91,6 +91,43 @@ TEST(LoadComparisonTest, TheDigitsDecideExactlyWhereTheDecimalsLieAThousandthApa
   }
 }
 
+// The rule on unvalued digits is the rule on their values: for every pair of
+// counts of places, and digits of every size, those that differ most in
+// every lane (nines against zeros) among them, where a borrow between lanes
+// would show.
+TEST(LoadComparisonTest, TheLanesDecideAsTheirDigitsDo) {
+  std::mt19937_64 random(20270102);
+  const auto lanesOf = [](std::uint64_t integer) {
+    std::uint64_t lanes = 0;
+    for (int lane = 7; lane >= 0; --lane, integer /= 10) lanes |= (integer % 10) << (8 * lane);
+    return lanes;
+  };
+  for (int round = 0; round < 200000; ++round) {
+    const auto juryPlaces = static_cast<std::uint32_t>(random() % 8);
+    const auto contestantPlaces = round % 2 == 0 ? juryPlaces : static_cast<std::uint32_t>(random() % 8);
+    const std::uint64_t jury = random() % ShortDigitsLimit;
+    const std::uint64_t near[] = {jury, jury + 1000, jury - 1000, jury + 1001, jury - 1001, jury + 9, jury ^ 0x5A5A,
+                                  99999999 - jury % 100, jury % 100};
+    std::uint64_t contestant = near[random() % std::size(near)];
+    if (contestant >= ShortDigitsLimit) contestant = random() % ShortDigitsLimit;
+    const DecimalLanes juryLanes{lanesOf(jury), juryPlaces};
+    const DecimalLanes contestantLanes{lanesOf(contestant), contestantPlaces};
+    ASSERT_EQ(DigitsOfLanes(juryLanes).integer, jury);
+    ASSERT_EQ(LanesSurelyWithinTolerance(juryLanes, contestantLanes),
+              DigitsSurelyWithinTolerance({jury, juryPlaces}, {contestant, contestantPlaces}))
+        << jury << "e-" << juryPlaces << " against " << contestant << "e-" << contestantPlaces;
+  }
+  for (const std::uint64_t jury : {std::uint64_t{0}, std::uint64_t{99999999}, std::uint64_t{1000}, std::uint64_t{90909090}}) {
+    for (const std::uint64_t contestant : {std::uint64_t{0}, std::uint64_t{99999999}, std::uint64_t{1001}, std::uint64_t{9090909}}) {
+      for (std::uint32_t places = 0; places <= MostShortFractionDigits; ++places) {
+        EXPECT_EQ(LanesSurelyWithinTolerance({lanesOf(jury), places}, {lanesOf(contestant), places}),
+                  DigitsSurelyWithinTolerance({jury, places}, {contestant, places}))
+            << jury << " against " << contestant << " in " << places << " places";
+      }
+    }
+  }
+}
+
 TEST(LoadComparisonTest, TheDigitsNeverDecideOtherwiseThanTheValues) {
   // Pairs drawn at distances around 0.001 and around the tolerance, in every
   // pair of last places and at every magnitude of a short decimal, where a

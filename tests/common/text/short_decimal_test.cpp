@@ -59,6 +59,24 @@ void ExpectAgreement(const std::string& token, std::uint8_t after) {
   ASSERT_EQ(Bits(ShortDecimalValue(*decided)), Bits(parsed.value)) << '"' << token << '"';
 }
 
+// The one-test shape of a unit and six decimals, on a whole word: it holds
+// exactly for the tokens of that form, and gives the digits of the full
+// decision.
+void ExpectUnitAndSixDecimalsAgreement(const std::string& token) {
+  ASSERT_EQ(token.size(), 8u);
+  const auto isDigit = [](char byte) { return byte >= '0' && byte <= '9'; };
+  bool defined = isDigit(token[0]) && token[1] == '.';
+  for (std::size_t i = 2; i < 8; ++i) defined = defined && isDigit(token[i]);
+  const std::uint64_t word = WordOf(token, 0);
+  ASSERT_EQ(IsUnitAndSixDecimals(word), defined) << '"' << token << '"';
+  if (!defined) return;
+  const std::optional<DecimalDigits> decided = ShortDecimalOfWord(word, 8);
+  ASSERT_TRUE(decided.has_value()) << '"' << token << '"';
+  const DecimalDigits digits = DigitsOfLanes(UnitAndSixDecimalsLanes(word));
+  ASSERT_EQ(digits.integer, decided->integer) << '"' << token << '"';
+  ASSERT_EQ(digits.fractionDigits, decided->fractionDigits) << '"' << token << '"';
+}
+
 // The bytes around the shape's edges: the digits' neighbours '/' and ':', a
 // second point, a sign, an exponent letter, and bytes whose high bit is set
 // (which a word test must not take for small ones).
@@ -95,6 +113,30 @@ TEST(ShortDecimalTest, TheWordDecidesRandomTokensOfSixToEightBytesAsTheDefinitio
       token.push_back(pick < 10 ? static_cast<char>('0' + pick) : pick < 13 ? '.' : Alphabet[random() % sizeof Alphabet]);
     }
     ExpectAgreement(token, static_cast<std::uint8_t>(random()));
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(ShortDecimalTest, AUnitAndSixDecimalsIsToldByOneTestOfItsWord) {
+  // Every byte in every place of two such tokens, and the extremes.
+  for (const std::string base : {"5.123456", "0.000000", "9.999999"}) {
+    for (std::size_t place = 0; place < 8; ++place) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string token = base;
+        token[place] = static_cast<char>(byte);
+        ExpectUnitAndSixDecimalsAgreement(token);
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+  std::mt19937_64 random(20270102);
+  for (int round = 0; round < 100000; ++round) {
+    std::string token;
+    for (int i = 0; i < 8; ++i) {
+      const std::uint64_t pick = random() % 16;
+      token.push_back(pick < 12 ? static_cast<char>('0' + pick % 10) : pick < 15 ? '.' : Alphabet[random() % sizeof Alphabet]);
+    }
+    ExpectUnitAndSixDecimalsAgreement(token);
     if (HasFatalFailure()) return;
   }
 }

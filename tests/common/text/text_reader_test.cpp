@@ -658,3 +658,116 @@ TEST_F(TextReaderTest, TheLastTokenSurvivesEveryRefillUntilTheNextToken) {
     }
   }
 }
+
+// The shortcut reads a judgement makes where it expects a line's hour,
+// against the full reads on the same bytes: where ReadCommonLine takes the
+// line, ReadDeferredReal twice and EndReadLine give the same value, text and
+// line; where it does not, nothing has happened, and the full reads that
+// follow give what they give on a fresh reader.
+TEST_F(TextReaderTest, TheCommonLineIsTakenOnlyWhereTheFullReadsGiveTheSame) {
+  struct Row {
+    const char* why;
+    LineEndRule rule;
+    std::string line;
+    bool taken;
+  };
+  const std::string room(24, ' ');  // the rest of the data read behind the line
+  const Row rows[] = {
+      {"a unit and six decimals, CR LF", LineEndRule::CarriageReturn, "1 0.123456\r\n", true},
+      {"a short decimal of another shape", LineEndRule::CarriageReturn, "1 12.5\r\n", true},
+      {"an integer load", LineEndRule::CarriageReturn, "1 7\r\n", true},
+      {"an LF alone under the LF rule", LineEndRule::CarriageReturnOrLineFeed, "1 0.5\n", true},
+      {"an LF alone under the CR rule is a blank", LineEndRule::CarriageReturn, "1 0.5\n", false},
+      {"a CR alone", LineEndRule::CarriageReturn, "1 0.5\r2", false},
+      {"another hour", LineEndRule::CarriageReturn, "2 0.5\r\n", false},
+      {"the hour with a leading zero", LineEndRule::CarriageReturn, "01 0.5\r\n", false},
+      {"the hour as a longer token", LineEndRule::CarriageReturn, "10 0.5\r\n", false},
+      {"a blank in front of the hour", LineEndRule::CarriageReturn, " 1 0.5\r\n", false},
+      {"two blanks between", LineEndRule::CarriageReturn, "1  0.5\r\n", false},
+      {"a tab between", LineEndRule::CarriageReturn, "1\t0.5\r\n", false},
+      {"a blank behind the load", LineEndRule::CarriageReturn, "1 0.5 \r\n", false},
+      {"a signed load", LineEndRule::CarriageReturn, "1 -0.5\r\n", false},
+      {"a load with an exponent", LineEndRule::CarriageReturn, "1 5e-1\r\n", false},
+      {"a load of nine bytes", LineEndRule::CarriageReturn, "1 0.1234567\r\n", false},
+      {"a load of eight bytes but another shape", LineEndRule::CarriageReturn, "1 12.34567\r\n", false},
+      {"two points", LineEndRule::CarriageReturn, "1 0.1.2\r\n", false},
+      {"a point alone", LineEndRule::CarriageReturn, "1 .\r\n", false},
+      {"no number at all", LineEndRule::CarriageReturn, "1 x\r\n", false},
+      {"the mark behind the load", LineEndRule::CarriageReturn, "1 0.5\x1a\r\n", false},
+      {"no load", LineEndRule::CarriageReturn, "1 \r\n", false},
+  };
+  for (const Row& row : rows) {
+    for (const bool roomBehind : {true, false}) {
+      SCOPED_TRACE(std::string(row.why) + (roomBehind ? "" : ", at the end of the file"));
+      const std::string bytes = row.line + (roomBehind ? room + "9" : "");
+      // The line stands behind one read already, as every line but the
+      // first does.
+      host.Reset();
+      host.files["a"] = "0\r\n" + bytes;
+      host.files["b"] = "0\r\n" + bytes;
+      TextReader shortcut("a", {.lineEnds = row.rule});
+      TextReader full("b", {.lineEnds = row.rule});
+      for (TextReader* each : {&shortcut, &full}) {
+        each->Open();
+        ASSERT_EQ(each->ReadInteger(), 0);
+        each->EndReadLine();
+      }
+      ASSERT_EQ(IoErrorCode, 0);
+      const std::optional<DecimalLanes> taken = shortcut.ReadCommonLine(ExpectedToken::Of('1', 1));
+      // Only where the line lies in the data read with room behind it.
+      EXPECT_EQ(taken.has_value(), row.taken && roomBehind);
+      if (taken) {
+        (void)full.ReadDeferredReal();
+        const DeferredReal load = full.ReadDeferredReal();
+        full.EndReadLine();
+        EXPECT_EQ(Bits(ShortDecimalValue(DigitsOfLanes(*taken))), Bits(load.Value()));
+        EXPECT_EQ(shortcut.LastToken(), full.LastToken());
+        EXPECT_EQ(shortcut.LineNumber(), full.LineNumber());
+      }
+      // From here on both readers read in full, and must agree. The code
+      // is the process's, so each read's is taken before the other reads.
+      for (int step = 0; step < 4; ++step) {
+        const DeferredReal a = shortcut.ReadDeferredReal();
+        const std::uint16_t codeOfA = TakeIoErrorCode();
+        const DeferredReal b = full.ReadDeferredReal();
+        EXPECT_EQ(codeOfA, TakeIoErrorCode());
+        EXPECT_EQ(Bits(a.Value()), Bits(b.Value()));
+        EXPECT_EQ(shortcut.LastToken(), full.LastToken());
+        EXPECT_EQ(shortcut.LineNumber(), full.LineNumber());
+      }
+    }
+  }
+}
+
+// ReadExpectedReal meets only the very bytes it expects, behind one blank
+// at most, and otherwise reads as ReadDeferredReal does.
+TEST_F(TextReaderTest, AnExpectedTokenIsMetOnlyByItsOwnBytes) {
+  struct Row {
+    std::string bytes;
+    bool met;
+  };
+  const Row rows[] = {
+      {"12 ", true},   {" 12\r", true},  {"  12 ", true}, {"12", false},  {"012 ", false},
+      {"12.0 ", false}, {"123 ", false}, {"1 ", false},   {"12\x1a", true}, {"12x ", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.bytes);
+    host.Reset();
+    host.files["a"] = row.bytes;
+    host.files["b"] = row.bytes;
+    TextReader expecting("a");
+    TextReader full("b");
+    expecting.Open();
+    full.Open();
+    (void)expecting.SeekEndOfLine();  // the data read, with nothing consumed
+    (void)full.SeekEndOfLine();
+    const TextReader::ExpectedRead read = expecting.ReadExpectedReal(ExpectedToken::Of('1' | '2' << 8, 2));
+    const std::uint16_t codeOfExpecting = TakeIoErrorCode();
+    const DeferredReal real = full.ReadDeferredReal();
+    EXPECT_EQ(codeOfExpecting, TakeIoErrorCode());
+    EXPECT_EQ(read.met, row.met);
+    EXPECT_EQ(Bits(read.met ? ExtendedFromUnsigned(12) : read.real.Value()), Bits(real.Value()));
+    EXPECT_EQ(expecting.LastToken(), full.LastToken());
+    EXPECT_EQ(expecting.SeekEndOfFile(), full.SeekEndOfFile());
+  }
+}
