@@ -286,13 +286,15 @@ inline std::optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToke
     if (!decided) return std::nullopt;
     digits = *decided;
   }
-  // The byte in front of an LF is the load's last, never a CR.
+  // The byte in front of an LF is the load's last, never a CR. The LF is
+  // looked for first: the files that the LF rule is for mostly end their
+  // lines so.
   const std::uint8_t* const behind = second + length;
-  std::size_t lineEnd = 0;
-  if ((behind[0] | unsigned{behind[1]} << 8) == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) [[likely]] {
+  std::size_t lineEnd = 1;
+  if (behind[0] == LineFeedByte) {
+    if (window_.LineEnds() != LineEndRule::CarriageReturnOrLineFeed) return std::nullopt;
+  } else if ((behind[0] | unsigned{behind[1]} << 8) == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) [[likely]] {
     lineEnd = 2;
-  } else if (behind[0] == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed) {
-    lineEnd = 1;
   } else {
     return std::nullopt;
   }
