@@ -288,8 +288,8 @@ class Line:
     its blanks go (`gap`: the index in `front` where filler is put), the token
     and what follows it up to and including the line end."""
 
-    def __init__(self, front, gap, token, back, kept=None, ends=False):
-        self.front, self.gap, self.token, self.back, self.kept, self.ends = front, gap, token, back, kept, ends
+    def __init__(self, front, gap, token, back, kept):
+        self.front, self.gap, self.token, self.back, self.kept = front, gap, token, back, kept
 
 
 def hour_text(hour, length, form):
@@ -338,18 +338,14 @@ def plain_line(hour, lf, form):
     return str(hour).encode() + b" 5" + line_ends(lf, form)
 
 
-def place_line(file, line, boundary, pending_end):
-    """`line` with its token `line.kept` bytes in front of `boundary`, behind
-    `file` and the line end `pending_end` of the line before, which the blanks
-    go in front of; None where it does not fit."""
-    start = boundary - line.kept
-    gap = start - len(file) - len(pending_end) - len(line.front)
+def place_line(file, line, boundary):
+    """`line` behind `file`, with its token `line.kept` bytes in front of
+    `boundary` and blanks where the line has room for them; None where it
+    does not fit."""
+    gap = boundary - line.kept - len(file) - len(line.front)
     if gap < 0:
         return None
-    if line.gap == 0:
-        # The hour token: blanks at the start of its line.
-        return file + b" " * gap + pending_end + line.front + line.token + line.back
-    return file + pending_end + line.front[: line.gap] + b" " * gap + line.front[line.gap:] + line.token + line.back
+    return file + line.front[: line.gap] + b" " * gap + line.front[line.gap:] + line.token + line.back
 
 
 def pack_lines(cases, endings, lf, budget):
@@ -375,7 +371,7 @@ def pack_lines(cases, endings, lf, budget):
             boundary = period * (len(file) // period + 1)
             placed = None
             while placed is None:
-                placed = place_line(file, line, boundary, b"")
+                placed = place_line(file, line, boundary)
                 boundary += period
             if len(placed) + 2 * period > budget:
                 break
@@ -389,7 +385,7 @@ def pack_lines(cases, endings, lf, budget):
             boundary = period * (len(file) // period + 1)
             placed = None
             while placed is None:
-                placed = place_line(file, line, boundary, b"")
+                placed = place_line(file, line, boundary)
                 boundary += period
             file = placed
             taken.append(("ending",))
