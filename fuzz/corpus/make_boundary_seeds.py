@@ -506,7 +506,6 @@ def judgement_files(harness):
                 # byte-order mark in front of the input.
                 settings = 0x80 if number % 3 == 0 else 0
                 header = bytes([hours + 2, split, settings, 128])
-                # A mark in front of the first file moves its bytes.
                 name = f"{PREFIX}64k-reads-of-128-{group}-{number:02d}-{what}"
             else:
                 header = bytes([hours + 2, split, 0, 0])
