@@ -68,18 +68,19 @@ HostOutcome FakeHost::CreateForWriting(const char* name) {
 }
 
 HostOutcome FakeHost::Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) {
-  if (auto outcome = Injected({HostCallKind::Read, handle, capacity, {}})) return *outcome;
   const std::string* source = nullptr;
   std::size_t* position = nullptr;
   if (handle == StandardInputHandle) {
     source = &standardInput;
     position = &inputPosition_;
-  } else {
-    auto it = open_.find(handle);
-    if (it == open_.end() || it->second.forWriting) return {0, 9};  // EBADF
+  } else if (auto it = open_.find(handle); it != open_.end() && !it->second.forWriting) {
     source = &files[it->second.name];
     position = &it->second.position;
   }
+  if (auto outcome = Injected({HostCallKind::Read, handle, capacity, {}, position != nullptr ? *position : 0})) {
+    return *outcome;
+  }
+  if (source == nullptr) return {0, 9};  // EBADF
   const std::size_t available = source->size() - std::min(*position, source->size());
   const std::size_t count = std::min({capacity, available, readChunk});
   std::memcpy(bytes, source->data() + *position, count);

@@ -26,6 +26,9 @@ struct HostCall {
   HostHandle handle;  // -1 where no handle is involved
   std::size_t count;  // bytes asked for (Read) or given (Write)
   std::string name;   // for the calls that take a name
+  // For a read of a file or of standard input: where in it the read began,
+  // so that a test sees which bytes each read was asked for.
+  std::size_t offset = 0;
 };
 
 // What a program end looks like under a FakeHost: Exit throws it, so a test
