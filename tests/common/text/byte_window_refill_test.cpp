@@ -102,8 +102,8 @@ class ByteWindowRefillTest : public ::testing::Test {
   std::size_t Reads() const { return host.CallsOf(HostCallKind::Read).size(); }
 
   // The real that the reader gives must be the token `text` and its value.
-  static void ExpectReal(const DeferredReal& real, std::string_view text) {
-    EXPECT_EQ(real.Text(), text);
+  static void ExpectReal(const TextReader& reader, const DeferredReal& real, std::string_view text) {
+    EXPECT_EQ(reader.LastToken(), text);
     const RealParse expected = ParseReal(text);
     ASSERT_TRUE(expected.valid) << text;
     EXPECT_EQ(Bits(real.Value()), Bits(expected.value)) << text;
@@ -123,7 +123,7 @@ class ByteWindowRefillTest : public ::testing::Test {
     // boundary; one that fills the limit needs no such look.
     EXPECT_EQ(reader->ReadInteger(), 7);
     EXPECT_EQ(Reads(), 1u);
-    ExpectReal(reader->ReadDeferredReal(), layout.first);
+    ExpectReal(*reader, reader->ReadDeferredReal(), layout.first);
     EXPECT_EQ(reader->LastToken(), layout.first);
     const std::size_t firstEnd = B - k + layout.first.size();
     EXPECT_EQ(Reads(), layout.ReadsToSee(layout.first.size() == RealLimit ? firstEnd - 1 : firstEnd));
@@ -147,10 +147,10 @@ class ByteWindowRefillTest : public ::testing::Test {
     } else {
       // Split at the limit, with no look at the byte behind it: its rest
       // is a token of its own.
-      ExpectReal(reader->ReadDeferredReal(), std::string_view(layout.second).substr(0, RealLimit));
+      ExpectReal(*reader, reader->ReadDeferredReal(), std::string_view(layout.second).substr(0, RealLimit));
       EXPECT_EQ(Reads(), layout.ReadsToSee(secondStart + RealLimit - 1));
       EXPECT_FALSE(reader->SeekEndOfLine());
-      ExpectReal(reader->ReadDeferredReal(), "0");
+      ExpectReal(*reader, reader->ReadDeferredReal(), "0");
     }
     EXPECT_TRUE(reader->SeekEndOfLine());
     EXPECT_EQ(Reads(), 3u);
@@ -160,7 +160,7 @@ class ByteWindowRefillTest : public ::testing::Test {
     // Line 6: the seek stops in front of the word (past the boundary where
     // no byte of it is kept); EndReadLine passes it across the boundary.
     EXPECT_EQ(reader->ReadInteger(), 9);
-    ExpectReal(reader->ReadDeferredReal(), "0.5");
+    ExpectReal(*reader, reader->ReadDeferredReal(), "0.5");
     EXPECT_FALSE(reader->SeekEndOfLine());
     EXPECT_EQ(Reads(), layout.ReadsToSee(3 * B - k));
     EXPECT_EQ(reader->LineNumber(), 6);
@@ -173,7 +173,7 @@ class ByteWindowRefillTest : public ::testing::Test {
     EXPECT_FALSE(reader->SeekEndOfFile());
     EXPECT_EQ(Reads(), layout.ReadsToSee(4 * B - k));
     EXPECT_EQ(reader->LineNumber(), 9);
-    ExpectReal(reader->ReadDeferredReal(), layout.last);
+    ExpectReal(*reader, reader->ReadDeferredReal(), layout.last);
     const std::size_t lastEnd = 4 * B - k + layout.last.size();
     EXPECT_EQ(Reads(), layout.ReadsToSee(layout.last.size() == RealLimit ? lastEnd - 1 : lastEnd));
 
