@@ -209,9 +209,12 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
       // line; a pending code is the statement's failure, which comes first.
       // The hour's own text is all of them right.
       if (juryChecked && !juryHour.met && IoErrorCode == 0) {
-        if (answer_.LastToken().empty()) return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
+        if (answer_.LastToken().empty()) {
+          return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
+        }
         if (answer_.LastToken().size() == TextReader::RealTokenLimit) {
-          if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) return *tooLong;
+          const auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at);
+          if (tooLong) return *tooLong;
         }
         if (!juryHour.real.Equals(static_cast<std::uint64_t>(hour))) {
           return FaultOf(JuryFault::AnswerHourNumber, FailedFile::Answer, at, answer_.LineNumber(), answer_.LastToken());

@@ -98,7 +98,8 @@ inline bool LanesSurelyWithinTolerance(DecimalLanes jury, DecimalLanes contestan
   if (jury.fractionDigits == contestant.fractionDigits) [[likely]] {
     constexpr std::uint64_t Tens = EveryByte * 10;
     constexpr std::uint64_t TensValue = EightDigitsValue(Tens);
-    return WithinAThousandth(Apart(EightDigitsValue(jury.lanes + Tens - contestant.lanes), TensValue), jury.fractionDigits);
+    const std::uint64_t shiftedDifference = EightDigitsValue(jury.lanes + Tens - contestant.lanes);
+    return WithinAThousandth(Apart(shiftedDifference, TensValue), jury.fractionDigits);
   }
   return DigitsSurelyWithinTolerance(DigitsOfLanes(jury), DigitsOfLanes(contestant));
 }

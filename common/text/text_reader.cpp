@@ -145,7 +145,8 @@ DeferredReal TextReader::ReadDeferredRealSlowly() {
   }
   // The window's padding lies behind a token that it holds whole.
   const std::size_t length = lastToken_.size();
-  if (length <= WordBytes) return RealOfShortToken(LoadLowFirst(reinterpret_cast<const std::uint8_t*>(lastToken_.data())), length);
+  const auto* const token = reinterpret_cast<const std::uint8_t*>(lastToken_.data());
+  if (length <= WordBytes) return RealOfShortToken(LoadLowFirst(token), length);
   return RealOfToken(lastToken_);
 }
 

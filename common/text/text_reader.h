@@ -91,9 +91,10 @@ class TextReader {
   // line's end directly behind it (CR LF, or under the LF rule an LF), all
   // in the data read. Gives the second real's digits, not yet valued, with
   // both tokens read as the two reads would read them (the second in
-  // LastToken) and the line end consumed; otherwise nothing, having read nothing. On such a line a
-  // SeekEndOfLine in front of the line end would have stopped at once, and
-  // the values stood on the line before LineNumber().
+  // LastToken) and the line end consumed; otherwise nothing, having read
+  // nothing. On such a line a SeekEndOfLine in front of the line end would
+  // have stopped at once, and the values stood on the line before
+  // LineNumber().
   std::optional<DecimalLanes> ReadCommonLine(const ExpectedToken& first);
   // Consumes everything up to and including the next line end (a CR and one
   // LF directly behind it, or under the LF rule a lone LF); stops without
@@ -114,8 +115,9 @@ class TextReader {
   // The bytes of the token that the last ReadInteger, ReadDeferredReal or
   // SkimToken collected, as the file holds them; empty when it found none at
   // the end of input. The eight bytes from its start may be loaded as one
-  // word whatever its length; those beyond it mean nothing. A read that does nothing under a pending code leaves
-  // it alone, so after a failed statement it holds the token that failed.
+  // word whatever its length; those beyond it mean nothing. A read that does
+  // nothing under a pending code leaves it alone, so after a failed
+  // statement it holds the token that failed.
   // The text stays as it is until the next of those reads: where the window
   // is refilled or the reader opened again meanwhile, the reader keeps a
   // copy of it first.
