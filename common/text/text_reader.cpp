@@ -105,7 +105,13 @@ int TextReader::SkipBlanks() {
 }
 
 bool TextReader::TakeToken(std::size_t limit) {
-  if (!IsTokenByte(SkipBlanks())) {
+  // Most tokens stand at the read position or behind one space, which ends
+  // no line: that case needs no skip of its own.
+  const std::uint8_t* const at = window_.Position();
+  const std::uint8_t* const behindSpace = at + (at != window_.End() && *at == ' ');
+  if (behindSpace != window_.End() && IsTokenByte(*behindSpace)) {
+    window_.MoveTo(behindSpace);
+  } else if (!IsTokenByte(SkipBlanks())) {
     lastToken_ = {};
     return false;
   }
