@@ -198,7 +198,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
 
     // Every other hour, statement by statement.
     const JudgedHours at{.hour = hour, .hourCount = hourCount};
-    std::optional<DeferredReal> juryLoad;
+    DeferredReal juryLoad;
     if (juryDigits) {
       juryLoad = DeferredReal::OfDigits(DigitsOfLanes(*juryDigits));
     } else {
@@ -236,7 +236,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
 
     // The output's common line has its end read already.
     const bool commonLine = contestantDigits.has_value();
-    std::optional<DeferredReal> contestantLoad;
+    DeferredReal contestantLoad;
     contestantHourPlain = true;
     bool hourRight = true;
     if (commonLine) {
@@ -267,7 +267,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
 
     // The load test is decided here, while the read position is still on
     // the hour's line, and reported after the hour's, once its end is read.
-    const LoadComparison load = CompareLoads(*juryLoad, *contestantLoad);
+    const LoadComparison load = CompareLoads(juryLoad, contestantLoad);
     const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber() - (commonLine ? 1 : 0);
 
     if (!commonLine) {
@@ -283,8 +283,8 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     if (load.fault != 0) return FailureOf({load.fault, LoadsSubtracted}, FailedFile::Output, at, line);
     if (!load.withinTolerance) {
       Rejected rejection = rejectedInHour(Check::Load, hour, line);
-      rejection.contestantLoadValue = contestantLoad->Value();
-      rejection.juryLoadValue = juryLoad->Value();
+      rejection.contestantLoadValue = contestantLoad.Value();
+      rejection.juryLoadValue = juryLoad.Value();
       rejection.difference = load.difference;
       return rejection;
     }

@@ -46,14 +46,13 @@ ByteWindow::BlockRead ByteWindow::ReadBlock(HostHandle handle) {
   const auto kept = static_cast<std::size_t>(end_ - position);
   // The byte in front moves along; before the first read it is 0 already.
   bytes[-1] = position[-1];
-  // Nearly every refill keeps a short token or nothing: one word moves
-  // those, read whole before it is written, which the padding behind the
-  // data and the room for the kept bytes make safe.
+  // The kept bytes move to the front a word at a time, each word read whole
+  // before it is written: the front lies below them, so no word written
+  // reaches one still to be read, and the padding behind the data and the
+  // room for the kept bytes take the last word's excess.
   constexpr std::size_t WordBytes = 8;
-  if (kept <= WordBytes) {
-    StoreLowFirst(LoadLowFirst(position), bytes);
-  } else {
-    std::memmove(bytes, position, kept);
+  for (std::size_t moved = 0; moved < kept; moved += WordBytes) {
+    StoreLowFirst(LoadLowFirst(position + moved), bytes + moved);
   }
   position_ = bytes;
   end_ = bytes + kept;

@@ -19,21 +19,33 @@ namespace kit::text {
 
 class DeferredReal {
  public:
+  // No real yet, for an owner that assigns one before any use: a judgement
+  // that reads a value on one of two paths keeps it in registers this way.
+  DeferredReal() {}
+
   // A real of the short shape, by its digits.
   static DeferredReal OfDigits(DecimalDigits digits) {
     DeferredReal real;
-    real.isShortDecimal_ = true;
-    real.digits_.integer = digits.integer;
-    real.digits_.fractionDigits = digits.fractionDigits;
+    real.SetDigits(digits);
     return real;
   }
   // Any other real, by its value: also the +0.0 of a read that found no
   // token or no number.
   static DeferredReal OfValue(Extended value) {
     DeferredReal real;
-    real.isShortDecimal_ = false;
-    real.value_ = value;
+    real.SetValue(value);
     return real;
+  }
+  // The same in place. Member by member, which compilers keep in registers
+  // where a whole DecimalDigits or DeferredReal would go through memory.
+  void SetDigits(DecimalDigits digits) {
+    isShortDecimal_ = true;
+    digits_.integer = digits.integer;
+    digits_.fractionDigits = digits.fractionDigits;
+  }
+  void SetValue(Extended value) {
+    isShortDecimal_ = false;
+    value_ = value;
   }
 
   // ParseReal's value of the token.
@@ -53,7 +65,6 @@ class DeferredReal {
   }
 
  private:
-  DeferredReal() {}
   bool ValueEquals(std::uint64_t integer) const;
 
   // Which of the two the union holds; a real is read far more often than

@@ -47,13 +47,13 @@ struct TokenLineEndOrMark {
 
 }  // namespace
 
-DeferredReal TextReader::RealOfToken(std::string_view token) {
+Extended TextReader::ValueOfToken(std::string_view token) {
   const RealParse parse = ParseReal(token);
   if (!parse.valid) [[unlikely]] {
     SetIoError(CodeInvalidNumber);
-    return DeferredReal::OfValue({});
+    return {};
   }
-  return DeferredReal::OfValue(parse.value);
+  return parse.value;
 }
 
 int TextReader::Peek() {
@@ -145,15 +145,13 @@ std::int32_t TextReader::ReadInteger() {
   return parse.value;
 }
 
-DeferredReal TextReader::ReadDeferredRealSlowly() {
-  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput) || !TakeToken(RealTokenLimit)) {
-    return DeferredReal::OfValue({});
-  }
+void TextReader::ReadDeferredRealSlowly(DeferredReal& real) {
+  if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput) || !TakeToken(RealTokenLimit)) return real.SetValue({});
   // The window's padding lies behind a token that it holds whole.
   const std::size_t length = lastToken_.size();
   const auto* const token = reinterpret_cast<const std::uint8_t*>(lastToken_.data());
-  if (length <= WordBytes) return RealOfShortToken(LoadLowFirst(token), length);
-  return RealOfToken(lastToken_);
+  if (length <= WordBytes) return DecideShortToken(LoadLowFirst(token), length, real);
+  real.SetValue(ValueOfToken(lastToken_));
 }
 
 bool TextReader::TokenContinues() {

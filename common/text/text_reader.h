@@ -151,7 +151,7 @@ class TextReader {
 
   // The operations of the same names in full, for every case that their
   // inline paths below leave to them.
-  DeferredReal ReadDeferredRealSlowly();
+  void ReadDeferredRealSlowly(DeferredReal& real);
   void EndReadLineSlowly();
   bool SeekEndOfLineSlowly();
 
@@ -161,17 +161,17 @@ class TextReader {
   bool TakeToken(std::size_t limit);
   // The real of the collected token of 1 to 8 bytes whose first eight bytes
   // are `word`, as LoadLowFirst gives them (bytes beyond the token may be
-  // anything): its digits where it has the short shape, otherwise as
-  // RealOfToken gives it.
-  DeferredReal RealOfShortToken(std::uint64_t word, std::size_t length) const {
+  // anything), into `real`: its digits where it has the short shape,
+  // otherwise its value.
+  void DecideShortToken(std::uint64_t word, std::size_t length, DeferredReal& real) const {
     if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, length)) [[likely]] {
-      return DeferredReal::OfDigits(*digits);
+      return real.SetDigits(*digits);
     }
-    return RealOfToken(lastToken_);
+    real.SetValue(ValueOfToken(lastToken_));
   }
   // ParseReal's value of the collected token; +0.0 and code 106 where it has
-  // none.
-  static DeferredReal RealOfToken(std::string_view token);
+  // none. Given as the value alone, which leaves a call in registers.
+  static Extended ValueOfToken(std::string_view token);
   // Consumes bytes up to the first for which `stopsAt(byte, inFront)` holds,
   // with `inFront` the byte in front of it, and gives that byte unconsumed,
   // or EndOfInput. None of the bytes it consumes may end a line.
@@ -234,20 +234,24 @@ inline DeferredReal TextReader::ReadDeferredReal() {
     word = LoadLowFirst(at);
   }
   // The commonest load first, whose test tells its length as well.
+  DeferredReal real;
   if (IsUnitAndSixDecimals(word) && !IsTokenByte(at[WordBytes]) && at + WordBytes < window_.End() && IoErrorCode == 0)
       [[likely]] {
     window_.MoveTo(at + WordBytes);
     lastToken_ = {reinterpret_cast<const char*>(at), WordBytes};
-    return DeferredReal::OfDigits(DigitsOfLanes(UnitAndSixDecimalsLanes(word)));
+    real.SetDigits(DigitsOfLanes(UnitAndSixDecimalsLanes(word)));
+    return real;
   }
   const std::size_t length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
-  if (IoErrorCode != 0 || length == 0 || at + length >= window_.End() || (length == WordBytes && IsTokenByte(at[WordBytes])))
-      [[unlikely]] {
-    return ReadDeferredRealSlowly();
+  if (IoErrorCode != 0 || length == 0 || at + length >= window_.End() ||
+      (length == WordBytes && IsTokenByte(at[WordBytes]))) [[unlikely]] {
+    ReadDeferredRealSlowly(real);
+    return real;
   }
   window_.MoveTo(at + length);
   lastToken_ = {reinterpret_cast<const char*>(at), length};
-  return RealOfShortToken(word, length);
+  DecideShortToken(word, length, real);
+  return real;
 }
 
 inline TextReader::ExpectedRead TextReader::ReadExpectedReal(const ExpectedToken& expected) {
