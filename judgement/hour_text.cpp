@@ -8,6 +8,7 @@ namespace kit::judgement {
 
 using kit::text::LoadLowFirst;
 using kit::text::StoreLowFirst;
+using kit::text::WordBytes;
 
 void HourText::Restart(std::int64_t hour) {
   hour_ = hour;
@@ -17,9 +18,8 @@ void HourText::Restart(std::int64_t hour) {
     stepsBeforeCarry_ = 0;
     return;
   }
-  length_ = text.size();
-  expected_ = ExpectedToken::Of(LoadLowFirst(reinterpret_cast<const std::uint8_t*>(text.data())), length_);
-  lastDigitUnit_ = std::uint64_t{1} << (8 * (length_ - 1));
+  expected_ = ExpectedToken::Of(LoadLowFirst(reinterpret_cast<const std::uint8_t*>(text.data())), text.size());
+  lastDigitUnit_ = std::uint64_t{1} << (8 * (text.size() - 1));
   stepsBeforeCarry_ = static_cast<unsigned>('9' - text.back());
 }
 
@@ -30,12 +30,13 @@ void HourText::Carry() {
   std::uint8_t digits[1 + WordBytes];
   digits[0] = '0';
   StoreLowFirst(expected_.word, digits + 1);
-  std::size_t place = length_;
+  const std::size_t length = expected_.length;
+  std::size_t place = length;
   while (digits[place] == '9') digits[place--] = '0';
   ++digits[place];
   if (place == 0) {
-    if (++length_ > WordBytes) return Restart(hour_);
-    expected_ = ExpectedToken::Of(LoadLowFirst(digits), length_);
+    if (length == WordBytes) return Restart(hour_);
+    expected_ = ExpectedToken::Of(LoadLowFirst(digits), length + 1);
     lastDigitUnit_ <<= 8;
   } else {
     expected_.word = LoadLowFirst(digits + 1) & expected_.mask;

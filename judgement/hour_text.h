@@ -41,8 +41,6 @@ class HourText {
   std::string_view View();
 
  private:
-  static constexpr std::size_t WordBytes = 8;
-
   void Restart(std::int64_t hour);
   // Next's step where the last digit is a 9.
   void Carry();
@@ -53,7 +51,6 @@ class HourText {
   // can before that digit carries.
   std::uint64_t lastDigitUnit_ = 0;
   unsigned stepsBeforeCarry_ = 0;
-  std::size_t length_ = 0;
   // Room for the longest hour, 2147483647, and one more, and a word's load.
   char text_[24] = {};
 };

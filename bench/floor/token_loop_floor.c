@@ -1,5 +1,5 @@
 /* The floor of the protocol programs' tokens: the reads of
- * block_read_floor.c (the three files named by the first three arguments,
+ * block_read_floor (the three files named by the first three arguments,
  * in 64 KiB read calls) and a plain loop over their bytes that finds where
  * each token starts and ends and counts the tokens, the CRs and the LFs. A
  * token byte is 21h to FFh, a blank 00h to 20h, and 1Ah ends a file's input

@@ -50,7 +50,6 @@ ByteWindow::BlockRead ByteWindow::ReadBlock(HostHandle handle) {
   // before it is written: the front lies below them, so no word written
   // reaches one still to be read, and the padding behind the data and the
   // room for the kept bytes take the last word's excess.
-  constexpr std::size_t WordBytes = 8;
   for (std::size_t moved = 0; moved < kept; moved += WordBytes) {
     StoreLowFirst(LoadLowFirst(position + moved), bytes + moved);
   }

@@ -13,6 +13,9 @@
 
 namespace kit::text {
 
+// The bytes of a word.
+inline constexpr std::size_t WordBytes = 8;
+
 inline constexpr std::uint64_t EveryByte = 0x0101010101010101u;
 inline constexpr std::uint64_t HighBits = 0x8080808080808080u;
 

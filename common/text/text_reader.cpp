@@ -17,8 +17,6 @@ using kit::runtime::SetIoError;
 
 namespace {
 
-constexpr std::size_t WordBytes = 8;
-
 // The length of the run of token bytes at `bytes`, at most `limit`, found a
 // word at a time; the words may reach up to seven bytes beyond `limit`,
 // which must be readable, and those bytes change nothing.
@@ -128,9 +126,7 @@ bool TextReader::TakeToken(std::size_t limit) {
     length += TokenRunLength(start + length, room - length);
     if (length < room || length == limit || !Refill()) break;
   }
-  const std::uint8_t* const start = window_.Position();
-  window_.MoveTo(start + length);
-  lastToken_ = {reinterpret_cast<const char*>(start), length};
+  TakeTokenAt(window_.Position(), length);
   return true;
 }
 

@@ -147,7 +147,6 @@ class TextReader {
   // EndOfInput (they give it as the byte it is), but their callers treat
   // both alike.
   static constexpr int EndOfInput = -1;
-  static constexpr std::size_t WordBytes = 8;
 
   // The operations of the same names in full, for every case that their
   // inline paths below leave to them.
@@ -155,6 +154,29 @@ class TextReader {
   void EndReadLineSlowly();
   bool SeekEndOfLineSlowly();
 
+  // The first word of the token at the read position or behind one space
+  // there, and where it starts. Most values stand so. The byte at End() is
+  // one of the window's, stale or 0, and a space there only takes the start
+  // one beyond the data read, which every caller's test of the bounds
+  // refuses. The word is loaded first and again behind the space, which
+  // compilers keep as a branch: the space stands in front of every other
+  // value.
+  struct TokenWord {
+    const std::uint8_t* at;
+    std::uint64_t word;
+  };
+  TokenWord WordOfNextToken() const {
+    const std::uint8_t* const at = window_.Position();
+    const std::uint64_t word = LoadLowFirst(at);
+    if ((word & 0xFF) != ' ') return {at, word};
+    return {at + 1, LoadLowFirst(at + 1)};
+  }
+  // Consumes the `length` bytes of a token found at `at` and makes them the
+  // last token.
+  void TakeTokenAt(const std::uint8_t* at, std::size_t length) {
+    window_.MoveTo(at + length);
+    lastToken_ = {reinterpret_cast<const char*>(at), length};
+  }
   // The one way a token is read: skips blanks and collects the token behind
   // them, of at most `limit` bytes, into LastToken, where it lies whole in
   // the window; false, with LastToken empty, at the end of input.
@@ -220,25 +242,14 @@ class TextReader {
 // the test for an open reader as well.
 
 inline DeferredReal TextReader::ReadDeferredReal() {
-  // Most values stand at the read position or behind one blank, and most
-  // are short: that case alone is found inline, from one word of bytes,
-  // where the byte behind the token lies in the data read. The byte at
-  // End() is one of the window's, stale or 0, and a blank there only takes
-  // `at` one beyond the data read, which the test refuses. The word is
-  // loaded first and again behind the blank, which compilers keep as a
-  // branch: the blank stands in front of every other value.
-  const std::uint8_t* at = window_.Position();
-  std::uint64_t word = LoadLowFirst(at);
-  if ((word & 0xFF) == ' ') {
-    ++at;
-    word = LoadLowFirst(at);
-  }
+  // Most values are short: that case alone is found inline, from one word
+  // of bytes, where the byte behind the token lies in the data read.
+  const auto [at, word] = WordOfNextToken();
   // The commonest load first, whose test tells its length as well.
   DeferredReal real;
   if (IsUnitAndSixDecimals(word) && !IsTokenByte(at[WordBytes]) && at + WordBytes < window_.End() && IoErrorCode == 0)
       [[likely]] {
-    window_.MoveTo(at + WordBytes);
-    lastToken_ = {reinterpret_cast<const char*>(at), WordBytes};
+    TakeTokenAt(at, WordBytes);
     real.SetDigits(DigitsOfLanes(UnitAndSixDecimalsLanes(word)));
     return real;
   }
@@ -248,8 +259,7 @@ inline DeferredReal TextReader::ReadDeferredReal() {
     ReadDeferredRealSlowly(real);
     return real;
   }
-  window_.MoveTo(at + length);
-  lastToken_ = {reinterpret_cast<const char*>(at), length};
+  TakeTokenAt(at, length);
   DecideShortToken(word, length, real);
   return real;
 }
@@ -257,17 +267,11 @@ inline DeferredReal TextReader::ReadDeferredReal() {
 inline TextReader::ExpectedRead TextReader::ReadExpectedReal(const ExpectedToken& expected) {
   // The token found as ReadDeferredReal finds it inline, the byte behind it
   // looked at in the data read.
-  const std::uint8_t* at = window_.Position();
-  std::uint64_t word = LoadLowFirst(at);
-  if ((word & 0xFF) == ' ') {
-    ++at;
-    word = LoadLowFirst(at);
-  }
+  const auto [at, word] = WordOfNextToken();
   if (IoErrorCode == 0 && (word & expected.mask) == expected.word && !IsTokenByte(at[expected.length]) &&
       at + expected.length < window_.End()) [[likely]] {
-    window_.MoveTo(at + expected.length);
-    lastToken_ = {reinterpret_cast<const char*>(at), expected.length};
-    return {true, DeferredReal::OfValue({})};
+    TakeTokenAt(at, expected.length);
+    return {true, DeferredReal()};
   }
   return {false, ReadDeferredReal()};
 }
@@ -304,9 +308,9 @@ inline std::optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToke
   } else {
     return std::nullopt;
   }
+  TakeTokenAt(second, length);
   window_.MoveTo(behind + lineEnd);
   window_.CountLineEnds(1);
-  lastToken_ = {reinterpret_cast<const char*>(second), length};
   return digits;
 }
 

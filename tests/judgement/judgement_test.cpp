@@ -114,6 +114,10 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
       {"wrong hour", "1 0.9\r\n\r\n7 0.5\r\n", Check::HourNumber, 2, 3, "7", "0.5", "0.5"},
       {"output ends early", "1 0.9\r\n2 0.5\r\n", Check::OutputEndsEarly, 3, 3, "", "", "0.25"},
       {"wrong load", "1 0.9\r\n2 0.5\r\n3 0.2515\r\n", Check::Load, 3, 3, "3", "0.2515", "0.25"},
+      // With lines behind it, a line of the common form is read in one step,
+      // its end with it: the line named is still the values' own.
+      {"wrong load with lines behind", "1 0.9\r\n2 0.5015\r\n3 0.25\r\n4 1\r\n5 2\r\n", Check::Load, 2, 2, "2",
+       "0.5015", "0.5"},
       // After the last hour the values of no hour are judged.
       {"extra line", "1 0.9\r\n2 0.5\r\n3 0.25\r\n4 1\r\n5 2\r\n\r\n6 1\r\n", Check::OutputEnds, 5, 7,
        "", "", ""},
