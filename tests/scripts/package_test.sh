@@ -175,7 +175,7 @@ status=0
 
 # --- testlib: check.cpp built as those systems build it, then the tests.
 testlib=out/testlib/testprob
-g++ -std=c++20 -O2 -o check "$testlib/check.cpp" || fail "testlib: check.cpp does not compile"
+g++ -std=c++14 -O2 -o check "$testlib/check.cpp" || fail "testlib: check.cpp does not compile"
 for test in "$testlib"/tests/[0-9][0-9]; do
   [ -f "$test.a" ] || fail "testlib: $test has no $test.a"
   ./check "$test" "$test.a" "$test.a" 2>/dev/null || fail "testlib: ${test##*/}: status $?"
@@ -186,13 +186,12 @@ status=0
 
 # --- SIO2: in/ and out/ paired by name, the checker built from prog/ and
 # run as ./chk in out hint; line 1 of standard output is the verdict. The
-# zip holds the folder at its top. The checker is built here in C++20 mode:
-# oioioi's bundled makefile builds C++17, which the single sources take only
-# once they build as C++14.
+# zip holds the folder at its top. The checker is built as oioioi's bundled
+# makefile builds it, with no makefile.in of the package's own.
 sio2=out/sio2/testprob
 mkdir sio2-zip && (cd sio2-zip && unzip -q ../out/sio2/testprob.zip)
 diff -r "$sio2" sio2-zip/testprob >/dev/null || fail "sio2/testprob.zip does not hold sio2/testprob/ at its top"
-g++ -std=c++20 -O2 -o chk "$sio2/prog/testprobchk.cpp" || fail "sio2: prog/testprobchk.cpp does not compile"
+g++ -Wall -lm -O3 -static -std=c++17 -Wno-unused-result -o chk "$sio2/prog/testprobchk.cpp" || fail "sio2: prog/testprobchk.cpp does not compile"
 for test in "$sio2"/in/testprob*.in; do
   stem=$(basename "$test" .in)
   [ -f "$sio2/out/$stem.out" ] || fail "sio2: $stem.in has no out/$stem.out"
@@ -206,11 +205,10 @@ said=$(./chk "$sio2/in/testprob1a.in" wrong-output.txt "$sio2/out/testprob1a.out
 [ "${said%%$'\n'*}" = WRONG ] || fail "sio2: a wrong output: $said"
 
 # --- HUSTOJ: spj <input> <answer> <output>, the exit status alone; spj.cc
-# built as an HTTP-mode host builds it, but in C++20 mode until the single
-# sources build in the compiler's default mode.
+# built as an HTTP-mode host builds it, in the compiler's default mode.
 hustoj=out/hustoj/testprob
 [ "$(mode "$hustoj/spj")" = 755 ] || fail "hustoj: spj is not executable"
-g++ -std=c++20 -o spj-built "$hustoj/spj.cc" || fail "hustoj: spj.cc does not compile"
+g++ -o spj-built "$hustoj/spj.cc" || fail "hustoj: spj.cc does not compile"
 for spj in "$hustoj/spj" ./spj-built; do
   for stem in $(pairs "$hustoj" .in .out); do
     "$spj" "$stem.in" "$stem.out" "$stem.out" >/dev/null 2>&1 || fail "hustoj: $spj ${stem##*/}: status $?"
@@ -231,11 +229,12 @@ done
 # --- Hydro's syzoj mode: config.yaml names the checker, which runs with no
 # arguments beside input, user_out, answer and code; standard output the
 # score. The zip holds the folder's files at its root. Hydro builds the
-# checker as C++14; here C++20, until the single sources build as C++14.
+# checker as C++14, with its own command line.
 syzoj=out/hydro/testprob
 mkdir hydro-zip && (cd hydro-zip && unzip -q ../out/hydro/testprob.zip)
 diff -r "$syzoj" hydro-zip >/dev/null || fail "hydro/testprob.zip does not hold hydro/testprob/'s files at its root"
-g++ -std=c++20 -O2 -o syzoj-checker "$syzoj/checker.cpp" || fail "syzoj: checker.cpp does not compile"
+cp "$syzoj/checker.cpp" syzoj-checker.cc
+g++ -Wall -std=c++14 -o syzoj-checker syzoj-checker.cc -lm || fail "syzoj: checker.cpp does not compile"
 for stem in $(pairs "$syzoj" .in .out); do
   for output in "$stem.out" wrong-output.txt; do
     rm -rf run && mkdir run && cp "$stem.in" run/input && cp "$stem.out" run/answer && cp "$output" run/user_out &&

@@ -27,7 +27,7 @@ for program in "$programs"/*; do
 done
 for program in "${copied[@]}"; do
   rm "$out/$program"
-  g++ -std=c++20 -O2 -static -o "$out/$program" "$out/sources/$program.cpp" &
+  g++ -std=c++14 -O2 -static -o "$out/$program" "$out/sources/$program.cpp" &
 done
 wait
 echo "$out"
