@@ -267,13 +267,13 @@ constexpr Protocol Protocols[] = {
         .Deliveries(protocol_rows::SyzojDeliveries),
 };
 
-// The row of the program called `name`; a name without a row does not
-// compile.
-constexpr const Protocol& ProtocolNamed(TextView name) {
-  for (const Protocol& protocol : Protocols) {
-    if (protocol.name == name) return protocol;
-  }
-  throw "no protocol of that name";
+// The row of the program called `name`, looked for from row `at` on; a name
+// without a row does not compile. One expression, as g++ 10 takes a throw in
+// a constant expression only there.
+constexpr const Protocol& ProtocolNamed(TextView name, std::size_t at = 0) {
+  return at == sizeof Protocols / sizeof Protocols[0] ? throw "no protocol of that name"
+         : Protocols[at].name == name                 ? Protocols[at]
+                                                      : ProtocolNamed(name, at + 1);
 }
 
 }  // namespace protocols

@@ -7,6 +7,10 @@
 namespace kit {
 namespace host {
 
+static_assert(ERROR_FILE_NOT_FOUND == CodeNoSuchFile && ERROR_PATH_NOT_FOUND == CodeNoSuchDirectory &&
+                  ERROR_TOO_MANY_OPEN_FILES == CodeTooManyFiles && ERROR_ACCESS_DENIED == CodeAccessDenied,
+              "the system's codes for these failures are the kit's, and pass on unchanged");
+
 std::uint16_t CodeFromWindowsError(std::uint32_t error) {
   switch (error) {
     case ERROR_DISK_FULL:
