@@ -1,6 +1,6 @@
 #include "frame.h"
 
-#include <optional>
+#include "optional.h"
 
 #include "arguments.h"
 #include "file_binding.h"
@@ -12,7 +12,8 @@
 #include "statement_end.h"
 #include "text_writer.h"
 
-namespace kit::checker {
+namespace kit {
+namespace checker {
 
 using kit::host::CodeNoSuchDirectory;
 using kit::host::CodeNoSuchFile;
@@ -74,15 +75,15 @@ void RemoveOldVerdict() {
 }  // namespace
 
 CheckerArguments StartFrame() {
-  CheckerArguments arguments{std::string(Argument(1)), std::string(Argument(2)), std::string(Argument(3)),
-                             std::string(Argument(4))};
+  CheckerArguments arguments{ToString(Argument(1)), ToString(Argument(2)), ToString(Argument(3)),
+                             ToString(Argument(4))};
   RemoveOldVerdict();
   return arguments;
 }
 
 Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {
-  if (!std::holds_alternative<Accepted>(outcome) && !std::holds_alternative<Rejected>(outcome)) return outcome;
-  const Rejected* rejected = std::get_if<Rejected>(&outcome);
+  if (!HoldsAlternative<Accepted>(outcome) && !HoldsAlternative<Rejected>(outcome)) return outcome;
+  const Rejected* rejected = GetIf<Rejected>(&outcome);
   // A writer left open by a failure below is never closed: its pending bytes
   // are lost, as they are when a run-time error ends a program.
   TextWriter result(ResultFileName);
@@ -95,7 +96,7 @@ Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) 
   }
   result.EndWriteLine();
   if (auto failed = EndStatement(ScoreWritten)) return FailureOfResultFile(*failed);
-  result.WriteString(rejected == nullptr ? std::string_view{} : MessageOf(rejected->check));
+  result.WriteString(rejected == nullptr ? TextView{} : MessageOf(rejected->check));
   result.EndWriteLine();
   if (auto failed = EndStatement(MessageWritten)) return FailureOfResultFile(*failed);
   result.Close();
@@ -107,9 +108,10 @@ void EndChecker(const Outcome& outcome) {
   // This checker reads the jury's files unchecked, so it never meets a fault
   // of theirs; were it given one, that is still no verdict, and no run-time
   // error either, having no code.
-  if (std::holds_alternative<JuryFileFault>(outcome)) Stop(NoVerdictStatus);
-  const Failure* failure = std::get_if<Failure>(&outcome);
-  EndProgram(failure == nullptr ? std::nullopt : std::optional<StatementFailure>(*failure));
+  if (HoldsAlternative<JuryFileFault>(outcome)) Stop(NoVerdictStatus);
+  const Failure* failure = GetIf<Failure>(&outcome);
+  EndProgram(failure == nullptr ? NoValue : Optional<StatementFailure>(*failure));
 }
 
-}  // namespace kit::checker
+}  // namespace checker
+}  // namespace kit

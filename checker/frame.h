@@ -12,7 +12,8 @@
 
 #include "outcome.h"
 
-namespace kit::checker {
+namespace kit {
+namespace checker {
 
 using kit::judgement::Outcome;
 
@@ -39,4 +40,5 @@ Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments);
 // failure otherwise. Files still open stay open until the process is gone.
 [[noreturn]] void EndChecker(const Outcome& outcome);
 
-}  // namespace kit::checker
+}  // namespace checker
+}  // namespace kit

@@ -206,8 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     Judgement judgement(checkerArguments.input, checkerArguments.answer, checkerArguments.output, ReaderOptions{});
     const Outcome outcome = WriteVerdict(judgement.Run(), checkerArguments);
-    if (const auto* accepted = std::get_if<Accepted>(&outcome)) hourCountRead = accepted->hourCount;
-    if (const auto* rejected = std::get_if<Rejected>(&outcome)) hourCountRead = rejected->hourCount;
+    if (const auto* accepted = kit::GetIf<Accepted>(&outcome)) hourCountRead = accepted->hourCount;
+    if (const auto* rejected = kit::GetIf<Rejected>(&outcome)) hourCountRead = rejected->hourCount;
     try {
       EndChecker(outcome);
     } catch (const ProgramExit& exit) {

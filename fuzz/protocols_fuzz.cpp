@@ -89,36 +89,36 @@ void PutFiles(FakeHost& host, const Files& files, const char* input = InputName,
 
 bool SameOutcome(const Outcome& a, const Outcome& b) {
   if (a.index() != b.index()) return false;
-  if (const auto* x = std::get_if<Failure>(&a)) {
-    const Failure& y = std::get<Failure>(b);
+  if (const auto* x = kit::GetIf<Failure>(&a)) {
+    const Failure& y = kit::Get<Failure>(b);
     return x->code == y.code && x->place == y.place && x->file == y.file && x->line == y.line &&
            x->hour == y.hour && x->hourCount == y.hourCount && x->token.View() == y.token.View();
   }
-  if (const auto* x = std::get_if<JuryFileFault>(&a)) {
-    const JuryFileFault& y = std::get<JuryFileFault>(b);
+  if (const auto* x = kit::GetIf<JuryFileFault>(&a)) {
+    const JuryFileFault& y = kit::Get<JuryFileFault>(b);
     return x->fault == y.fault && x->file == y.file && x->line == y.line && x->hour == y.hour &&
            x->hourCount == y.hourCount && x->token.View() == y.token.View() && x->numberLength == y.numberLength;
   }
-  if (const auto* x = std::get_if<Accepted>(&a)) return x->hourCount == std::get<Accepted>(b).hourCount;
-  const Rejected& x = std::get<Rejected>(a);
-  const Rejected& y = std::get<Rejected>(b);
+  if (const auto* x = kit::GetIf<Accepted>(&a)) return x->hourCount == kit::Get<Accepted>(b).hourCount;
+  const Rejected& x = kit::Get<Rejected>(a);
+  const Rejected& y = kit::Get<Rejected>(b);
   return x.hourCount == y.hourCount && x.check == y.check && x.hour == y.hour && x.outputLine == y.outputLine &&
          x.contestantHour.View() == y.contestantHour.View() && x.contestantLoad.View() == y.contestantLoad.View() &&
          x.juryLoad.View() == y.juryLoad.View();
 }
 
 std::string Describe(const Outcome& outcome) {
-  if (const auto* failure = std::get_if<Failure>(&outcome)) {
+  if (const auto* failure = kit::GetIf<Failure>(&outcome)) {
     return "failure " + std::to_string(failure->code) + " in file " + std::to_string(static_cast<int>(failure->file)) + " on line " + std::to_string(failure->line) +
            " at hour " + std::to_string(failure->hour) + ", token \"" + Printable(failure->token.View()) + "\"";
   }
-  if (const auto* found = std::get_if<JuryFileFault>(&outcome)) {
+  if (const auto* found = kit::GetIf<JuryFileFault>(&outcome)) {
     return "jury fault " + std::to_string(static_cast<int>(found->fault)) + " in file " +
            std::to_string(static_cast<int>(found->file)) + " on line " + std::to_string(found->line) + " at hour " +
            std::to_string(found->hour) + ", token \"" + Printable(found->token.View()) + "\"";
   }
-  if (std::holds_alternative<Accepted>(outcome)) return "accepted";
-  const Rejected& rejected = std::get<Rejected>(outcome);
+  if (kit::HoldsAlternative<Accepted>(outcome)) return "accepted";
+  const Rejected& rejected = kit::Get<Rejected>(outcome);
   return "rejection at check " + std::to_string(static_cast<int>(rejected.check)) + " at hour " +
          std::to_string(rejected.hour) + " on line " + std::to_string(rejected.outputLine);
 }
@@ -229,13 +229,13 @@ std::optional<JuryFaultFound> AnswerFault(std::string_view legacyAnswer, std::in
 // The hour at which a judgement that takes the jury's files as they are
 // stops: a rejection's or failure's hour; none for an acceptance.
 std::int32_t HourReached(const Outcome& outcome) {
-  if (const auto* rejected = std::get_if<Rejected>(&outcome)) return rejected->hour;
-  if (const auto* failure = std::get_if<Failure>(&outcome)) return failure->hour;
+  if (const auto* rejected = kit::GetIf<Rejected>(&outcome)) return rejected->hour;
+  if (const auto* failure = kit::GetIf<Failure>(&outcome)) return failure->hour;
   return INT32_MAX;
 }
 
 bool IsFault(const Outcome& outcome, const JuryFaultFound& found) {
-  const auto* fault = std::get_if<JuryFileFault>(&outcome);
+  const auto* fault = kit::GetIf<JuryFileFault>(&outcome);
   return fault != nullptr && fault->fault == found.fault && fault->file == found.file && fault->line == found.line &&
          fault->hour == found.hour && fault->token.View() == found.token && fault->numberLength == found.numberLength;
 }

@@ -6,7 +6,8 @@
 #include "random.h"
 #include "text_writer.h"
 
-namespace kit::generator {
+namespace kit {
+namespace generator {
 
 using kit::runtime::EndStatement;
 using kit::runtime::ErrorPlace;
@@ -19,14 +20,15 @@ constexpr SourceUnit HourUnit{0x0002};
 constexpr ErrorPlace EventLineWritten = HourUnit.At(0x001F);
 }  // namespace
 
-std::optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
+Optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille) {
   std::int16_t seconds[SecondsPerHour];
   for (std::int16_t i = 0; i < SecondsPerHour; ++i) seconds[i] = i;
   std::int16_t count = SecondsPerHour;
 
   // Outside 0 to 1000 the count means nothing; held to what the list can
   // give, it cannot run the list below empty.
-  const std::int32_t removals = std::clamp(RemovalPerMille * SecondsPerHour / 1000, 0, std::int32_t{SecondsPerHour});
+  const std::int32_t removals =
+      std::min(std::max(RemovalPerMille * SecondsPerHour / 1000, 0), std::int32_t{SecondsPerHour});
   for (std::int32_t k = 0; k < removals; ++k) {
     const std::uint16_t drawn = RandomBelow(static_cast<std::uint16_t>(count));
     --count;
@@ -42,7 +44,8 @@ std::optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16
     out.EndWriteLine();
     if (auto failed = EndStatement(EventLineWritten)) return failed;
   }
-  return std::nullopt;
+  return NoValue;
 }
 
-}  // namespace kit::generator
+}  // namespace generator
+}  // namespace kit

@@ -3,21 +3,23 @@
 // of RemovalPerMille thousandths of them, as event lines "<second> 1 1".
 
 #include <cstdint>
-#include <optional>
+#include "optional.h"
 
 #include "statement_end.h"
 
-namespace kit::generator {
+namespace kit {
+namespace generator {
 
 using kit::runtime::StatementFailure;
 
-inline constexpr std::int32_t SecondsPerHour = 3600;
+constexpr std::int32_t SecondsPerHour = 3600;
 
 // Writes to standard output, in ascending order, the absolute seconds
 // BaseSecond + s that the hour keeps, each line a checked statement: the
 // failure of the first line that fails, none when all were written.
 // RemovalPerMille lies within 0 to 1000 in every call the generator makes;
 // a value below that removes nothing and one above it removes every second.
-std::optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille);
+Optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille);
 
-}  // namespace kit::generator
+}  // namespace generator
+}  // namespace kit

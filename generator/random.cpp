@@ -2,7 +2,8 @@
 
 #include <random>
 
-namespace kit::generator {
+namespace kit {
+namespace generator {
 
 namespace {
 // The standard engine computes exactly this step (modulus 0 stands for 2^32).
@@ -24,4 +25,5 @@ std::uint16_t RandomBelow(std::uint16_t n) {
   return static_cast<std::uint16_t>(product >> 32);
 }
 
-}  // namespace kit::generator
+}  // namespace generator
+}  // namespace kit

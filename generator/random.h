@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace kit::generator {
+namespace kit {
+namespace generator {
 
 extern std::uint32_t RandomSeed;
 
@@ -15,4 +16,5 @@ void NextRandom();
 // 0 to n - 1 scaled from the whole state (0 for n = 0), never a remainder.
 std::uint16_t RandomBelow(std::uint16_t n);
 
-}  // namespace kit::generator
+}  // namespace generator
+}  // namespace kit

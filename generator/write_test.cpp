@@ -5,7 +5,8 @@
 #include "generate_hour.h"
 #include "text_writer.h"
 
-namespace kit::generator {
+namespace kit {
+namespace generator {
 
 using kit::runtime::EndStatement;
 using kit::runtime::ErrorPlace;
@@ -22,7 +23,7 @@ constexpr std::int32_t LastHour = 998;
 constexpr std::int32_t RemovalBase = 1000;
 }  // namespace
 
-std::optional<StatementFailure> WriteGeneratedTest() {
+Optional<StatementFailure> WriteGeneratedTest() {
   // The checker keeps the third number, 999, as its hour count.
   StandardOutput().WriteString("1 0 999");
   StandardOutput().EndWriteLine();
@@ -38,4 +39,5 @@ std::optional<StatementFailure> WriteGeneratedTest() {
   return EndStatement(TestWrittenOut);
 }
 
-}  // namespace kit::generator
+}  // namespace generator
+}  // namespace kit

@@ -3,16 +3,18 @@
 // written to standard output, each line a checked statement, and then the
 // write-out of what standard output still holds, checked as well.
 
-#include <optional>
+#include "optional.h"
 
 #include "statement_end.h"
 
-namespace kit::generator {
+namespace kit {
+namespace generator {
 
 using kit::runtime::StatementFailure;
 
 // The failure of the first statement that fails; none when the whole test
 // was written.
-std::optional<StatementFailure> WriteGeneratedTest();
+Optional<StatementFailure> WriteGeneratedTest();
 
-}  // namespace kit::generator
+}  // namespace generator
+}  // namespace kit

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
+#include "variant.h"
 
 #include "describe.h"
 #include "host_codes.h"
@@ -10,7 +10,8 @@
 #include "judge_files.h"
 #include "protocol_io.h"
 
-namespace kit::input_validator {
+namespace kit {
+namespace input_validator {
 
 using kit::host::CodeInvalidNumber;
 using kit::host::StandardErrorHandle;
@@ -28,8 +29,8 @@ using kit::protocols::WriteAll;
 
 namespace {
 
-constexpr std::string_view ProgramName = "input-validator";
-constexpr std::string_view ProgramUsage =
+constexpr TextView ProgramName = "input-validator";
+constexpr TextView ProgramUsage =
     "usage: input-validator [flags...] < input\n"
     "Checks the test's input file on standard input as the checker-* programs read it:\n"
     "three integers, the third the hour count, not negative; an LF alone ends a line too,\n"
@@ -38,33 +39,34 @@ constexpr std::string_view ProgramUsage =
     "The reason goes to standard error as one line.\n";
 
 // The words that start the line on standard error.
-constexpr std::string_view ValidWord = "valid input: ";
-constexpr std::string_view InvalidWord = "invalid input: ";
-constexpr std::string_view FailureWord = "input validator failure: ";
+constexpr TextView ValidWord = "valid input: ";
+constexpr TextView InvalidWord = "invalid input: ";
+constexpr TextView FailureWord = "input validator failure: ";
 
 // The input file as the messages name it.
-constexpr FileNames InputShown{.input = "standard input", .answer = {}, .output = {}};
+// Only the input has a name: the file that it comes from.
+constexpr FileNames InputShown{"standard input", {}, {}};
 
 // A fault of the bytes themselves, which no other run of the validator on
 // them can mend: the jury's checks of the input file, and a token that is no
 // number. Any other failure is one of reading them.
 bool FaultOfTheInput(const HourCountResult& read) {
-  const auto* failure = std::get_if<Failure>(&read);
-  return std::holds_alternative<JuryFileFault>(read) || (failure != nullptr && failure->code == CodeInvalidNumber);
+  const auto* failure = GetIf<Failure>(&read);
+  return HoldsAlternative<JuryFileFault>(read) || (failure != nullptr && failure->code == CodeInvalidNumber);
 }
 
 // The outcome that ends the judgement at the input file.
 Outcome OutcomeOf(const HourCountResult& read) {
-  if (const auto* fault = std::get_if<JuryFileFault>(&read)) return *fault;
-  return std::get<Failure>(read);
+  if (const auto* fault = GetIf<JuryFileFault>(&read)) return *fault;
+  return Get<Failure>(read);
 }
 
 }  // namespace
 
-int ValidateInput(std::span<const std::string_view> arguments) {
+int ValidateInput(Span<const TextView> arguments) {
   if (AnsweredHelpOrVersion(arguments, ProgramName, ProgramUsage)) return 0;
   const HourCountResult read = ReadInputFile({});
-  if (!std::holds_alternative<std::int32_t>(read)) {
+  if (!HoldsAlternative<std::int32_t>(read)) {
     const bool invalid = FaultOfTheInput(read);
     const Message message = DescribeForJudge(OutcomeOf(read), InputShown);
     (void)WriteAll(StandardErrorHandle,
@@ -72,13 +74,14 @@ int ValidateInput(std::span<const std::string_view> arguments) {
     return invalid ? InvalidInput : ValidatorFailure;
   }
   (void)WriteAll(StandardErrorHandle,
-                 std::string(ValidWord) + "the hour count is " + std::to_string(std::get<std::int32_t>(read)) + "\n");
+                 ToString(ValidWord) + "the hour count is " + std::to_string(Get<std::int32_t>(read)) + "\n");
   return ValidInput;
 }
 
 int ValidationRanOutOfMemory() {
-  (void)WriteAll(StandardErrorHandle, std::string(FailureWord) + "out of memory\n");
+  (void)WriteAll(StandardErrorHandle, ToString(FailureWord) + "out of memory\n");
   return ValidatorFailure;
 }
 
-}  // namespace kit::input_validator
+}  // namespace input_validator
+}  // namespace kit

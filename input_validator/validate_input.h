@@ -8,21 +8,23 @@
 // answers a lone --help and --version, ignores every other argument (the
 // flags a problem passes its input validators), and never ends the process.
 
-#include <span>
-#include <string_view>
+#include "span.h"
+#include "text_view.h"
 
-namespace kit::input_validator {
+namespace kit {
+namespace input_validator {
 
-inline constexpr int ValidInput = 42;
-inline constexpr int InvalidInput = 43;
+constexpr int ValidInput = 42;
+constexpr int InvalidInput = 43;
 // No verdict: standard input could not be read, or memory ran out.
-inline constexpr int ValidatorFailure = 1;
+constexpr int ValidatorFailure = 1;
 
 // `arguments` are those after the program's name. Gives the exit status.
-int ValidateInput(std::span<const std::string_view> arguments);
+int ValidateInput(Span<const TextView> arguments);
 
 // For a validator that ran out of memory: a short line on standard error,
 // which takes none, and ValidatorFailure.
 int ValidationRanOutOfMemory();
 
-}  // namespace kit::input_validator
+}  // namespace input_validator
+}  // namespace kit

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace kit::judgement {
+namespace kit {
+namespace judgement {
 
 class HourRange {
  public:
@@ -35,4 +36,5 @@ class HourRange {
   std::int64_t end_;
 };
 
-}  // namespace kit::judgement
+}  // namespace judgement
+}  // namespace kit

@@ -4,7 +4,8 @@
 
 #include "byte_words.h"
 
-namespace kit::judgement {
+namespace kit {
+namespace judgement {
 
 using kit::text::LoadLowFirst;
 using kit::text::StoreLowFirst;
@@ -12,7 +13,7 @@ using kit::text::WordBytes;
 
 void HourText::Restart(std::int64_t hour) {
   hour_ = hour;
-  const std::string_view text = View();
+  const TextView text = View();
   if (text.size() > WordBytes) {
     expected_ = ExpectedToken{};
     stepsBeforeCarry_ = 0;
@@ -44,9 +45,10 @@ void HourText::Carry() {
   stepsBeforeCarry_ = 9;
 }
 
-std::string_view HourText::View() {
+TextView HourText::View() {
   const char* const end = std::to_chars(text_, text_ + 16, hour_).ptr;
   return {text_, static_cast<std::size_t>(end - text_)};
 }
 
-}  // namespace kit::judgement
+}  // namespace judgement
+}  // namespace kit

@@ -8,11 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include "text_view.h"
 
 #include "expected_token.h"
 
-namespace kit::judgement {
+namespace kit {
+namespace judgement {
 
 using kit::text::ExpectedToken;
 
@@ -26,7 +27,7 @@ class HourText {
   // again whatever it holds from memory.
   void Next() {
     ++hour_;
-    if (stepsBeforeCarry_ != 0) [[likely]] {
+    if (stepsBeforeCarry_ != 0) {
       --stepsBeforeCarry_;
       expected_.word += lastDigitUnit_;
       return;
@@ -38,7 +39,7 @@ class HourText {
   // digits is expected by no token, and its numbers are taken as any other.
   const ExpectedToken& Expected() const { return expected_; }
   // The text itself, for a message: made when it is asked for.
-  std::string_view View();
+  TextView View();
 
  private:
   void Restart(std::int64_t hour);
@@ -55,4 +56,5 @@ class HourText {
   char text_[24] = {};
 };
 
-}  // namespace kit::judgement
+}  // namespace judgement
+}  // namespace kit

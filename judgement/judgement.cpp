@@ -4,7 +4,7 @@
 
 #include "judgement.h"
 
-#include <optional>
+#include "optional.h"
 
 #include "deferred_real.h"
 #include "host_codes.h"
@@ -13,7 +13,8 @@
 #include "io_error.h"
 #include "load_comparison.h"
 
-namespace kit::judgement {
+namespace kit {
+namespace judgement {
 
 using kit::host::CodeInvalidNumber;
 using kit::runtime::EndStatement;
@@ -64,7 +65,7 @@ Failure FailedRead(StatementFailure statement, FailedFile file, JudgedHours at, 
 // A fault of the jury's file `file` at `line`, with the text of the value
 // at fault.
 JuryFileFault FaultOf(JuryFault fault, FailedFile file, JudgedHours at, std::int64_t line,
-                      std::string_view token = {}) {
+                      TextView token = {}) {
   JuryFileFault found;
   static_cast<JudgedHours&>(found) = at;
   found.fault = fault;
@@ -78,8 +79,8 @@ JuryFileFault FaultOf(JuryFault fault, FailedFile file, JudgedHours at, std::int
 // fills the reader's `limit` and its token goes on behind it, the fault of
 // a number too long, with the whole number's length. The judgement ends
 // there, so the rest is read only to be counted.
-std::optional<JuryFileFault> NumberTooLong(TextReader& reader, std::size_t limit, FailedFile file, JudgedHours at) {
-  if (IoErrorCode != 0 || reader.LastToken().size() != limit || !reader.TokenContinues()) return std::nullopt;
+Optional<JuryFileFault> NumberTooLong(TextReader& reader, std::size_t limit, FailedFile file, JudgedHours at) {
+  if (IoErrorCode != 0 || reader.LastToken().size() != limit || !reader.TokenContinues()) return NoValue;
   JuryFileFault found = FaultOf(JuryFault::NumberTooLong, file, at, reader.LineNumber(), reader.LastToken());
   found.numberLength = static_cast<std::int64_t>(limit + reader.SkipTokenRest());
   return found;
@@ -119,7 +120,7 @@ HourCountResult ReadHourCount(TextReader& input, JuryFiles juryFiles) {
   return hourCount;
 }
 
-Judgement::Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
+Judgement::Judgement(TextView inputName, TextView answerName, TextView outputName,
                      const ReaderOptions& reading, ExtraText extraText, JuryFiles juryFiles)
     : input_(inputName, reading),
       answer_(answerName, reading),
@@ -137,15 +138,15 @@ Judgement::~Judgement() {
 
 Outcome Judgement::Run() {
   const HourCountResult read = ReadHourCount(input_, juryFiles_);
-  if (const auto* failure = std::get_if<Failure>(&read)) return *failure;
-  if (const auto* fault = std::get_if<JuryFileFault>(&read)) return *fault;
-  return CheckHours(std::get<std::int32_t>(read));
+  if (const auto* failure = GetIf<Failure>(&read)) return *failure;
+  if (const auto* fault = GetIf<JuryFileFault>(&read)) return *fault;
+  return CheckHours(Get<std::int32_t>(read));
 }
 
 Outcome Judgement::CheckHours(const std::int32_t hourCount) {
   // Where the judgement stands, for whatever ends it to carry: made where
   // it ends, so that the loop keeps no more than its hour.
-  const JudgedHours beforeTheHours{.hour = 0, .hourCount = hourCount};
+  const JudgedHours beforeTheHours{0, hourCount};
   answer_.Open();
   if (auto failed = EndStatement(AnswerOpened)) return FailureOf(*failed, FailedFile::Answer, beforeTheHours);
   output_.Open();
@@ -186,18 +187,18 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     // A copy of the hour's token, which no store of the readers can touch,
     // stays in registers.
     const ExpectedToken expected = hourText.Expected();
-    const std::optional<DecimalLanes> juryDigits = answer_.ReadCommonLine(expected);
-    std::optional<DecimalLanes> contestantDigits;
-    if (juryDigits) [[likely]] {
+    const Optional<DecimalLanes> juryDigits = answer_.ReadCommonLine(expected);
+    Optional<DecimalLanes> contestantDigits;
+    if (juryDigits) {
       contestantDigits = output_.ReadCommonLine(expected);
-      if (contestantDigits && LanesSurelyWithinTolerance(*juryDigits, *contestantDigits)) [[likely]] {
+      if (contestantDigits && LanesSurelyWithinTolerance(*juryDigits, *contestantDigits)) {
         hourText.Next();
         continue;
       }
     }
 
     // Every other hour, statement by statement.
-    const JudgedHours at{.hour = hour, .hourCount = hourCount};
+    const JudgedHours at{hour, hourCount};
     DeferredReal juryLoad;
     if (juryDigits) {
       juryLoad = DeferredReal::OfDigits(DigitsOfLanes(*juryDigits));
@@ -290,7 +291,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     }
     hourText.Next();
   }
-  const JudgedHours at{.hour = hourCount > 0 ? hourCount : 0, .hourCount = hourCount};
+  const JudgedHours at{hourCount > 0 ? hourCount : 0, hourCount};
 
   const bool onlyBlanksRemain = output_.SeekEndOfFile();
   if (auto failed = EndStatement(OutputEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
@@ -311,10 +312,11 @@ TokenBytes Judgement::ExtraTextOfOutput() {
   TokenBytes text;
   if (extraText_ != ExtraText::Kept) return text;
   const PendingCodeGuard guard;
-  const std::string_view skimmed = output_.SkimToken();
+  const TextView skimmed = output_.SkimToken();
   // A read that fails here only shortens the message.
   if (guard.Arisen() == 0) text.Assign(skimmed);
   return text;
 }
 
-}  // namespace kit::judgement
+}  // namespace judgement
+}  // namespace kit

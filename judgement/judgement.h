@@ -14,14 +14,15 @@
 // outcome meanwhile does so with exactly those files open.
 
 #include <cstdint>
-#include <string_view>
-#include <variant>
+#include "text_view.h"
+#include "variant.h"
 
 #include "outcome.h"
 #include "statement_end.h"
 #include "text_reader.h"
 
-namespace kit::judgement {
+namespace kit {
+namespace judgement {
 
 using kit::text::ReaderOptions;
 using kit::text::TextReader;
@@ -51,14 +52,14 @@ enum class JuryFiles : std::uint8_t { Unchecked, Checked };
 // an input that ends before the count, and a negative count, are faults of
 // the input file. After a failure or a fault the reader may still be open,
 // for its owner to close.
-using HourCountResult = std::variant<std::int32_t, Failure, JuryFileFault>;
+using HourCountResult = Variant<std::int32_t, Failure, JuryFileFault>;
 HourCountResult ReadHourCount(TextReader& input, JuryFiles juryFiles);
 
 class Judgement {
  public:
   // Binds the three files; touches none of them. The empty name stands for
   // standard input.
-  Judgement(std::string_view inputName, std::string_view answerName, std::string_view outputName,
+  Judgement(TextView inputName, TextView answerName, TextView outputName,
             const ReaderOptions& reading, ExtraText extraText = ExtraText::Unread,
             JuryFiles juryFiles = JuryFiles::Unchecked);
   // Closes whatever is still open; the pending error code is as it found it.
@@ -85,4 +86,5 @@ class Judgement {
   JuryFiles juryFiles_;
 };
 
-}  // namespace kit::judgement
+}  // namespace judgement
+}  // namespace kit

@@ -5,7 +5,8 @@
 #include "extended_compare.h"
 #include "extended_sign.h"
 
-namespace kit::judgement {
+namespace kit {
+namespace judgement {
 
 using kit::extended::AbsoluteValue;
 using kit::extended::ExtendedFromBits;
@@ -26,4 +27,5 @@ LoadComparison CompareLoadValues(Extended jury, Extended contestant) {
   return comparison;
 }
 
-}  // namespace kit::judgement
+}  // namespace judgement
+}  // namespace kit

@@ -10,7 +10,8 @@
 #include "powers_of_ten.h"
 #include "short_decimal.h"
 
-namespace kit::judgement {
+namespace kit {
+namespace judgement {
 
 using kit::extended::Extended;
 using kit::text::DecimalDigits;
@@ -44,13 +45,14 @@ namespace load_comparison_detail {
 
 // Every integer of a short decimal's digits lies below 2^27 (> 10^8): the
 // bound below holds for all of them, and the tests take one instruction.
-inline constexpr unsigned DigitsBits = 27;
-static_assert(ShortDigitsLimit <= std::uint64_t{1} << DigitsBits);
-static_assert(std::size(SmallPowersOfTen) == MostShortFractionDigits + 1);
+constexpr unsigned DigitsBits = 27;
+static_assert(ShortDigitsLimit <= std::uint64_t{1} << DigitsBits, "a short decimal's digits fit DigitsBits");
+static_assert(sizeof SmallPowersOfTen / sizeof SmallPowersOfTen[0] == MostShortFractionDigits + 1,
+              "a power of ten for every count of places");
 
 // 0.001 in units of the last of F places, rounded down: 0 below three,
 // where two loads are that close only when they are equal.
-inline constexpr std::uint64_t ThousandthInUnitsOfPlace[MostShortFractionDigits + 1] = {0, 0, 0, 1, 10, 100, 1000, 10000};
+constexpr std::uint64_t ThousandthInUnitsOfPlace[MostShortFractionDigits + 1] = {0, 0, 0, 1, 10, 100, 1000, 10000};
 
 constexpr std::uint64_t Apart(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : b - a; }
 inline bool WithinAThousandth(std::uint64_t distance, std::uint32_t fractionDigits) {
@@ -77,7 +79,7 @@ inline bool DigitsSurelyWithinTolerance(const DecimalDigits& jury, const Decimal
   }
   // Most loads of a line have as many places as each other: their digits
   // then compare as they stand.
-  if (jury.fractionDigits == contestant.fractionDigits) [[likely]] {
+  if (jury.fractionDigits == contestant.fractionDigits) {
     return WithinAThousandth(Apart(jury.integer, contestant.integer), jury.fractionDigits);
   }
   // Both in units of the last of seven places, exactly: below 2^27 * 10^7.
@@ -95,7 +97,7 @@ inline bool DigitsSurelyWithinTolerance(const DecimalDigits& jury, const Decimal
 // leaves the difference plus the value of eight tens.
 inline bool LanesSurelyWithinTolerance(DecimalLanes jury, DecimalLanes contestant) {
   using namespace load_comparison_detail;
-  if (jury.fractionDigits == contestant.fractionDigits) [[likely]] {
+  if (jury.fractionDigits == contestant.fractionDigits) {
     constexpr std::uint64_t Tens = EveryByte * 10;
     constexpr std::uint64_t TensValue = EightDigitsValue(Tens);
     const std::uint64_t shiftedDifference = EightDigitsValue(jury.lanes + Tens - contestant.lanes);
@@ -110,11 +112,12 @@ inline bool LanesSurelyWithinTolerance(DecimalLanes jury, DecimalLanes contestan
 inline LoadComparison CompareLoads(const DeferredReal& jury, const DeferredReal& contestant) {
   const DecimalDigits* juryDigits = jury.ShortDigits();
   const DecimalDigits* contestantDigits = contestant.ShortDigits();
-  if (juryDigits != nullptr && contestantDigits != nullptr && DigitsSurelyWithinTolerance(*juryDigits, *contestantDigits))
-      [[likely]] {
+  if (juryDigits != nullptr && contestantDigits != nullptr &&
+      DigitsSurelyWithinTolerance(*juryDigits, *contestantDigits)) {
     return {0, true, {}};
   }
   return CompareLoadValues(jury.Value(), contestant.Value());
 }
 
-}  // namespace kit::judgement
+}  // namespace judgement
+}  // namespace kit

@@ -8,13 +8,14 @@
 // reader, since a rejection carries the texts of its values as they were read.
 
 #include <cstdint>
-#include <variant>
+#include "variant.h"
 
 #include "extended.h"
 #include "statement_end.h"
 #include "token_bytes.h"
 
-namespace kit::judgement {
+namespace kit {
+namespace judgement {
 
 using kit::extended::Extended;
 using kit::runtime::StatementFailure;
@@ -107,6 +108,7 @@ struct JuryFileFault : JudgedHours {
   std::int64_t numberLength = 0;
 };
 
-using Outcome = std::variant<Accepted, Rejected, Failure, JuryFileFault>;
+using Outcome = Variant<Accepted, Rejected, Failure, JuryFileFault>;
 
-}  // namespace kit::judgement
+}  // namespace judgement
+}  // namespace kit

@@ -1,6 +1,6 @@
 #include "describe.h"
 
-#include <optional>
+#include "optional.h"
 #include <utility>
 
 #include "decimal_text.h"
@@ -9,7 +9,8 @@
 #include "ruling.h"
 #include "utf8_character.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::host::CodeAccessDenied;
 using kit::host::CodeDeviceFailure;
@@ -101,7 +102,7 @@ Message RejectionMessage(const Rejected& verdict, Reader reader) {
   return {{}, "rejected"};
 }
 
-std::string_view Reason(std::uint16_t code) {
+TextView Reason(std::uint16_t code) {
   switch (code) {
     case CodeNoSuchFile: return "no such file";
     case CodeNoSuchDirectory: return "a directory on the path does not exist";
@@ -116,8 +117,8 @@ std::string_view Reason(std::uint16_t code) {
 
 // The name of the file `failure` came from, and its role.
 struct FailedFileName {
-  std::string_view role;
-  std::string_view name;
+  TextView role;
+  TextView name;
 };
 
 FailedFileName NameOf(FailedFile file, const FileNames& names) {
@@ -132,16 +133,16 @@ FailedFileName NameOf(FailedFile file, const FileNames& names) {
 
 // `before`, the quoted `name`, `after`. A file name may be as long as the
 // command line allows: it is copied once, into a message of its final size.
-std::string AroundName(std::string_view before, std::string_view name, std::string_view after) {
+std::string AroundName(TextView before, TextView name, TextView after) {
   std::string message;
   message.reserve(before.size() + QuotedLength(name) + after.size());
-  message += before;
+  Append(message, before);
   AppendQuoted(message, name);
-  message += after;
+  Append(message, after);
   return message;
 }
 
-Message OutputFaultMessage(OutputFault fault, const Failure& failure, std::string_view name, Reader reader) {
+Message OutputFaultMessage(OutputFault fault, const Failure& failure, TextView name, Reader reader) {
   switch (fault) {
     case OutputFault::NoNumber:
       return {OnLine(failure.hour, failure.line), Quoted(failure.token.View()) + " is no valid number"};
@@ -185,27 +186,27 @@ Message JuryFaultMessage(const JuryFileFault& found, const FileNames& names, Rea
   if (reader == Reader::Team) return {{}, "the jury's files cannot be judged"};
   const FailedFileName file = NameOf(found.file, names);
   const std::string where = FileAndLine(found.line, found.hour, found.fault == JuryFault::NumberTooLong);
-  return {{}, AroundName("the " + std::string(file.role) + " file ", file.name, where + ": " + JuryFaultReason(found))};
+  return {{}, AroundName("the " + ToString(file.role) + " file ", file.name, where + ": " + JuryFaultReason(found))};
 }
 
 Message FailureMessage(const Failure& failure, const FileNames& names, Reader reader) {
   const FailedFileName file = NameOf(failure.file, names);
-  if (const std::optional<OutputFault> fault = OutputFaultOf(failure)) {
+  if (const Optional<OutputFault> fault = OutputFaultOf(failure)) {
     return OutputFaultMessage(*fault, failure, file.name, reader);
   }
   if (reader == Reader::Team) return {{}, "the jury's files cannot be judged"};
   const bool noNumber = failure.code == CodeInvalidNumber;
   const std::string where = FileAndLine(failure.line, failure.hour, noNumber);
   const std::string reason = noNumber ? Quoted(failure.token.View()) + " is no valid number"
-                                      : std::string(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
-  return {{}, AroundName("the " + std::string(file.role) + " file ", file.name, where + ": " + reason)};
+                                      : ToString(Reason(failure.code)) + " (code " + Number(failure.code) + ")";
+  return {{}, AroundName("the " + ToString(file.role) + " file ", file.name, where + ": " + reason)};
 }
 
 Message MessageFor(const Outcome& outcome, const FileNames& names, Reader reader) {
-  if (const auto* failure = std::get_if<Failure>(&outcome)) return FailureMessage(*failure, names, reader);
-  if (const auto* fault = std::get_if<JuryFileFault>(&outcome)) return JuryFaultMessage(*fault, names, reader);
-  if (const auto* accepted = std::get_if<Accepted>(&outcome)) return AcceptedMessage(*accepted, reader);
-  return RejectionMessage(std::get<Rejected>(outcome), reader);
+  if (const auto* failure = GetIf<Failure>(&outcome)) return FailureMessage(*failure, names, reader);
+  if (const auto* fault = GetIf<JuryFileFault>(&outcome)) return JuryFaultMessage(*fault, names, reader);
+  if (const auto* accepted = GetIf<Accepted>(&outcome)) return AcceptedMessage(*accepted, reader);
+  return RejectionMessage(Get<Rejected>(outcome), reader);
 }
 
 }  // namespace
@@ -226,7 +227,7 @@ bool Hidden(char32_t code) {
 // The bytes at the start of `bytes` that show as they are: a character that
 // is neither hidden nor the quoting backtick. 0 when the first byte is shown
 // in hex: such a byte, or a byte that starts no UTF-8 character.
-std::size_t ShownLength(std::string_view bytes) {
+std::size_t ShownLength(TextView bytes) {
   const Utf8Character character = FirstCharacter(bytes);
   if (character.length == 0 || character.code == '`' || Hidden(character.code)) return 0;
   return character.length;
@@ -235,7 +236,7 @@ std::size_t ShownLength(std::string_view bytes) {
 // Calls `plain` with each run shown as it is and `hex` with each byte shown
 // in hex, in order.
 template <typename Plain, typename Hex>
-void ForEachPiece(std::string_view bytes, Plain plain, Hex hex) {
+void ForEachPiece(TextView bytes, Plain plain, Hex hex) {
   while (!bytes.empty()) {
     const std::size_t length = ShownLength(bytes);
     if (length == 0) {
@@ -250,18 +251,18 @@ void ForEachPiece(std::string_view bytes, Plain plain, Hex hex) {
 
 }  // namespace
 
-std::size_t QuotedLength(std::string_view bytes) {
+std::size_t QuotedLength(TextView bytes) {
   std::size_t length = 2;
   ForEachPiece(
-      bytes, [&length](std::string_view piece) { length += piece.size(); }, [&length](unsigned char) { length += 4; });
+      bytes, [&length](TextView piece) { length += piece.size(); }, [&length](unsigned char) { length += 4; });
   return length;
 }
 
-void AppendQuoted(std::string& text, std::string_view bytes) {
+void AppendQuoted(std::string& text, TextView bytes) {
   text.reserve(text.size() + QuotedLength(bytes));
   text += '`';
   ForEachPiece(
-      bytes, [&text](std::string_view piece) { text += piece; },
+      bytes, [&text](TextView piece) { Append(text, piece); },
       [&text](unsigned char value) {
         text += "\\x";
         text += HexDigits[value >> 4];
@@ -270,17 +271,17 @@ void AppendQuoted(std::string& text, std::string_view bytes) {
   text += '`';
 }
 
-std::string Quoted(std::string_view bytes) {
+std::string Quoted(TextView bytes) {
   std::string text;
   AppendQuoted(text, bytes);
   return text;
 }
 
-std::string IgnoredFlagsNote(std::span<const std::string_view> words) {
+std::string IgnoredFlagsNote(Span<const TextView> words) {
   std::string flags;
-  for (const std::string_view word : words) {
+  for (const TextView word : words) {
     if (!flags.empty()) flags += ' ';
-    flags += word;
+    Append(flags, word);
   }
   return "the validator flags " + Quoted(flags) + " are ignored: the task's own rule applies, each load within " +
          Tolerance() + " of the jury's";
@@ -294,4 +295,5 @@ Message DescribeForTeam(const Outcome& outcome) {
   return MessageFor(outcome, {}, Reader::Team);
 }
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

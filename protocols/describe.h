@@ -9,22 +9,23 @@
 // single line.
 
 #include <cstddef>
-#include <span>
+#include "span.h"
 #include <string>
-#include <string_view>
+#include "text_view.h"
 
 #include "extended.h"
 #include "outcome.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::judgement::Outcome;
 
 // The three files as a message names them.
 struct FileNames {
-  std::string_view input;
-  std::string_view answer;
-  std::string_view output;
+  TextView input;
+  TextView answer;
+  TextView output;
 };
 
 // A message in its parts: where in the output it happened (the hour and
@@ -39,7 +40,7 @@ struct Message {
 
 // What follows the place before the text: ": ", or nothing where the
 // message has no place.
-inline std::string_view PlaceEnd(const Message& message) { return message.place.empty() ? "" : ": "; }
+inline TextView PlaceEnd(const Message& message) { return message.place.empty() ? "" : ": "; }
 
 // The judge's message: the place (the hour and the line), then the
 // contestant's text and the jury's, and the difference against the
@@ -54,14 +55,15 @@ Message DescribeForTeam(const Outcome& outcome);
 // The line that tells the judge that the words given, among them the flags of
 // the system's default checker, are ignored, since the task has its own
 // rule; no line end.
-std::string IgnoredFlagsNote(std::span<const std::string_view> words);
+std::string IgnoredFlagsNote(Span<const TextView> words);
 
 // `bytes` between backticks, each byte of a control character or of no UTF-8
 // character, and of the backtick itself, as \xHH; everything else as it is.
-std::string Quoted(std::string_view bytes);
+std::string Quoted(TextView bytes);
 // The same appended to `text`, which grows once, to its final size.
-void AppendQuoted(std::string& text, std::string_view bytes);
+void AppendQuoted(std::string& text, TextView bytes);
 // The size of Quoted(bytes).
-std::size_t QuotedLength(std::string_view bytes);
+std::size_t QuotedLength(TextView bytes);
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

@@ -8,14 +8,15 @@
 #include "kit_version.h"
 #include "protocol_io.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::host::CurrentHost;
 using kit::host::StandardOutputHandle;
 using kit::runtime::KitVersion;
 
-std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* arguments) {
-  std::vector<std::string_view> words;
+std::vector<TextView> ArgumentsOf(int argumentCount, const char* const* arguments) {
+  std::vector<TextView> words;
   if (const std::vector<std::string>* split = CurrentHost().ProcessArguments()) {
     words.assign(split->begin(), split->end());
     return words;
@@ -26,16 +27,16 @@ std::vector<std::string_view> ArgumentsOf(int argumentCount, const char* const* 
 
 std::string UsageOf(const Protocol& protocol) {
   static constexpr struct {
-    std::string_view mark;
+    TextView mark;
     Ruling ruling;
   } Marks[] = {{"{accepted}", Ruling::Accepted},
                {"{wrong answer}", Ruling::WrongAnswer},
                {"{presentation error}", Ruling::PresentationError},
                {"{judge failure}", Ruling::JudgeFailure}};
   std::string usage;
-  std::string_view rest = protocol.usage;
-  for (std::size_t open = rest.find('{'); open != std::string_view::npos; open = rest.find('{')) {
-    usage += rest.substr(0, open);
+  TextView rest = protocol.usage;
+  for (std::size_t open = rest.find('{'); open != TextView::npos; open = rest.find('{')) {
+    Append(usage, rest.substr(0, open));
     rest.remove_prefix(open);
     const auto* mark = std::find_if(std::begin(Marks), std::end(Marks),
                                     [rest](const auto& candidate) { return rest.starts_with(candidate.mark); });
@@ -47,19 +48,19 @@ std::string UsageOf(const Protocol& protocol) {
     usage += std::to_string(protocol.statuses.Of(mark->ruling));
     rest.remove_prefix(mark->mark.size());
   }
-  usage += rest;
+  Append(usage, rest);
   return usage;
 }
 
-bool AnsweredHelpOrVersion(std::span<const std::string_view> arguments, std::string_view name,
-                           std::string_view usage) {
+bool AnsweredHelpOrVersion(Span<const TextView> arguments, TextView name,
+                           TextView usage) {
   if (arguments.size() != 1) return false;
   if (arguments[0] == "--help") {
     (void)WriteAll(StandardOutputHandle, usage);
     return true;
   }
   if (arguments[0] == "--version") {
-    (void)WriteAll(StandardOutputHandle, std::string(name) + " " + std::string(KitVersion) + "\n");
+    (void)WriteAll(StandardOutputHandle, ToString(name) + " " + ToString(KitVersion) + "\n");
     return true;
   }
   return false;
@@ -67,19 +68,20 @@ bool AnsweredHelpOrVersion(std::span<const std::string_view> arguments, std::str
 
 namespace {
 
-bool Among(std::string_view word, std::span<const std::string_view> words) {
+bool Among(TextView word, Span<const TextView> words) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 // A score that every system's integer holds: one to nine decimal digits.
-bool IsScore(std::string_view word) {
-  return !word.empty() && word.size() <= 9 && word.find_first_not_of("0123456789") == std::string_view::npos;
+bool IsScore(TextView word) {
+  return !word.empty() && word.size() <= 9 &&
+         std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
-std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::span<const std::string_view> given) {
-  std::vector<std::string_view> arguments;
+Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const TextView> given) {
+  std::vector<TextView> arguments;
   arguments.reserve(given.size());
   for (std::size_t i = 0; i < given.size(); ++i) {
     if (!Among(given[i], rule.droppedOptions)) {
@@ -101,7 +103,7 @@ std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::s
   if (!fixed.output.empty()) invocation.files.output = invocation.shown.output = fixed.output;
   const std::size_t inSlots = std::min(arguments.size(), rule.slots.size());
   for (std::size_t i = 0; i < inSlots; ++i) {
-    const std::string_view word = arguments[i];
+    const TextView word = arguments[i];
     const Slot slot = rule.slots[i];
     if (slot == Slot::Ignored) continue;
     if (slot == Slot::XmlSwitch) {
@@ -128,11 +130,12 @@ std::variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, std::s
       case Slot::Ignored: break;
     }
   }
-  const std::span<const std::string_view> rest = std::span(arguments).subspan(inSlots);
-  if (std::any_of(rest.begin(), rest.end(), [&rule](std::string_view word) { return Among(word, rule.foreignFlags); })) {
+  const Span<const TextView> rest = Span<const TextView>(arguments).subspan(inSlots);
+  if (std::any_of(rest.begin(), rest.end(), [&rule](TextView word) { return Among(word, rule.foreignFlags); })) {
     invocation.foreignFlags.assign(rest.begin(), rest.end());
   }
   return invocation;
 }
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

@@ -4,7 +4,8 @@
 
 #include "io_error.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::runtime::PendingCodeGuard;
 using kit::text::TextReader;
@@ -28,7 +29,7 @@ JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const Ver
   return {ruling, words.Of(ruling), DescribeForJudge(outcome, shown), DescribeForTeam(outcome)};
 }
 
-HourCountResult ReadInputFile(std::string_view name) {
+HourCountResult ReadInputFile(TextView name) {
   TextReader input(name, ProtocolReading);
   HourCountResult read = ReadHourCount(input, JuryChecks);
   if (input.IsOpen()) {
@@ -39,4 +40,5 @@ HourCountResult ReadInputFile(std::string_view name) {
   return read;
 }
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

@@ -6,15 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <variant>
+#include "text_view.h"
+#include "variant.h"
 
 #include "describe.h"
 #include "judgement.h"
 #include "reader_options.h"
 #include "ruling.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::text::ByteOrderMark;
 using kit::text::LineEndRule;
@@ -25,15 +26,15 @@ using kit::judgement::HourCountResult;
 // too, as on systems whose lines end in LF; blocks of 64 KiB, since no old
 // rule holds them to 128 bytes; and one byte-order mark at the start of a
 // file is skipped, as the test systems' own checker libraries skip it.
-inline constexpr ReaderOptions ProtocolReading{.lineEnds = LineEndRule::CarriageReturnOrLineFeed,
-                                               .blockSize = 64 * 1024,
-                                               .byteOrderMark = ByteOrderMark::SkippedAtStart};
+// In the fields' order: the line ends, the block size, the mark.
+constexpr ReaderOptions ProtocolReading = {LineEndRule::CarriageReturnOrLineFeed, 64 * 1024,
+                                           ByteOrderMark::SkippedAtStart};
 
 // A judgement's ruling and its messages, each part on its own: every
 // channel joins those it delivers as it writes them.
 struct JudgedFiles {
   Ruling ruling;
-  std::string_view word;  // the protocol's word for the ruling, which starts each message it writes
+  TextView word;  // the protocol's word for the ruling, which starts each message it writes
   Message judgeMessage;   // without the word or a line end
   Message teamMessage;    // likewise
 };
@@ -46,6 +47,7 @@ JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const Ver
 // other two (an empty name reads standard input): its hour count, or the
 // failure or fault that would end the judgement there. The file is closed
 // again before it returns.
-HourCountResult ReadInputFile(std::string_view name);
+HourCountResult ReadInputFile(TextView name);
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

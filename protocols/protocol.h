@@ -4,14 +4,21 @@
 // of each ruling, and where each text goes. One program runs one row (see
 // protocols.h for the rows), so that a protocol differs from another only in
 // what its row says.
+//
+// A row names every field it sets, by a setter of the field's own that
+// gives the record back changed, so that a row reads alone:
+//   Delivery().On(When::Always).Writes(Text::JudgeMessage).To(Channel::StandardError)
+// A field a row does not set keeps the value written beside it here.
 
 #include <cstddef>
-#include <span>
-#include <string_view>
+#include "span.h"
+#include "text_view.h"
 
 #include "ruling.h"
+#include "with_field.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 // What one word of a command line is to a protocol.
 enum class Slot {
@@ -31,34 +38,59 @@ enum class Slot {
 // when it is not told to pass one: a judge failure whose message says what
 // to set, rather than the usage, which cannot.
 struct WithoutAnswer {
-  std::size_t wordCount;     // 0: no such command line
-  std::string_view message;  // after the protocol's word for a judge failure
+  std::size_t wordCount = 0;  // 0: no such command line
+  TextView message;           // after the protocol's word for a judge failure
+
+  constexpr WithoutAnswer WordCount(std::size_t value) const {
+    return WithField(*this, &WithoutAnswer::wordCount, value);
+  }
+  constexpr WithoutAnswer Message(TextView value) const { return WithField(*this, &WithoutAnswer::message, value); }
 };
 
 // The files a system leaves in the working folder under names of its own,
 // for a protocol whose command line names none of them; empty names are
 // taken from the slots.
 struct FixedFiles {
-  std::string_view input;
-  std::string_view answer;
-  std::string_view output;
+  TextView input;
+  TextView answer;
+  TextView output;
+
+  constexpr FixedFiles Input(TextView name) const { return WithField(*this, &FixedFiles::input, name); }
+  constexpr FixedFiles Answer(TextView name) const { return WithField(*this, &FixedFiles::answer, name); }
+  constexpr FixedFiles Output(TextView name) const { return WithField(*this, &FixedFiles::output, name); }
 };
 
 // The words a command line must have, in order. Every slot but XmlSwitch,
 // FullScore and Ignored names a file or directory, and no name may be empty:
 // the empty name would read standard input in place of a file.
 struct ArgumentRule {
-  std::span<const Slot> slots;
-  std::size_t required;  // the first `required` slots must be given, the others may follow
-  bool moreIgnored;      // words after the last slot are ignored rather than refused
+  Span<const Slot> slots;
+  std::size_t required = 0;  // the first `required` slots must be given, the others may follow
+  bool moreIgnored = false;  // words after the last slot are ignored rather than refused
   // Options that a system may put anywhere on the command line, each with
   // the word after it; both are dropped before the slots are read.
-  std::span<const std::string_view> droppedOptions = {};
+  Span<const TextView> droppedOptions = {};
   // Flags of the system's own default checker: where the ignored words after
   // the slots hold one, the judge is told that the task's rule applies.
-  std::span<const std::string_view> foreignFlags = {};
+  Span<const TextView> foreignFlags = {};
   WithoutAnswer withoutAnswer = {};
   FixedFiles fixedFiles = {};
+
+  constexpr ArgumentRule Slots(Span<const Slot> value) const { return WithField(*this, &ArgumentRule::slots, value); }
+  constexpr ArgumentRule Required(std::size_t value) const { return WithField(*this, &ArgumentRule::required, value); }
+  constexpr ArgumentRule MoreIgnored(bool value) const { return WithField(*this, &ArgumentRule::moreIgnored, value); }
+  constexpr ArgumentRule DroppedOptions(Span<const TextView> value) const {
+    return WithField(*this, &ArgumentRule::droppedOptions, value);
+  }
+  constexpr ArgumentRule ForeignFlags(Span<const TextView> value) const {
+    return WithField(*this, &ArgumentRule::foreignFlags, value);
+  }
+  constexpr ArgumentRule IfNoAnswer(WithoutAnswer value) const {
+    return WithField(*this, &ArgumentRule::withoutAnswer, value);
+  }
+  constexpr ArgumentRule FilesInFolder(FixedFiles value) const {
+    return WithField(*this, &ArgumentRule::fixedFiles, value);
+  }
 };
 
 // The exit status of each ruling. A command line that fits no rule, and a
@@ -93,36 +125,54 @@ enum class Text {
 };
 
 // A text of the row's own for each ruling, such as a score or a key.
-using FixedTexts = PerRuling<std::string_view>;
+using FixedTexts = PerRuling<TextView>;
 
 struct Delivery {
-  When when;
-  Text text;
-  Channel channel;
-  std::string_view feedbackFile = {};  // for Channel::FeedbackFile: the file's name in the directory
-  Slot slot = Slot::Ignored;           // for Channel::SlotFile: the slot that names the file
-  FixedTexts fixed = {};               // for Text::Fixed
+  When when = When::Always;
+  Text text = Text::JudgeMessage;
+  Channel channel = Channel::StandardError;
+  TextView feedbackFile = {};  // for Channel::FeedbackFile: the file's name in the directory
+  Slot slot = Slot::Ignored;   // for Channel::SlotFile: the slot that names the file
+  FixedTexts fixed = {};       // for Text::Fixed
   // For Text::TeamMessage: a message longer than this, without its line
   // end, keeps only its first bytes and the line end, where the system would
   // cut it anyway; 0: no cut.
   std::size_t cut = 0;
+
+  constexpr Delivery On(When value) const { return WithField(*this, &Delivery::when, value); }
+  constexpr Delivery Writes(Text value) const { return WithField(*this, &Delivery::text, value); }
+  constexpr Delivery To(Channel value) const { return WithField(*this, &Delivery::channel, value); }
+  constexpr Delivery FeedbackFile(TextView value) const { return WithField(*this, &Delivery::feedbackFile, value); }
+  constexpr Delivery FileOfSlot(Slot value) const { return WithField(*this, &Delivery::slot, value); }
+  constexpr Delivery Fixed(FixedTexts value) const { return WithField(*this, &Delivery::fixed, value); }
+  constexpr Delivery Cut(std::size_t value) const { return WithField(*this, &Delivery::cut, value); }
 };
 
 struct Protocol {
-  std::string_view name;   // the program's, as --version gives it
+  TextView name;  // the program's, as --version gives it
   // For --help on standard output, and for a wrong command line on standard
   // error. It names each exit status by its ruling, as {accepted}, {wrong
   // answer}, {presentation error} or {judge failure}, which UsageOf fills in
   // from `statuses`, so that the text cannot state another status than the
   // row's.
-  std::string_view usage;
+  TextView usage;
   ArgumentRule arguments;
   Statuses statuses;
   // Each message starts with one, as the system's own checkers' do.
   VerdictWords words;
   // In the order they are made; a refusal that is a judge failure ends the
   // list there.
-  std::span<const Delivery> deliveries;
+  Span<const Delivery> deliveries;
+
+  constexpr Protocol Name(TextView value) const { return WithField(*this, &Protocol::name, value); }
+  constexpr Protocol Usage(TextView value) const { return WithField(*this, &Protocol::usage, value); }
+  constexpr Protocol Arguments(ArgumentRule value) const { return WithField(*this, &Protocol::arguments, value); }
+  constexpr Protocol ExitStatuses(Statuses value) const { return WithField(*this, &Protocol::statuses, value); }
+  constexpr Protocol Words(VerdictWords value) const { return WithField(*this, &Protocol::words, value); }
+  constexpr Protocol Deliveries(Span<const Delivery> value) const {
+    return WithField(*this, &Protocol::deliveries, value);
+  }
 };
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

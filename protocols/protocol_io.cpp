@@ -2,7 +2,8 @@
 
 #include "host_codes.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::host::CodeDiskFull;
 using kit::host::CurrentHost;
@@ -11,7 +12,7 @@ using kit::host::HostOutcome;
 namespace {
 
 // 0, the code of a refused write, or 101 when the system takes nothing.
-std::uint16_t WriteEverything(HostHandle handle, std::string_view text) {
+std::uint16_t WriteEverything(HostHandle handle, TextView text) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   std::size_t left = text.size();
   while (left > 0) {
@@ -25,18 +26,19 @@ std::uint16_t WriteEverything(HostHandle handle, std::string_view text) {
 }
 
 // 0 or the code of the first piece refused; none is written after it.
-std::uint16_t WritePieces(HostHandle handle, std::span<const std::string_view> pieces) {
-  for (const std::string_view piece : pieces) {
-    if (const std::uint16_t code = WriteEverything(handle, piece); code != 0) return code;
+std::uint16_t WritePieces(HostHandle handle, Span<const TextView> pieces) {
+  for (const TextView piece : pieces) {
+    const std::uint16_t code = WriteEverything(handle, piece);
+    if (code != 0) return code;
   }
   return 0;
 }
 
 }  // namespace
 
-bool WriteAll(HostHandle handle, std::span<const std::string_view> pieces) { return WritePieces(handle, pieces) == 0; }
+bool WriteAll(HostHandle handle, Span<const TextView> pieces) { return WritePieces(handle, pieces) == 0; }
 
-std::uint16_t WriteWholeFile(const std::string& name, std::span<const std::string_view> pieces) {
+std::uint16_t WriteWholeFile(const std::string& name, Span<const TextView> pieces) {
   const HostOutcome created = CurrentHost().CreateForWriting(name.c_str());
   if (created.error != 0) return created.error;
   const auto handle = static_cast<HostHandle>(created.value);
@@ -45,4 +47,5 @@ std::uint16_t WriteWholeFile(const std::string& name, std::span<const std::strin
   return written != 0 ? written : closed;
 }
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

@@ -7,30 +7,32 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <span>
+#include "span.h"
 #include <string>
-#include <string_view>
+#include "text_view.h"
 
 #include "host.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::host::HostHandle;
 
 // Writes all of `pieces` to `handle`, in as many writes as the system needs;
 // false when it refuses one.
-bool WriteAll(HostHandle handle, std::span<const std::string_view> pieces);
-inline bool WriteAll(HostHandle handle, std::initializer_list<std::string_view> pieces) {
-  return WriteAll(handle, std::span<const std::string_view>(pieces.begin(), pieces.size()));
+bool WriteAll(HostHandle handle, Span<const TextView> pieces);
+inline bool WriteAll(HostHandle handle, std::initializer_list<TextView> pieces) {
+  return WriteAll(handle, Span<const TextView>(pieces.begin(), pieces.size()));
 }
-inline bool WriteAll(HostHandle handle, std::string_view text) { return WriteAll(handle, {text}); }
+inline bool WriteAll(HostHandle handle, TextView text) { return WriteAll(handle, {text}); }
 
 // Creates `name` (or truncates it) and writes `pieces` into it; gives 0 or
 // the code of the failing call.
-std::uint16_t WriteWholeFile(const std::string& name, std::span<const std::string_view> pieces);
-inline std::uint16_t WriteWholeFile(const std::string& name, std::string_view text) {
-  const std::string_view pieces[] = {text};
+std::uint16_t WriteWholeFile(const std::string& name, Span<const TextView> pieces);
+inline std::uint16_t WriteWholeFile(const std::string& name, TextView text) {
+  const TextView pieces[] = {text};
   return WriteWholeFile(name, pieces);
 }
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

@@ -2,7 +2,8 @@
 
 #include "host_codes.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::host::CodeFloatingOverflow;
 using kit::host::CodeInvalidNumber;
@@ -27,25 +28,26 @@ Ruling RulingOfRejection(const Rejected& rejected) {
 
 }  // namespace
 
-std::optional<OutputFault> OutputFaultOf(const Failure& failure) {
-  if (failure.file != FailedFile::Output) return std::nullopt;
+Optional<OutputFault> OutputFaultOf(const Failure& failure) {
+  if (failure.file != FailedFile::Output) return NoValue;
   switch (failure.code) {
     case CodeInvalidNumber: return OutputFault::NoNumber;
     // Subtracting two finite loads can overflow, but is never an invalid
     // operation: overflow is the one arithmetic fault a judgement meets.
     case CodeFloatingOverflow: return OutputFault::Overflow;
     case CodeNoSuchFile: return OutputFault::Missing;
-    default: return std::nullopt;
+    default: return NoValue;
   }
 }
 
 Ruling RulingOf(const Outcome& outcome) {
-  if (std::holds_alternative<Accepted>(outcome)) return Ruling::Accepted;
-  if (const auto* rejected = std::get_if<Rejected>(&outcome)) return RulingOfRejection(*rejected);
-  if (std::holds_alternative<JuryFileFault>(outcome)) return Ruling::JudgeFailure;
-  const std::optional<OutputFault> fault = OutputFaultOf(std::get<Failure>(outcome));
+  if (HoldsAlternative<Accepted>(outcome)) return Ruling::Accepted;
+  if (const auto* rejected = GetIf<Rejected>(&outcome)) return RulingOfRejection(*rejected);
+  if (HoldsAlternative<JuryFileFault>(outcome)) return Ruling::JudgeFailure;
+  const Optional<OutputFault> fault = OutputFaultOf(Get<Failure>(outcome));
   if (!fault) return Ruling::JudgeFailure;
   return *fault == OutputFault::Overflow ? Ruling::WrongAnswer : Ruling::PresentationError;
 }
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

@@ -7,12 +7,14 @@
 // wrong answers. Anything that keeps the input or the answer from being read
 // is the jury's, and so is an output that exists but cannot be read.
 
-#include <optional>
-#include <string_view>
+#include "optional.h"
+#include "text_view.h"
 
 #include "outcome.h"
+#include "with_field.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::judgement::Accepted;
 using kit::judgement::Failure;
@@ -22,13 +24,21 @@ enum class Ruling { Accepted, WrongAnswer, PresentationError, JudgeFailure };
 
 Ruling RulingOf(const Outcome& outcome);
 
-// One thing for each ruling: a protocol's exit status, its word.
+// One thing for each ruling: a protocol's exit status, its word. A row sets
+// each by name: PerRuling<int>().Accepted(0).WrongAnswer(1)...
 template <typename T>
 struct PerRuling {
-  T accepted;
-  T wrongAnswer;
-  T presentationError;
-  T judgeFailure;
+  T accepted{};
+  T wrongAnswer{};
+  T presentationError{};
+  T judgeFailure{};
+
+  constexpr PerRuling Accepted(T value) const { return WithField(*this, &PerRuling::accepted, value); }
+  constexpr PerRuling WrongAnswer(T value) const { return WithField(*this, &PerRuling::wrongAnswer, value); }
+  constexpr PerRuling PresentationError(T value) const {
+    return WithField(*this, &PerRuling::presentationError, value);
+  }
+  constexpr PerRuling JudgeFailure(T value) const { return WithField(*this, &PerRuling::judgeFailure, value); }
 
   const T& Of(Ruling ruling) const {
     switch (ruling) {
@@ -42,7 +52,7 @@ struct PerRuling {
 };
 
 // A protocol's word for each ruling, at the start of its messages.
-using VerdictWords = PerRuling<std::string_view>;
+using VerdictWords = PerRuling<TextView>;
 
 // The failures that are the contestant's, by what the output did.
 enum class OutputFault {
@@ -52,6 +62,7 @@ enum class OutputFault {
 };
 
 // The output's fault behind `failure`; none when the failure is the jury's.
-std::optional<OutputFault> OutputFaultOf(const Failure& failure);
+Optional<OutputFault> OutputFaultOf(const Failure& failure);
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
-#include <span>
+#include "span.h"
 #include <string>
 #include <utility>
-#include <variant>
+#include "variant.h"
 #include <vector>
 
 #include "host.h"
@@ -18,7 +18,8 @@
 #include "protocol_io.h"
 #include "utf8_character.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 using kit::host::CurrentHost;
 using kit::host::StandardErrorHandle;
@@ -35,7 +36,7 @@ bool Applies(When when, Ruling ruling) {
   return false;
 }
 
-std::string_view OutcomeName(Ruling ruling) {
+TextView OutcomeName(Ruling ruling) {
   switch (ruling) {
     case Ruling::Accepted: return "accepted";
     case Ruling::WrongAnswer: return "wrong-answer";
@@ -48,7 +49,7 @@ std::string_view OutcomeName(Ruling ruling) {
 // testlib's own escapes; the apostrophe stays as it is, since the report
 // holds no attribute in apostrophes and a plain reader shows &apos; as it
 // stands.
-std::string_view XmlEscape(char c) {
+TextView XmlEscape(char c) {
   switch (c) {
     case '&': return "&amp;";
     case '<': return "&lt;";
@@ -70,31 +71,31 @@ std::string CharacterReference(char32_t code) {
 // In testlib's form: the declaration, the outcome, the message without the
 // verdict word, which the outcome names, and a line end.
 std::string XmlReport(const JudgedFiles& judged) {
-  constexpr std::string_view Start = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
-  constexpr std::string_view End = "</result>\n";
-  const std::string_view name = OutcomeName(judged.ruling);
+  constexpr TextView Start = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
+  constexpr TextView End = "</result>\n";
+  const TextView name = OutcomeName(judged.ruling);
   const Message& message = judged.judgeMessage;
   std::string report;
   report.reserve(Start.size() + name.size() + 2 + message.place.size() + 2 + message.text.size() + End.size());
-  report += Start;
-  report += name;
+  Append(report, Start);
+  Append(report, name);
   report += "\">";
-  for (std::string_view piece : {std::string_view(message.place), PlaceEnd(message), std::string_view(message.text)}) {
+  for (TextView piece : {TextView(message.place), PlaceEnd(message), TextView(message.text)}) {
     while (!piece.empty()) {
       const Utf8Character character = FirstCharacter(piece);
       // A message holds only UTF-8; a byte that is not stays as it is.
       const std::size_t length = character.length == 0 ? 1 : character.length;
       if (character.code >= 0x80) {
         report += CharacterReference(character.code);
-      } else if (const std::string_view escape = XmlEscape(piece[0]); !escape.empty()) {
-        report += escape;
+      } else if (!XmlEscape(piece[0]).empty()) {
+        Append(report, XmlEscape(piece[0]));
       } else {
         report += piece[0];
       }
       piece.remove_prefix(length);
     }
   }
-  report += End;
+  Append(report, End);
   return report;
 }
 
@@ -102,28 +103,28 @@ std::string XmlReport(const JudgedFiles& judged) {
 // the judgement's messages are never copied into it.
 class Pieces {
  public:
-  Pieces(std::initializer_list<std::string_view> pieces) {
+  Pieces(std::initializer_list<TextView> pieces) {
     // More pieces than it holds is a mistake of this file, which `at` stops.
-    for (const std::string_view piece : pieces) pieces_.at(count_++) = piece;
+    for (const TextView piece : pieces) pieces_.at(count_++) = piece;
   }
-  std::span<const std::string_view> View() const { return {pieces_.data(), count_}; }
+  Span<const TextView> View() const { return {pieces_.data(), count_}; }
   std::string Joined() const {
     std::string text;
-    for (const std::string_view piece : View()) text += piece;
+    for (const TextView piece : View()) Append(text, piece);
     return text;
   }
 
  private:
-  std::array<std::string_view, 7> pieces_{};
+  std::array<TextView, 7> pieces_{};
   std::size_t count_ = 0;
 };
 
 // The first `length` bytes of the text that `pieces` join.
-std::string FirstBytes(std::initializer_list<std::string_view> pieces, std::size_t length) {
+std::string FirstBytes(std::initializer_list<TextView> pieces, std::size_t length) {
   std::string text;
-  for (const std::string_view piece : pieces) {
-    if (length <= piece.size()) return text += piece.substr(0, length);
-    text += piece;
+  for (const TextView piece : pieces) {
+    if (length <= piece.size()) return Append(text, piece.substr(0, length));
+    Append(text, piece);
     length -= piece.size();
   }
   return text;
@@ -161,19 +162,19 @@ Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocat
   return {judged.word, judge.place, PlaceEnd(judge), judge.text, "\n"};
 }
 
-std::string FeedbackFileIn(std::string_view directory, std::string_view name) {
+std::string FeedbackFileIn(TextView directory, TextView name) {
   std::string path;
   path.reserve(directory.size() + 1 + name.size());
-  path += directory;
+  Append(path, directory);
   // A folder given with a separator at the end keeps it: '/', which every
   // system takes, or the system's own.
   const char separator = CurrentHost().FolderSeparator();
   if (path.back() != '/' && path.back() != separator) path += separator;
-  path += name;
+  Append(path, name);
   return path;
 }
 
-std::string_view FileShownAs(Slot slot) {
+TextView FileShownAs(Slot slot) {
   switch (slot) {
     case Slot::ReportFile: return "the report file ";
     case Slot::ScoreFile: return "the score file ";
@@ -186,12 +187,12 @@ std::string_view FileShownAs(Slot slot) {
 // where it writes none.
 struct FileTarget {
   std::string path;
-  std::string_view shownAs;
+  TextView shownAs;
 };
 
 FileTarget FileOf(const Delivery& delivery, const Invocation& invocation) {
   switch (delivery.channel) {
-    case Channel::SlotFile: return {std::string(invocation.FileOf(delivery.slot)), FileShownAs(delivery.slot)};
+    case Channel::SlotFile: return {ToString(invocation.FileOf(delivery.slot)), FileShownAs(delivery.slot)};
     case Channel::FeedbackFile: return {FeedbackFileIn(invocation.feedbackDirectory, delivery.feedbackFile), {}};
     case Channel::StandardOutput:
     case Channel::StandardOutputMessage:
@@ -203,7 +204,7 @@ FileTarget FileOf(const Delivery& delivery, const Invocation& invocation) {
 // Standard error when a file is missing its text: the complaint first, in
 // the word of the judge failure the program ends with, and then what the
 // judgement was, so that whoever reads standard error learns it there.
-void ComplainOfUnwrittenFile(const JudgedFiles& judged, std::string_view failureWord, const FileTarget& target,
+void ComplainOfUnwrittenFile(const JudgedFiles& judged, TextView failureWord, const FileTarget& target,
                              std::uint16_t code) {
   const std::string path = Quoted(target.path);
   const std::string codeText = " (code " + std::to_string(code) + "), after the judgement: ";
@@ -269,7 +270,7 @@ class OutOfMemoryTexts {
   }
 
   void Write() const {
-    for (const std::string& file : emptied_) (void)WriteWholeFile(file, std::string_view{});
+    for (const std::string& file : emptied_) (void)WriteWholeFile(file, TextView{});
     for (const Prepared& text : texts_) {
       switch (text.channel) {
         case Channel::StandardOutput:
@@ -293,19 +294,19 @@ class OutOfMemoryTexts {
 
 }  // namespace
 
-int RunProtocol(const Protocol& protocol, std::span<const std::string_view> arguments) {
+int RunProtocol(const Protocol& protocol, Span<const TextView> arguments) {
   if (AnsweredHelpOrVersion(arguments, protocol.name, UsageOf(protocol))) return 0;
-  const std::variant<Invocation, Refusal> read = ReadArguments(protocol.arguments, arguments);
-  if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
+  const Variant<Invocation, Refusal> read = ReadArguments(protocol.arguments, arguments);
+  if (const Refusal* refusal = GetIf<Refusal>(&read)) {
     if (*refusal == Refusal::WithoutAnswer) {
-      (void)WriteAll(StandardErrorHandle, std::string(protocol.words.judgeFailure) +
-                                              std::string(protocol.arguments.withoutAnswer.message) + "\n");
+      (void)WriteAll(StandardErrorHandle, ToString(protocol.words.judgeFailure) +
+                                              ToString(protocol.arguments.withoutAnswer.message) + "\n");
     } else {
       (void)WriteAll(StandardErrorHandle, UsageOf(protocol));
     }
     return protocol.statuses.judgeFailure;
   }
-  const Invocation* invocation = std::get_if<Invocation>(&read);
+  const Invocation* invocation = GetIf<Invocation>(&read);
   const OutOfMemoryTexts outOfMemory(protocol, *invocation);
   // The library's strings raise only for memory; see main.
   try {
@@ -324,4 +325,5 @@ int RanOutOfMemory(const Protocol& protocol) {
   return protocol.statuses.judgeFailure;
 }
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

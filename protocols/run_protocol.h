@@ -7,19 +7,21 @@
 // whose message says so, and leaves none of the row's files with an older
 // run's text: each holds what a judge failure writes there, or nothing.
 
-#include <span>
-#include <string_view>
+#include "span.h"
+#include "text_view.h"
 
 #include "protocol.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 // `arguments` are those after the program's name.
-int RunProtocol(const Protocol& protocol, std::span<const std::string_view> arguments);
+int RunProtocol(const Protocol& protocol, Span<const TextView> arguments);
 
 // For a program that ran out of memory before its command line was read: a
 // short line on standard error, which takes no memory, and the status of a
 // judge failure.
 int RanOutOfMemory(const Protocol& protocol);
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

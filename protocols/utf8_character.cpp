@@ -1,6 +1,7 @@
 #include "utf8_character.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 namespace {
 
@@ -8,7 +9,7 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
 
 }  // namespace
 
-Utf8Character FirstCharacter(std::string_view bytes) {
+Utf8Character FirstCharacter(TextView bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   if (lead < 0x80u) return {lead, 1};
   std::size_t length;
@@ -33,4 +34,5 @@ Utf8Character FirstCharacter(std::string_view bytes) {
   return {code, length};
 }
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

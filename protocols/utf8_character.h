@@ -4,9 +4,10 @@
 // and byte by byte where it is not.
 
 #include <cstddef>
-#include <string_view>
+#include "text_view.h"
 
-namespace kit::protocols {
+namespace kit {
+namespace protocols {
 
 struct Utf8Character {
   char32_t code;
@@ -16,6 +17,7 @@ struct Utf8Character {
 // The character at the start of `bytes`, which must not be empty. Only the
 // shortest form counts, and neither a surrogate nor a code above U+10FFFF,
 // as UTF-8 itself has it: any other sequence is bytes that are not UTF-8.
-Utf8Character FirstCharacter(std::string_view bytes);
+Utf8Character FirstCharacter(TextView bytes);
 
-}  // namespace kit::protocols
+}  // namespace protocols
+}  // namespace kit

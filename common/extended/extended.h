@@ -8,21 +8,22 @@
 
 #include <cstdint>
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 struct Extended {
   std::uint16_t exponentField;  // sign bit 15, biased exponent bits 0-14
   std::uint64_t significand;    // bit 63 is the integer bit
 };
 
-inline constexpr std::int32_t ExtendedExponentBias = 16383;
+constexpr std::int32_t ExtendedExponentBias = 16383;
 // The biased exponent of infinities and NaNs.
-inline constexpr std::int32_t ExtendedMaximumExponent = 0x7FFF;
-inline constexpr std::uint16_t ExtendedSignBit = 0x8000;
-inline constexpr std::uint64_t ExtendedIntegerBit = 0x8000000000000000;
+constexpr std::int32_t ExtendedMaximumExponent = 0x7FFF;
+constexpr std::uint16_t ExtendedSignBit = 0x8000;
+constexpr std::uint64_t ExtendedIntegerBit = 0x8000000000000000;
 // Of a NaN's significand, the bit below the integer bit: set for a quiet NaN,
 // clear for a signalling one.
-inline constexpr std::uint64_t ExtendedQuietBit = 0x4000000000000000;
+constexpr std::uint64_t ExtendedQuietBit = 0x4000000000000000;
 
 // The value of the given sign, biased exponent (0 to ExtendedMaximumExponent)
 // and significand: the one place that builds an exponent field, so that every
@@ -68,4 +69,5 @@ struct ExtendedResult {
   bool dividedByZero = false;
 };
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

@@ -6,7 +6,8 @@
 #include "extended_round_pack.h"
 #include "extended_sign.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 namespace {
 
@@ -82,4 +83,5 @@ ExtendedResult SubtractAnyOperands(Extended a, Extended b) {
   return Add(a, Negate(b));
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

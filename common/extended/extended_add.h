@@ -7,12 +7,13 @@
 // IEEE says; the sum of opposite infinities is invalid. A finite sum beyond
 // the largest finite value is the infinity of its sign with `overflowed`.
 
-#include <bit>
+#include "wide_integer.h"
 
 #include "extended.h"
 #include "extended_operands.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 ExtendedResult Add(Extended a, Extended b);
 
@@ -26,11 +27,11 @@ inline ExtendedResult Subtract(Extended a, Extended b) {
   // their difference is exact, the difference of the significands (below
   // 2^63) moved up to the integer bit, and needs no rounding while it stays
   // normal. Equal values give +0.
-  if (a.exponentField == b.exponentField && IsNormal(a) && IsNormal(b)) [[likely]] {
+  if (a.exponentField == b.exponentField && IsNormal(a) && IsNormal(b)) {
     if (a.significand == b.significand) return {ExtendedZero(false)};
     const bool bLarger = b.significand > a.significand;
     const std::uint64_t difference = bLarger ? b.significand - a.significand : a.significand - b.significand;
-    const int shift = std::countl_zero(difference);
+    const int shift = CountLeadingZeros(difference);
     const std::int32_t exponent = BiasedExponent(a) - shift;
     if (exponent > 0) {
       return {PackExtended(IsNegative(a) != bLarger, exponent, difference << shift)};
@@ -39,4 +40,5 @@ inline ExtendedResult Subtract(Extended a, Extended b) {
   return SubtractAnyOperands(a, b);
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

@@ -2,7 +2,8 @@
 
 #include "extended_operands.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 namespace {
 
@@ -39,4 +40,5 @@ ExtendedOrder CompareAnyOperands(Extended a, Extended b) {
   return aNegative ? Reversed(magnitudes) : magnitudes;
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

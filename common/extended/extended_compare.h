@@ -6,7 +6,8 @@
 #include "extended.h"
 #include "extended_operands.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 enum class ExtendedOrder { Less, Equal, Greater, Unordered };
 
@@ -19,7 +20,7 @@ inline ExtendedOrder Compare(Extended a, Extended b) {
   // signs order everything else.
   const bool aOrdinary = IsNormal(a) || (BiasedExponent(a) == 0 && a.significand == 0);
   const bool bOrdinary = IsNormal(b) || (BiasedExponent(b) == 0 && b.significand == 0);
-  if (aOrdinary && bOrdinary) [[likely]] {
+  if (aOrdinary && bOrdinary) {
     if (a.significand == 0 && b.significand == 0) return ExtendedOrder::Equal;
     const bool aNegative = IsNegative(a);
     if (aNegative != IsNegative(b)) return aNegative ? ExtendedOrder::Less : ExtendedOrder::Greater;
@@ -40,4 +41,5 @@ inline bool IsLessOrEqual(Extended a, Extended b) {
   return order == ExtendedOrder::Less || order == ExtendedOrder::Equal;
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

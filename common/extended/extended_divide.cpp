@@ -1,8 +1,9 @@
 #include "extended_divide.h"
 
-#include <bit>
+#include "wide_integer.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 using extended_divide_detail::DivideNormalized;
 using extended_divide_detail::Normalized;
@@ -12,7 +13,7 @@ namespace {
 // A finite nonzero operand with its significand shifted up to the integer
 // bit, denormals included.
 Normalized NormalizedOperand(Extended value) {
-  const int shift = std::countl_zero(value.significand);
+  const int shift = CountLeadingZeros(value.significand);
   return {EffectiveExponent(value) - shift, value.significand << shift};
 }
 
@@ -49,4 +50,5 @@ ExtendedResult Divide(Extended dividend, Extended divisor) {
   return DivideNormalized(negative, NormalizedOperand(dividend), NormalizedOperand(divisor));
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

@@ -13,7 +13,8 @@
 #include "extended_round_pack.h"
 #include "wide_integer.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 ExtendedResult Divide(Extended dividend, Extended divisor);
 
@@ -59,7 +60,7 @@ inline WideQuotient DivideWordsByReciprocal(std::uint64_t high, std::uint64_t lo
   const std::uint64_t oneAbove = 0 - static_cast<std::uint64_t>(remainder > fraction);
   quotient += oneAbove;
   remainder += divisor & oneAbove;
-  if (remainder >= divisor) [[unlikely]] {
+  if (remainder >= divisor) {
     ++quotient;
     remainder -= divisor;
   }
@@ -91,7 +92,7 @@ ExtendedResult DivideNormalized(bool negative, Normalized a, Normalized b, WordD
 // dividend. Inline, since a conversion of a decimal ends in one.
 inline ExtendedResult DivideByPrepared(Extended dividend, const PreparedDivisor& divisor) {
   using namespace extended_divide_detail;
-  if (!IsNormal(dividend)) [[unlikely]]
+  if (!IsNormal(dividend))
     return Divide(dividend, divisor.value);
   const std::uint64_t significand = divisor.value.significand;
   const std::uint64_t reciprocal = divisor.reciprocal;
@@ -103,4 +104,5 @@ inline ExtendedResult DivideByPrepared(Extended dividend, const PreparedDivisor&
                           });
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

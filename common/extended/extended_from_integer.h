@@ -2,17 +2,19 @@
 // Unsigned 64-bit integers as 80-bit values. The significand holds 64 bits,
 // so every such integer is exact: no rounding, no flag.
 
-#include <bit>
+#include "wide_integer.h"
 #include <cstdint>
 
 #include "extended.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 constexpr Extended ExtendedFromUnsigned(std::uint64_t integer) {
   if (integer == 0) return ExtendedZero(false);
-  const int shift = std::countl_zero(integer);
+  const int shift = CountLeadingZeros(integer);
   return PackExtended(false, ExtendedExponentBias + 63 - shift, integer << shift);
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

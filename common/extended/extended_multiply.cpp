@@ -4,7 +4,8 @@
 #include "extended_round_pack.h"
 #include "wide_integer.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 ExtendedResult Multiply(Extended a, Extended b) {
   const OperandKind aKind = KindOf(a);
@@ -26,4 +27,5 @@ ExtendedResult Multiply(Extended a, Extended b) {
   return NormalizeRoundAndPack({negative, exponent, product.high, product.low});
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

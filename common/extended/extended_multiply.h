@@ -7,8 +7,10 @@
 
 #include "extended.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 ExtendedResult Multiply(Extended a, Extended b);
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

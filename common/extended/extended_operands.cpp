@@ -1,6 +1,7 @@
 #include "extended_operands.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 namespace {
 
@@ -34,4 +35,5 @@ ExtendedResult PropagateNaN(Extended a, OperandKind aKind, Extended b, OperandKi
   return result;
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

@@ -9,7 +9,8 @@
 
 #include "extended.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 enum class OperandKind {
   Zero,      // either sign
@@ -50,7 +51,7 @@ constexpr std::int32_t EffectiveExponent(Extended value) {
 }
 
 // The "indefinite" NaN that an invalid operation gives.
-inline constexpr Extended DefaultNaN =
+constexpr Extended DefaultNaN =
     PackExtended(true, ExtendedMaximumExponent, ExtendedIntegerBit | ExtendedQuietBit);
 
 // The result of a two-operand operation when either operand is a NaN or
@@ -64,4 +65,5 @@ ExtendedResult PropagateNaN(Extended a, OperandKind aKind, Extended b, OperandKi
 // The default NaN with the invalid flag.
 ExtendedResult InvalidResult();
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

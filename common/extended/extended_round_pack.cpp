@@ -1,8 +1,9 @@
 #include "extended_round_pack.h"
 
-#include <bit>
+#include "wide_integer.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 JammedSignificand ShiftRightJam(std::uint64_t significand, std::uint64_t extra, std::uint32_t distance) {
   if (distance == 0) return {significand, extra};
@@ -57,7 +58,7 @@ ExtendedResult NormalizeRoundAndPack(Unrounded value) {
     value.extra = 0;
     value.exponent -= 64;
   }
-  const int shift = std::countl_zero(value.significand);
+  const int shift = CountLeadingZeros(value.significand);
   if (shift != 0) {
     value.significand = (value.significand << shift) | (value.extra >> (64 - shift));
     value.extra <<= shift;
@@ -66,4 +67,5 @@ ExtendedResult NormalizeRoundAndPack(Unrounded value) {
   return RoundAndPack(value);
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

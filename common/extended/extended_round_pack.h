@@ -11,7 +11,8 @@
 
 #include "extended.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 // sign × (significand + extra × 2^-64) × 2^(exponent - 16383 - 63). The
 // exponent is the biased exponent that the value would have with the
@@ -52,11 +53,11 @@ inline ExtendedResult RoundAndPack(const Unrounded& value) {
   // Well inside the range, where a carry out of the significand still
   // leaves the value finite, nearly every result lies: rounding is then all
   // there is to do, here where the caller can have it without a call.
-  if (value.significand != 0 && value.exponent > 0 && value.exponent < ExtendedMaximumExponent - 1) [[likely]] {
+  if (value.significand != 0 && value.exponent > 0 && value.exponent < ExtendedMaximumExponent - 1) {
     std::int32_t exponent = value.exponent;
     std::uint64_t significand = value.significand;
     significand += static_cast<std::uint64_t>(RoundsUp(significand, value.extra));
-    if (significand == 0) [[unlikely]] {  // carried out of the top: 2^64 is 2^63 one exponent up
+    if (significand == 0) {  // carried out of the top: 2^64 is 2^63 one exponent up
       significand = ExtendedIntegerBit;
       ++exponent;
     }
@@ -71,4 +72,5 @@ inline ExtendedResult RoundAndPack(const Unrounded& value) {
 // result left by at most one bit here.
 ExtendedResult NormalizeRoundAndPack(Unrounded value);
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

@@ -4,7 +4,8 @@
 
 #include "extended.h"
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 constexpr Extended AbsoluteValue(Extended value) {
   return {static_cast<std::uint16_t>(value.exponentField & ~ExtendedSignBit), value.significand};
@@ -14,4 +15,5 @@ constexpr Extended Negate(Extended value) {
   return {static_cast<std::uint16_t>(value.exponentField ^ ExtendedSignBit), value.significand};
 }
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

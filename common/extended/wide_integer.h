@@ -1,20 +1,24 @@
 #pragma once
 // The 128-bit unsigned arithmetic that the 80-bit operations need, on pairs
 // of 64-bit words: the full product of two words, the same with a wide
-// number added, and the quotient and remainder of a wide number by one word.
+// number added, and the quotient and remainder of a wide number by one word;
+// and the counts of a word's zero bits above its highest one and below its
+// lowest one, which normalizing a significand and finding a flagged byte
+// need.
 //
 // Written in standard C++ (`portable_wide`), and the same again on a
-// compiler's 128-bit integer type where the compiler has one, which 64-bit
-// hosts multiply and divide with in fewer instructions. The two give the same
+// compiler's 128-bit integer type and bit-scan built-ins where the compiler
+// has them, which 64-bit hosts multiply, divide and count with in fewer
+// instructions. The two give the same
 // words for every input; the tests hold them against each other, and build
 // and run the whole arithmetic a second time with the standard path forced
 // (KIT_PORTABLE_WIDE_INTEGER), on every host. Outside the host layer this is
 // the one file of the kit that knows of a compiler's extension.
 
-#include <bit>
 #include <cstdint>
 
-namespace kit::extended {
+namespace kit {
+namespace extended {
 
 // high * 2^64 + low.
 struct WideInteger {
@@ -28,6 +32,27 @@ struct WideQuotient {
 };
 
 namespace portable_wide {
+
+// The zero bits above the highest one bit; 64 for 0. By halving the width
+// searched, six steps for every word.
+constexpr int CountLeadingZeros(std::uint64_t word) {
+  if (word == 0) return 64;
+  int zeros = 0;
+  for (int width = 32; width > 0; width /= 2) {
+    if ((word >> (64 - width)) == 0) {
+      zeros += width;
+      word <<= width;
+    }
+  }
+  return zeros;
+}
+
+// The zero bits below the lowest one bit; 64 for 0.
+constexpr int CountTrailingZeros(std::uint64_t word) {
+  if (word == 0) return 64;
+  // The lowest one bit alone, then the bits above it zero too.
+  return 63 - CountLeadingZeros(word & (~word + 1));
+}
 
 // By 32-bit halves: each partial product fits 64 bits, and so does the sum
 // of the middle column with the carry out of the bottom one.
@@ -50,48 +75,62 @@ constexpr WideInteger WideProductSum(std::uint64_t a, std::uint64_t b, WideInteg
   return {product.high + addend.high + (low < addend.low ? 1 : 0), low};
 }
 
+// One 32-bit digit of the quotient of (upper * 2^32 + next) by `normalized`,
+// a divisor with its top bit set, upper being below it; and the rest.
+struct DivisionStep {
+  std::uint64_t digit;
+  std::uint64_t rest;
+};
+constexpr DivisionStep DivideStep(std::uint64_t upper, std::uint64_t next, std::uint64_t normalized) {
+  constexpr std::uint64_t Digit = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = normalized >> 32;
+  const std::uint64_t divisorLow = normalized & (Digit - 1);
+  std::uint64_t digit = upper / divisorHigh;
+  std::uint64_t remainder = upper - digit * divisorHigh;
+  while (digit >= Digit || digit * divisorLow > ((remainder << 32) | next)) {
+    --digit;
+    remainder += divisorHigh;
+    if (remainder >= Digit) break;
+  }
+  // Modulo 2^64 the true rest, which is below the divisor.
+  return {digit, (upper << 32) + next - digit * normalized};
+}
+
 // `dividend.high` must be below `divisor`, so that the quotient fits 64 bits.
 // Long division in 32-bit digits of the divisor shifted up to its top bit,
 // where each digit's estimate from the top two digits is at most two too
 // large and the next digit of the divisor corrects it.
 constexpr WideQuotient WideDivide(WideInteger dividend, std::uint64_t divisor) {
   constexpr std::uint64_t Digit = std::uint64_t{1} << 32;
-  const int shift = std::countl_zero(divisor);
+  const int shift = CountLeadingZeros(divisor);
   const std::uint64_t normalized = divisor << shift;
-  const std::uint64_t divisorHigh = normalized >> 32;
-  const std::uint64_t divisorLow = normalized & (Digit - 1);
   const std::uint64_t top = shift == 0 ? dividend.high : (dividend.high << shift) | (dividend.low >> (64 - shift));
   const std::uint64_t bottom = dividend.low << shift;
 
-  // One 32-bit digit of the quotient of (upper * 2^32 + next) by the
-  // normalized divisor, upper being below it.
-  struct Step {
-    std::uint64_t digit;
-    std::uint64_t rest;
-  };
-  auto step = [&](std::uint64_t upper, std::uint64_t next) {
-    std::uint64_t digit = upper / divisorHigh;
-    std::uint64_t remainder = upper - digit * divisorHigh;
-    while (digit >= Digit || digit * divisorLow > ((remainder << 32) | next)) {
-      --digit;
-      remainder += divisorHigh;
-      if (remainder >= Digit) break;
-    }
-    // Modulo 2^64 the true rest, which is below the divisor.
-    return Step{digit, (upper << 32) + next - digit * normalized};
-  };
-  const Step first = step(top, bottom >> 32);
-  const Step second = step(first.rest, bottom & (Digit - 1));
+  const DivisionStep first = DivideStep(top, bottom >> 32, normalized);
+  const DivisionStep second = DivideStep(first.rest, bottom & (Digit - 1), normalized);
   return {(first.digit << 32) | second.digit, second.rest >> shift};
 }
 
 }  // namespace portable_wide
 
+#if defined(__GNUC__) && !defined(KIT_PORTABLE_WIDE_INTEGER)
+
+constexpr int CountLeadingZeros(std::uint64_t word) { return word == 0 ? 64 : __builtin_clzll(word); }
+constexpr int CountTrailingZeros(std::uint64_t word) { return word == 0 ? 64 : __builtin_ctzll(word); }
+
+#else
+
+using portable_wide::CountLeadingZeros;
+using portable_wide::CountTrailingZeros;
+
+#endif
+
 #if defined(__SIZEOF_INT128__) && !defined(KIT_PORTABLE_WIDE_INTEGER)
 
 __extension__ typedef unsigned __int128 NativeWide;
 
-inline constexpr bool WideIntegerIsNative = true;
+constexpr bool WideIntegerIsNative = true;
 
 constexpr WideInteger WideProduct(std::uint64_t a, std::uint64_t b) {
   const NativeWide product = static_cast<NativeWide>(a) * b;
@@ -111,7 +150,7 @@ constexpr WideQuotient WideDivide(WideInteger dividend, std::uint64_t divisor) {
 
 #else
 
-inline constexpr bool WideIntegerIsNative = false;
+constexpr bool WideIntegerIsNative = false;
 
 using portable_wide::WideDivide;
 using portable_wide::WideProduct;
@@ -119,4 +158,5 @@ using portable_wide::WideProductSum;
 
 #endif
 
-}  // namespace kit::extended
+}  // namespace extended
+}  // namespace kit

@@ -1,6 +1,7 @@
 #include "host.h"
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 namespace {
 
@@ -16,4 +17,5 @@ Host* SetHost(Host* host) {
   return previous;
 }
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

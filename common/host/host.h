@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 // A handle of an open file as the host knows it: wide enough for a
 // descriptor number and for a system handle that is a pointer.
@@ -24,9 +25,9 @@ using HostHandle = std::intptr_t;
 // The process's standard streams on every host. A host whose own handles for
 // them are other values translates these numbers on each call, and never
 // gives an opened file one of them.
-inline constexpr HostHandle StandardInputHandle = 0;
-inline constexpr HostHandle StandardOutputHandle = 1;
-inline constexpr HostHandle StandardErrorHandle = 2;
+constexpr HostHandle StandardInputHandle = 0;
+constexpr HostHandle StandardOutputHandle = 1;
+constexpr HostHandle StandardErrorHandle = 2;
 
 // Result of a call that gives a handle or a byte count: `error` is 0 on
 // success, and `value` then holds the handle or count.
@@ -100,4 +101,5 @@ Host* SetHost(Host* host);
 // build picks; CurrentHost falls back to it.
 Host& SystemHost();
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

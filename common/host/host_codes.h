@@ -14,26 +14,28 @@
 
 #include <cstdint>
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 // Maps errno `error` of a call on `name` (may be nullptr when no name is
 // involved). For ENOENT the name's directory part is examined, so that a
 // missing directory gives 3 and a missing file in an existing one gives 2.
 std::uint16_t CodeFromErrno(int error, const char* name);
 
-inline constexpr std::uint16_t CodeNoSuchFile = 2;
-inline constexpr std::uint16_t CodeNoSuchDirectory = 3;
-inline constexpr std::uint16_t CodeTooManyFiles = 4;
-inline constexpr std::uint16_t CodeAccessDenied = 5;
-inline constexpr std::uint16_t CodeDiskFull = 101;
-inline constexpr std::uint16_t CodeFileNotOpen = 103;
-inline constexpr std::uint16_t CodeNotOpenForInput = 104;
-inline constexpr std::uint16_t CodeNotOpenForOutput = 105;
-inline constexpr std::uint16_t CodeInvalidNumber = 106;
-inline constexpr std::uint16_t CodeDeviceFailure = 162;
-inline constexpr std::uint16_t CodeDivisionByZero = 200;
-inline constexpr std::uint16_t CodeFloatingOverflow = 205;
-inline constexpr std::uint16_t CodeInvalidOperation = 207;
-inline constexpr std::uint16_t CodeInterrupted = 255;
+constexpr std::uint16_t CodeNoSuchFile = 2;
+constexpr std::uint16_t CodeNoSuchDirectory = 3;
+constexpr std::uint16_t CodeTooManyFiles = 4;
+constexpr std::uint16_t CodeAccessDenied = 5;
+constexpr std::uint16_t CodeDiskFull = 101;
+constexpr std::uint16_t CodeFileNotOpen = 103;
+constexpr std::uint16_t CodeNotOpenForInput = 104;
+constexpr std::uint16_t CodeNotOpenForOutput = 105;
+constexpr std::uint16_t CodeInvalidNumber = 106;
+constexpr std::uint16_t CodeDeviceFailure = 162;
+constexpr std::uint16_t CodeDivisionByZero = 200;
+constexpr std::uint16_t CodeFloatingOverflow = 205;
+constexpr std::uint16_t CodeInvalidOperation = 207;
+constexpr std::uint16_t CodeInterrupted = 255;
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 namespace {
 
@@ -55,4 +56,5 @@ std::uint16_t CodeFromErrno(int error, const char* name) {
   }
 }
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

@@ -4,7 +4,8 @@
 
 #include "host_codes.h"
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 std::uint16_t CodeFromWindowsError(std::uint32_t error) {
   switch (error) {
@@ -35,4 +36,5 @@ std::uint16_t CodeFromWindowsError(std::uint32_t error) {
   }
 }
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 std::uint16_t CodeFromWindowsError(std::uint32_t error);
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

@@ -10,7 +10,8 @@
 
 #include "host_codes.h"
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 namespace {
 
@@ -125,12 +126,14 @@ class OperatingSystem final : public Host {
   static HostOutcome Failure(const char* name) { return {0, CodeFromErrno(errno, name)}; }
 };
 
-// Constant-initialised, so that it exists before any code runs and a signal
-// handler can reach it without a guard.
-constinit OperatingSystem theOperatingSystem;
+// Constant-initialised, its constructor being the implicit constexpr one, so
+// that it exists before any code runs and a signal handler can reach it
+// without a guard.
+OperatingSystem theOperatingSystem;
 
 }  // namespace
 
 Host& SystemHost() { return theOperatingSystem; }
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

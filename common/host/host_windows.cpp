@@ -10,7 +10,8 @@
 #include "host_codes_windows.h"
 #include "separate_arguments.h"
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 // Every byte goes through ReadFile and WriteFile as it is: no C runtime
 // stream sits in between, so nothing translates line ends or code pages.
@@ -209,10 +210,11 @@ class OperatingSystem final : public Host {
   }
 };
 
-constinit OperatingSystem theOperatingSystem;
+OperatingSystem theOperatingSystem;
 
 }  // namespace
 
 Host& SystemHost() { return theOperatingSystem; }
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

@@ -1,6 +1,7 @@
 #include "separate_arguments.h"
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 namespace {
 
@@ -8,7 +9,7 @@ bool IsBlank(char byte) { return byte == ' ' || byte == '\t'; }
 
 // The name ends at the first blank or TAB outside quotes; a quote only
 // toggles the quoting, and backslashes are themselves.
-std::size_t EndOfProgramName(std::string_view line) {
+std::size_t EndOfProgramName(TextView line) {
   bool quoted = false;
   std::size_t at = 0;
   for (; at < line.size(); ++at) {
@@ -20,14 +21,15 @@ std::size_t EndOfProgramName(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> SeparateArguments(std::string_view wholeCommandLine) {
-  const std::string_view line = wholeCommandLine;
+std::vector<std::string> SeparateArguments(TextView wholeCommandLine) {
+  const TextView line = wholeCommandLine;
   std::vector<std::string> arguments;
   std::size_t at = EndOfProgramName(line);
   for (;;) {
     while (at < line.size() && IsBlank(line[at])) ++at;
     if (at == line.size()) return arguments;
-    std::string& argument = arguments.emplace_back();
+    arguments.emplace_back();
+    std::string& argument = arguments.back();
     bool quoted = false;
     while (at < line.size() && (quoted || !IsBlank(line[at]))) {
       if (line[at] == '\\') {
@@ -58,4 +60,5 @@ std::vector<std::string> SeparateArguments(std::string_view wholeCommandLine) {
   }
 }
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

@@ -13,13 +13,15 @@
 // any other character pass through as they are.
 
 #include <string>
-#include <string_view>
+#include "text_view.h"
 #include <vector>
 
-namespace kit::host {
+namespace kit {
+namespace host {
 
 // The arguments after the program's name. The name ends at the first blank or
 // TAB outside quotes, and holds no escapes: its backslashes are a path's.
-std::vector<std::string> SeparateArguments(std::string_view wholeCommandLine);
+std::vector<std::string> SeparateArguments(TextView wholeCommandLine);
 
-}  // namespace kit::host
+}  // namespace host
+}  // namespace kit

@@ -8,7 +8,8 @@
 #include "host_codes.h"
 #include "text_writer.h"
 
-namespace kit::program {
+namespace kit {
+namespace program {
 
 using kit::host::CodeInterrupted;
 using kit::host::CurrentHost;
@@ -62,7 +63,7 @@ void Stop(std::uint16_t exitCode) { EndSequence(exitCode, nullptr); }
 
 void RunTimeError(std::uint16_t code, ErrorPlace place) { EndSequence(code, &place); }
 
-void EndProgram(const std::optional<StatementFailure>& failure) {
+void EndProgram(const Optional<StatementFailure>& failure) {
   if (!failure) Stop(0);
   RunTimeError(failure->code, failure->place);
 }
@@ -71,4 +72,5 @@ void EndByInterrupt() { EndSequence(CodeInterrupted, nullptr); }
 
 bool EndSequenceStarted() { return ending != 0; }
 
-}  // namespace kit::program
+}  // namespace program
+}  // namespace kit

@@ -9,12 +9,13 @@
 // status. Any other writer still open loses its pending bytes.
 
 #include <cstdint>
-#include <optional>
+#include "optional.h"
 
 #include "error_place.h"
 #include "statement_end.h"
 
-namespace kit::program {
+namespace kit {
+namespace program {
 
 using kit::runtime::ErrorPlace;
 using kit::runtime::StatementFailure;
@@ -24,7 +25,7 @@ using kit::runtime::StatementFailure;
 
 // The end of a program's main: status 0 when its work met no failure, the
 // run-time error of `failure` otherwise.
-[[noreturn]] void EndProgram(const std::optional<StatementFailure>& failure);
+[[noreturn]] void EndProgram(const Optional<StatementFailure>& failure);
 
 // Ends the program as a keyboard interrupt does: status 255, no error line.
 // Safe to call from a signal handler.
@@ -34,7 +35,8 @@ using kit::runtime::StatementFailure;
 bool EndSequenceStarted();
 
 // The 33 bytes of the run-time error line, CR LF included.
-inline constexpr int RunTimeErrorLineLength = 33;
+constexpr int RunTimeErrorLineLength = 33;
 void FormatRunTimeErrorLine(std::uint16_t code, ErrorPlace place, char (&line)[RunTimeErrorLineLength]);
 
-}  // namespace kit::program
+}  // namespace program
+}  // namespace kit

@@ -6,7 +6,8 @@
 #include "program_end.h"
 #include "text_writer.h"
 
-namespace kit::program {
+namespace kit {
+namespace program {
 
 using kit::host::CurrentHost;
 using kit::runtime::IoErrorCode;
@@ -37,4 +38,5 @@ void StartProgram(int argumentCount, const char* const* arguments, CommandLine c
   StandardOutput().Open();
 }
 
-}  // namespace kit::program
+}  // namespace program
+}  // namespace kit

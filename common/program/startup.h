@@ -1,6 +1,7 @@
 #pragma once
 
-namespace kit::program {
+namespace kit {
+namespace program {
 // The start-up that every program runs before any code of their own: no
 // pending error, the keyboard interrupt led into the end sequence, a closed
 // pipe made an ordinary write failure, the command line taken (where it is
@@ -13,4 +14,5 @@ enum class CommandLine { Taken, NotTaken };
 
 void StartProgram(int argumentCount, const char* const* arguments, CommandLine commandLine = CommandLine::Taken);
 
-}  // namespace kit::program
+}  // namespace program
+}  // namespace kit

@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 namespace {
 
@@ -20,11 +21,11 @@ void SetCommandLine(int argumentCount, const char* const* arguments) {
   }
 }
 
-void SetCommandLine(std::string_view wholeCommandLine) {
-  commandLine.assign(TextAfterProgramName(wholeCommandLine));
+void SetCommandLine(TextView wholeCommandLine) {
+  commandLine = ToString(TextAfterProgramName(wholeCommandLine));
 }
 
-std::string_view TextAfterProgramName(std::string_view wholeCommandLine) {
+TextView TextAfterProgramName(TextView wholeCommandLine) {
   bool quoted = false;
   std::size_t at = 0;
   for (; at < wholeCommandLine.size(); ++at) {
@@ -35,8 +36,8 @@ std::string_view TextAfterProgramName(std::string_view wholeCommandLine) {
   return wholeCommandLine.substr(at);
 }
 
-std::string_view Argument(int n) {
-  const std::string_view line = commandLine;
+TextView Argument(int n) {
+  const TextView line = commandLine;
   std::size_t at = 0;
   for (int word = 1;; ++word) {
     while (at < line.size() && IsSeparator(line[at])) ++at;
@@ -47,4 +48,5 @@ std::string_view Argument(int n) {
   }
 }
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

@@ -9,23 +9,25 @@
 // it: test systems pass long absolute paths, and a shortened name would open
 // some other file.
 
-#include <string_view>
+#include "text_view.h"
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 // Builds the command line from the process arguments after the program's name.
 void SetCommandLine(int argumentCount, const char* const* arguments);
 
 // Takes the text after the program's name in `wholeCommandLine` as the
 // command line.
-void SetCommandLine(std::string_view wholeCommandLine);
+void SetCommandLine(TextView wholeCommandLine);
 
 // The part of a whole command line behind the program's name. The name ends
 // at the first blank or TAB outside double quotes, so a quoted name may hold
 // blanks; what follows is kept byte for byte, its leading blank included.
-std::string_view TextAfterProgramName(std::string_view wholeCommandLine);
+TextView TextAfterProgramName(TextView wholeCommandLine);
 
 // The n-th word (counting from 1), or the empty text when there are fewer.
-std::string_view Argument(int n);
+TextView Argument(int n);
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

@@ -10,7 +10,8 @@
 #include "extended.h"
 #include "host_codes.h"
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 using kit::host::CodeDivisionByZero;
 using kit::host::CodeFloatingOverflow;
@@ -25,4 +26,5 @@ constexpr std::uint16_t ArithmeticFault(const ExtendedResult& result) {
   return 0;
 }
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

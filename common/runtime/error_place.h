@@ -10,13 +10,15 @@
 
 #include <cstdint>
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 struct ErrorPlace {
   std::uint16_t unit;
   std::uint16_t line;
 
-  friend constexpr bool operator==(ErrorPlace, ErrorPlace) = default;
+  friend constexpr bool operator==(ErrorPlace a, ErrorPlace b) { return a.unit == b.unit && a.line == b.line; }
+  friend constexpr bool operator!=(ErrorPlace a, ErrorPlace b) { return !(a == b); }
 };
 
 // A source file's unit. Declared once at the top of the file,
@@ -28,4 +30,5 @@ struct SourceUnit {
   constexpr ErrorPlace At(std::uint16_t line) const { return {number, line}; }
 };
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

@@ -3,7 +3,8 @@
 #include "host_codes.h"
 #include "io_error.h"
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 using kit::host::CodeFileNotOpen;
 using kit::host::CurrentHost;
@@ -39,4 +40,5 @@ void FileBinding::Delete() {
   if (code != 0) SetIoError(code);
 }
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

@@ -7,11 +7,12 @@
 // closes.
 
 #include <string>
-#include <string_view>
+#include "text_view.h"
 
 #include "host.h"
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 using kit::host::Host;
 using kit::host::HostHandle;
@@ -19,7 +20,7 @@ using kit::host::HostOutcome;
 
 class FileBinding {
  public:
-  explicit FileBinding(std::string_view name) : name_(name.substr(0, name.find('\0'))) {}
+  explicit FileBinding(TextView name) : name_(ToString(name.substr(0, name.find('\0')))) {}
 
   // Opens the existing file for reading only; the empty name gives standard
   // input. On refusal the system's code is pending (2, 3, 4, 5 or another)
@@ -55,4 +56,5 @@ class FileBinding {
   HostHandle handle_ = -1;
 };
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

@@ -1,6 +1,7 @@
 #include "io_error.h"
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 std::uint16_t IoErrorCode = 0;
 
@@ -12,4 +13,5 @@ std::uint16_t TakeIoErrorCode() {
   return code;
 }
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

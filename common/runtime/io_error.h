@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 extern std::uint16_t IoErrorCode;
 
@@ -49,4 +50,5 @@ class PendingCodeGuard {
   std::uint16_t setAside_;
 };
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

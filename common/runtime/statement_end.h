@@ -7,12 +7,13 @@
 // run-time error line of its code at its place.
 
 #include <cstdint>
-#include <optional>
+#include "optional.h"
 
 #include "error_place.h"
 #include "io_error.h"
 
-namespace kit::runtime {
+namespace kit {
+namespace runtime {
 
 struct StatementFailure {
   std::uint16_t code = 0;  // the run-time error code: 2, 101, 106, 205 and the like
@@ -21,10 +22,11 @@ struct StatementFailure {
 
 // None when no code is pending; otherwise the failure of the statement at
 // `place`, which has just ended, with the pending code taken into it.
-inline std::optional<StatementFailure> EndStatement(ErrorPlace place) {
-  if (IoErrorCode == 0) [[likely]]
-    return std::nullopt;
+inline Optional<StatementFailure> EndStatement(ErrorPlace place) {
+  if (IoErrorCode == 0)
+    return NoValue;
   return StatementFailure{TakeIoErrorCode(), place};
 }
 
-}  // namespace kit::runtime
+}  // namespace runtime
+}  // namespace kit

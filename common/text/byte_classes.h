@@ -6,18 +6,20 @@
 
 #include <cstdint>
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
-inline constexpr std::uint8_t CarriageReturnByte = 0x0D;
-inline constexpr std::uint8_t LineFeedByte = 0x0A;
-inline constexpr std::uint8_t EndOfFileMark = 0x1A;
+constexpr std::uint8_t CarriageReturnByte = 0x0D;
+constexpr std::uint8_t LineFeedByte = 0x0A;
+constexpr std::uint8_t EndOfFileMark = 0x1A;
 
 // Every byte from here up is a token byte; every byte below is a blank or
 // the end-of-file mark, so this one comparison also tells where a token
 // ends.
-inline constexpr std::uint8_t FirstTokenByte = 0x21;
+constexpr std::uint8_t FirstTokenByte = 0x21;
 
 constexpr bool IsTokenByte(int byte) { return byte >= FirstTokenByte; }
 constexpr bool IsTokenByteOrMark(std::uint8_t byte) { return IsTokenByte(byte) || byte == EndOfFileMark; }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -6,7 +6,8 @@
 #include "byte_words.h"
 #include "io_error.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::host::CurrentHost;
 using kit::host::HostOutcome;
@@ -92,4 +93,5 @@ bool ByteWindow::RefillAtTheStart(HostHandle handle) {
   return true;
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -13,7 +13,8 @@
 #include "reader_options.h"
 #include "token_bytes.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::host::HostHandle;
 
@@ -67,7 +68,7 @@ class ByteWindow {
   // Bytes that only begin the mark, the end of input or a failed read behind
   // them, are data.
   bool Refill(HostHandle handle) {
-    if (atTheStart_) [[unlikely]] return RefillAtTheStart(handle);
+    if (atTheStart_) return RefillAtTheStart(handle);
     return ReadBlock(handle) == BlockRead::Bytes;
   }
   // The line of the read position, counting from 1: one more than the line
@@ -105,4 +106,5 @@ class ByteWindow {
   std::uint8_t* bytes_;
 };
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -2,29 +2,41 @@
 // Eight bytes as one 64-bit word, the first byte lowest on every byte order,
 // and tests that look at all eight at once. A test gives the high bit (bit 7)
 // of each byte for which it holds and 0 elsewhere, so that the first such
-// byte is std::countr_zero(result) / 8. Each test says whether every flag is
-// exact or only the first one: a borrow out of a flagged byte can flag the
+// byte is the count of the result's trailing zero bits, divided by 8. Each
+// test says whether every flag is exact or only the first one: a borrow out of a flagged byte can flag the
 // bytes above it as well.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-namespace kit::text {
+#include "wide_integer.h"
+
+namespace kit {
+namespace text {
 
 // The bytes of a word.
-inline constexpr std::size_t WordBytes = 8;
+constexpr std::size_t WordBytes = 8;
 
-inline constexpr std::uint64_t EveryByte = 0x0101010101010101u;
-inline constexpr std::uint64_t HighBits = 0x8080808080808080u;
+constexpr std::uint64_t EveryByte = 0x0101010101010101u;
+constexpr std::uint64_t HighBits = 0x8080808080808080u;
+
+// Whether the processor stores a word's lowest byte first. Asked of a
+// word's bytes, which compilers answer while they compile: the test costs
+// nothing in an optimised program.
+inline bool LowestByteFirst() {
+  const std::uint16_t one = 1;
+  std::uint8_t first = 0;
+  std::memcpy(&first, &one, 1);
+  return first == 1;
+}
 
 // The eight bytes from `bytes` with the first as the lowest. Where that is
 // the processor's own order it is one load; compilers merge the bytes of
 // the other form into one as well, but not in every loop that loads at two
 // places, so the copy says it outright.
 inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
-  if constexpr (std::endian::native == std::endian::little) {
+  if (LowestByteFirst()) {
     std::uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
     return word;
@@ -37,7 +49,7 @@ inline std::uint64_t LoadLowFirst(const std::uint8_t* bytes) {
 
 // The inverse: `word` stored as eight bytes, its lowest first.
 inline void StoreLowFirst(std::uint64_t word, std::uint8_t* bytes) {
-  if constexpr (std::endian::native == std::endian::little) {
+  if (LowestByteFirst()) {
     std::memcpy(bytes, &word, sizeof word);
   } else {
     for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
@@ -65,6 +77,9 @@ constexpr std::uint64_t TokenBytesOrMark(std::uint64_t word) {
 
 // The place (0 to 7) of the first flag, and 8 where there is none, so that
 // callers need no branch for a word without one.
-constexpr unsigned FirstFlaggedByte(std::uint64_t flags) { return static_cast<unsigned>(std::countr_zero(flags)) / 8; }
+constexpr unsigned FirstFlaggedByte(std::uint64_t flags) {
+  return static_cast<unsigned>(extended::CountTrailingZeros(flags)) / 8;
+}
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

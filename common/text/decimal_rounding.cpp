@@ -1,12 +1,13 @@
 #include "decimal_rounding.h"
 
-#include <bit>
+#include "wide_integer.h"
 #include <cmath>
 #include <cstddef>
 
 #include "exact_integer.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::IsNegative;
 
@@ -38,7 +39,7 @@ DecimalForm RoundedDecimal(Extended value, int count) {
   // The value lies in [2^(bits - 1), 2^bits), so the estimate of its decimal
   // exponent from the lower end is never too large, and at most one too
   // small, which the scaling below corrects.
-  const std::int32_t bits = 64 - std::countl_zero(value.significand) + binaryExponent;
+  const std::int32_t bits = 64 - extended::CountLeadingZeros(value.significand) + binaryExponent;
   auto exponent = static_cast<std::int32_t>(std::floor((bits - 1) * 0.30102999566398119521));
   if (exponent >= 0) {
     s.MultiplyByPowerOfTen(exponent);
@@ -94,4 +95,5 @@ std::string WrittenDecimal(const DecimalForm& decimal) {
   return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

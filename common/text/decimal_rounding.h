@@ -11,7 +11,8 @@
 #include "extended.h"
 #include "extended_operands.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::EffectiveExponent;
 using kit::extended::Extended;
@@ -46,4 +47,5 @@ DecimalForm RoundedDecimal(Extended value, int count);
 // with one beyond.
 std::string WrittenDecimal(const DecimalForm& decimal);
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -1,11 +1,12 @@
 #include "decimal_text.h"
 
-#include <optional>
+#include "optional.h"
 
 #include "decimal_rounding.h"
 #include "exact_integer.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::BiasedExponent;
 using kit::extended::ExtendedIntegerBit;
@@ -132,7 +133,7 @@ DecimalForm ShortestDecimal(Extended value) {
 // `mark` given by `side` (-1 below, 1 above), or none where even the most
 // do not.
 template <typename Mark>
-std::optional<DecimalForm> FewestDigitsOnSide(Extended value, const Mark& mark, int side) {
+Optional<DecimalForm> FewestDigitsOnSide(Extended value, const Mark& mark, int side) {
   // Never fewer than two: one digit may round 0.0015 up to 0.002, which is
   // on the right side and still reads as another difference than it is.
   constexpr int FewestShownDigits = 2;
@@ -140,7 +141,7 @@ std::optional<DecimalForm> FewestDigitsOnSide(Extended value, const Mark& mark, 
     DecimalForm decimal = RoundedDecimal(value, count);
     if (SignedComparison(decimal, mark) == side) return decimal;
   }
-  return std::nullopt;
+  return NoValue;
 }
 
 }  // namespace
@@ -159,10 +160,11 @@ DecimalTexts DecimalTextsApart(Extended value, Extended bound) {
   // other value at least a step away, beyond the half: so every value lies
   // on the same side of that text as of the bound, and some rounding of it
   // to at most MostDecimalDigits digits shows it.
-  if (const std::optional<DecimalForm> shown = FewestDigitsOnSide(value, ShortestDecimal(bound), side)) {
+  if (const Optional<DecimalForm> shown = FewestDigitsOnSide(value, ShortestDecimal(bound), side)) {
     texts.value = WrittenDecimal(*shown);
   }
   return texts;
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -9,13 +9,14 @@
 
 #include "extended.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::Extended;
 
 // The most significant digits a text here is given. 21 tell every pair of
 // values of the format apart.
-inline constexpr int MostDecimalDigits = 40;
+constexpr int MostDecimalDigits = 40;
 
 // The shortest text that reads back as `value`: nearer to it than to any
 // other value of the format (or halfway, where `value`'s significand is
@@ -35,4 +36,5 @@ struct DecimalTexts {
 };
 DecimalTexts DecimalTextsApart(Extended value, Extended bound);
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

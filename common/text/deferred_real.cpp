@@ -1,6 +1,7 @@
 #include "deferred_real.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::IsEqual;
 
@@ -8,4 +9,5 @@ bool DeferredReal::ValueEquals(std::uint64_t integer) const {
   return IsEqual(Value(), ExtendedFromUnsigned(integer));
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -15,7 +15,8 @@
 #include "extended_from_integer.h"
 #include "short_decimal.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 class DeferredReal {
  public:
@@ -60,7 +61,7 @@ class DeferredReal {
   // The integers' test is inline; the values' behind a call, so that a
   // caller that compares in every hour keeps the common case in its loop.
   bool Equals(std::uint64_t integer) const {
-    if (isShortDecimal_ && digits_.fractionDigits == 0) [[likely]] return digits_.integer == integer;
+    if (isShortDecimal_ && digits_.fractionDigits == 0) return digits_.integer == integer;
     return ValueEquals(integer);
   }
 
@@ -76,4 +77,5 @@ class DeferredReal {
   };
 };
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -8,9 +8,10 @@
 
 #include "byte_words.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
-inline constexpr std::uint64_t ZeroDigits = EveryByte * '0';
+constexpr std::uint64_t ZeroDigits = EveryByte * '0';
 
 // The bytes of `values` (bytes XOR '0') that are no digit value, flagged: a
 // byte below 80h by the carry into its top bit, a higher one by its own. A
@@ -30,4 +31,5 @@ constexpr std::uint64_t EightDigitsValue(std::uint64_t values) {
   return (quads & 0xFFFFFFFF) * 10000 + (quads >> 32);
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

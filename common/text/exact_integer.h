@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 // A nonnegative integer of any size, as 32-bit limbs with the lowest first:
 // enough for the exact value of any 80-bit number scaled by the powers of
@@ -88,4 +89,5 @@ class ExactInteger {
   std::vector<std::uint32_t> limbs_;
 };
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

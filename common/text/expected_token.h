@@ -8,7 +8,8 @@
 
 #include "byte_words.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 struct ExpectedToken {
   // The token's bytes as LoadLowFirst gives them, and a mask of its length.
@@ -24,4 +25,5 @@ struct ExpectedToken {
   }
 };
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

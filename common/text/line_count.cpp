@@ -1,6 +1,7 @@
 #include "line_count.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 namespace {
 
@@ -34,4 +35,5 @@ std::int64_t LineEndsInPieces(const std::uint8_t* bytes, std::size_t count, Line
   return ends + LineEndsInPiece(bytes, count, rule);
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -6,13 +6,14 @@
 
 #include "line_end_rule.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 // The length of a piece that the count takes at once: the old programs'
 // block, so that a run of one such block, as nearly every refill of theirs
 // brings, is one count of known length, which the compiler lays out without
 // a loop's edges.
-inline constexpr std::size_t LineCountPiece = 128;
+constexpr std::size_t LineCountPiece = 128;
 
 // The line ends among bytes[0] to bytes[count - 1], at most LineCountPiece
 // of them; bytes[-1], the byte in front of the first, must be readable (0
@@ -39,9 +40,10 @@ std::int64_t LineEndsInPieces(const std::uint8_t* bytes, std::size_t count, Line
 
 // The same for any count.
 inline std::int64_t LineEndsIn(const std::uint8_t* bytes, std::size_t count, LineEndRule rule) {
-  if (count == LineCountPiece) [[likely]] return LineEndsInPiece(bytes, LineCountPiece, rule);
+  if (count == LineCountPiece) return LineEndsInPiece(bytes, LineCountPiece, rule);
   if (count < LineCountPiece) return LineEndsInPiece(bytes, count, rule);
   return LineEndsInPieces(bytes, count, rule);
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -9,7 +9,8 @@
 
 #include "byte_classes.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 enum class LineEndRule : bool {
   // CR, with one LF directly behind it; an LF alone is a blank like any other.
@@ -29,4 +30,5 @@ constexpr bool EndsALine(std::uint8_t byte, std::uint8_t inFront, LineEndRule ru
          ((rule == LineEndRule::CarriageReturnOrLineFeed) & (byte == LineFeedByte) & (inFront != CarriageReturnByte));
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -2,7 +2,8 @@
 
 #include "number_sign.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr std::uint32_t LargestPositive = 2147483647;
 
 }  // namespace
 
-IntegerParse ParseInteger(std::string_view text) {
+IntegerParse ParseInteger(TextView text) {
   std::size_t at = 0;
   const bool negative = TakeSign(text, at);
   if (at == text.size()) return Invalid;
@@ -56,4 +57,5 @@ IntegerParse ParseInteger(std::string_view text) {
   return {true, static_cast<std::int32_t>(pattern)};
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

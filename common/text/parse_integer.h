@@ -3,9 +3,10 @@
 // or "$" and hexadecimal digits. Pure: no I/O, no error code.
 
 #include <cstdint>
-#include <string_view>
+#include "text_view.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 struct IntegerParse {
   bool valid;
@@ -15,6 +16,7 @@ struct IntegerParse {
 // `text` is a whole token (1 to 32 bytes from 21h to FFh in the reader's use;
 // any text is accepted). Valid only when all of it has the integer form and
 // its value fits 32 bits.
-IntegerParse ParseInteger(std::string_view text);
+IntegerParse ParseInteger(TextView text);
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -13,7 +13,8 @@
 #include "parse_integer.h"
 #include "powers_of_ten.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::Add;
 using kit::extended::IsInfiniteOrNaN;
@@ -39,7 +40,7 @@ class Mantissa {
  public:
   // Takes the digits from `at` on and gives the place of the first byte that
   // is none.
-  std::size_t TakeDigits(std::string_view text, std::size_t at) {
+  std::size_t TakeDigits(TextView text, std::size_t at) {
     // Eight digits at a time while the integer lies below 10^11, where eight
     // more keep it below 10^19 < 2^64.
     constexpr std::uint64_t EightMoreStayExact = 100000000000;
@@ -54,7 +55,7 @@ class Mantissa {
       if (digit > 9) break;
       // Below this bound ten times the integer plus a digit stays below
       // 2^64. Once the steps are rounded, exact_ stays at the bound.
-      if (exact_ < Largest / 10) [[likely]] {
+      if (exact_ < Largest / 10) {
         exact_ = exact_ * 10 + digit;
       } else {
         TakeDigitAtTheBound(digit);
@@ -91,7 +92,7 @@ class Mantissa {
 };
 
 // The steps of the conversion, each one rounded 80-bit operation.
-Conversion Convert(std::string_view text) {
+Conversion Convert(TextView text) {
   constexpr Conversion Malformed{false, {}};
   std::size_t at = 0;
   const bool negative = TakeSign(text, at);
@@ -129,7 +130,7 @@ Conversion Convert(std::string_view text) {
 
 }  // namespace
 
-RealParse ParseReal(std::string_view text) {
+RealParse ParseReal(TextView text) {
   const Conversion conversion = Convert(text);
   // An overflow rounds to an infinity, and no step leaves an infinity again:
   // each later step multiplies or divides it by a finite power of ten, or
@@ -140,4 +141,5 @@ RealParse ParseReal(std::string_view text) {
   return {true, conversion.value};
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -3,11 +3,12 @@
 // value, step by step, each step one rounded 80-bit operation. Pure: no I/O,
 // no error code, no state.
 
-#include <string_view>
+#include "text_view.h"
 
 #include "extended.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::Extended;
 
@@ -19,6 +20,7 @@ struct RealParse {
 // `text` is a whole token (1 to 64 bytes in the reader's use). Valid only when
 // all of it has the real form, its exponent lies in -4998 to 4998, and the
 // conversion does not overflow.
-RealParse ParseReal(std::string_view text);
+RealParse ParseReal(TextView text);
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

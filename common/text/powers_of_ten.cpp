@@ -3,7 +3,8 @@
 #include "extended_from_integer.h"
 #include "extended_multiply.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::Divide;
 using kit::extended::Multiply;
@@ -40,4 +41,5 @@ Extended ScaleByAnyPowerOfTen(Extended value, std::int64_t power) {
   return power > 0 ? Multiply(value, factor).value : Divide(value, factor).value;
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -10,7 +10,8 @@
 #include "extended_divide.h"
 #include "extended_from_integer.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::extended::DivideByPrepared;
 using kit::extended::ExponentField;
@@ -22,12 +23,12 @@ using kit::extended::PreparedDivisor;
 using kit::extended::Significand;
 
 // 10^0 to 10^7: each enters a product exactly.
-inline constexpr std::uint64_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+constexpr std::uint64_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
 // Entry k is the 80-bit value nearest to 10^(8 * 2^k); the first two are
 // exact. Written as their bits, since these bits are what the conversion is
 // defined by.
-inline constexpr Extended LargePowersOfTen[10] = {
+constexpr Extended LargePowersOfTen[10] = {
     ExtendedFromBits(0x4019, 0xBEBC200000000000),  // 10^8
     ExtendedFromBits(0x4034, 0x8E1BC9BF04000000),  // 10^16
     ExtendedFromBits(0x4069, 0x9DC5ADA82B70B59E),  // 10^32
@@ -44,7 +45,7 @@ inline constexpr Extended LargePowersOfTen[10] = {
 // and so is every product of the steps below that builds one: for these
 // powers the factor is the same whatever the order. Entry k is 10^k, made
 // ready to divide by, since a negative power divides.
-inline constexpr int LargestExactPowerOfTen = 27;
+constexpr int LargestExactPowerOfTen = 27;
 
 struct ExactPowerTable {
   PreparedDivisor powers[LargestExactPowerOfTen + 1];
@@ -63,7 +64,7 @@ constexpr ExactPowerTable BuildExactPowersOfTen() {
   return table;
 }
 
-inline constexpr ExactPowerTable ExactPowersOfTen = BuildExactPowersOfTen();
+constexpr ExactPowerTable ExactPowersOfTen = BuildExactPowersOfTen();
 
 // ScaleByPowerOfTen below for every power, out of line.
 Extended ScaleByAnyPowerOfTen(Extended value, std::int64_t power);
@@ -89,4 +90,5 @@ inline Extended ScaleByPowerOfTen(Extended value, std::int64_t power) {
   return ScaleByAnyPowerOfTen(value, power);
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -9,7 +9,8 @@
 
 #include "line_end_rule.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 // What the UTF-8 byte-order mark EF BB BF is at the very start of a source.
 // Anywhere else those bytes are data under either choice.
@@ -28,4 +29,5 @@ struct ReaderOptions {
   ByteOrderMark byteOrderMark = ByteOrderMark::Data;
 };
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -10,7 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include "optional.h"
 
 #include "byte_words.h"
 #include "digit_words.h"
@@ -18,7 +18,8 @@
 #include "extended_from_integer.h"
 #include "powers_of_ten.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 // A text of the shape as its digits: the integer that they make with the
 // point left out, and how many of them stand behind the point.
@@ -36,8 +37,8 @@ inline Extended ShortDecimalValue(DecimalDigits digits) {
 // The limits of the digits that a word gives: a token of at most eight bytes
 // has at most eight digits, which lie below 10^8, and at most seven of them
 // behind the point.
-inline constexpr std::uint64_t ShortDigitsLimit = 100000000;
-inline constexpr std::uint32_t MostShortFractionDigits = 7;
+constexpr std::uint64_t ShortDigitsLimit = 100000000;
+constexpr std::uint32_t MostShortFractionDigits = 7;
 
 // The digits of a text of the shape before they are valued: eight digit
 // values, one a byte, the most significant in the lowest byte and zeros
@@ -56,7 +57,7 @@ inline DecimalDigits DigitsOfLanes(DecimalLanes digits) {
 // LoadLowFirst gives them; the bytes beyond `length` may be anything. Gives
 // the token's digits where it has the shape (so at most eight digits, at most
 // seven of them behind the point), and nothing where it has not.
-inline std::optional<DecimalLanes> ShortDecimalLanesOfWord(std::uint64_t word, std::size_t length) {
+inline Optional<DecimalLanes> ShortDecimalLanesOfWord(std::uint64_t word, std::size_t length) {
   // Each digit becomes its value; the bytes beyond the token become 0, which
   // passes for a digit and, once the digits are moved to the top, for a
   // leading zero.
@@ -71,19 +72,19 @@ inline std::optional<DecimalLanes> ShortDecimalLanesOfWord(std::uint64_t word, s
     // move down one place over it.
     const unsigned place = FirstFlaggedByte(others);
     constexpr std::uint64_t Point = '.' ^ '0';
-    if ((others & (others - 1)) != 0 || ((digits >> (8 * place)) & 0xFF) != Point) return std::nullopt;
+    if ((others & (others - 1)) != 0 || ((digits >> (8 * place)) & 0xFF) != Point) return NoValue;
     const std::uint64_t below = (std::uint64_t{1} << (8 * place)) - 1;
     digits = (digits & below) | ((digits >> 8) & ~below);
     --digitCount;
     fractionDigits = digitCount - place;
-    if (digitCount == 0) return std::nullopt;
+    if (digitCount == 0) return NoValue;
   }
   return DecimalLanes{digits << (8 * (8 - digitCount)), fractionDigits};
 }
 
-inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::size_t length) {
-  const std::optional<DecimalLanes> lanes = ShortDecimalLanesOfWord(word, length);
-  if (!lanes) return std::nullopt;
+inline Optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::size_t length) {
+  const Optional<DecimalLanes> lanes = ShortDecimalLanesOfWord(word, length);
+  if (!lanes) return NoValue;
   return DigitsOfLanes(*lanes);
 }
 
@@ -93,7 +94,7 @@ inline std::optional<DecimalDigits> ShortDecimalOfWord(std::uint64_t word, std::
 // is not 0, flag it as another shape. Gives the same digits that
 // ShortDecimalLanesOfWord gives a token of that shape, which it is exactly
 // where this holds.
-inline constexpr std::uint64_t UnitAndSixDecimalsPattern = ZeroDigits ^ (std::uint64_t{'.' ^ '0'} << 8);
+constexpr std::uint64_t UnitAndSixDecimalsPattern = ZeroDigits ^ (std::uint64_t{'.' ^ '0'} << 8);
 inline bool IsUnitAndSixDecimals(std::uint64_t word) {
   const std::uint64_t values = word ^ UnitAndSixDecimalsPattern;
   return (NonDigitValues(values) | (values & 0xFF00)) == 0;
@@ -106,4 +107,5 @@ inline DecimalLanes UnitAndSixDecimalsLanes(std::uint64_t word) {
   return {(values - unit) | unit << 8, 6};
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -8,7 +8,8 @@
 #include "parse_integer.h"
 #include "parse_real.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::host::CodeInvalidNumber;
 using kit::host::CodeNotOpenForInput;
@@ -45,9 +46,9 @@ struct TokenLineEndOrMark {
 
 }  // namespace
 
-Extended TextReader::ValueOfToken(std::string_view token) {
+Extended TextReader::ValueOfToken(TextView token) {
   const RealParse parse = ParseReal(token);
-  if (!parse.valid) [[unlikely]] {
+  if (!parse.valid) {
     SetIoError(CodeInvalidNumber);
     return {};
   }
@@ -171,7 +172,7 @@ std::size_t TextReader::SkipTokenRest() {
   return count;
 }
 
-std::string_view TextReader::SkimToken() {
+TextView TextReader::SkimToken() {
   if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return {};
   TakeToken(RealTokenLimit);
   return lastToken_;
@@ -217,4 +218,5 @@ void TextReader::Close() {
   window_.Clear();
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

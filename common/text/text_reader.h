@@ -27,9 +27,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include "optional.h"
 #include <string>
-#include <string_view>
+#include "text_view.h"
 
 #include "byte_classes.h"
 #include "byte_window.h"
@@ -43,7 +43,8 @@
 #include "short_decimal.h"
 #include "token_bytes.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::runtime::FileBinding;
 using kit::runtime::IoErrorCode;
@@ -55,7 +56,7 @@ class TextReader {
 
   // Binds the reader to `name` (as FileBinding takes a name); the empty name
   // stands for standard input. Touches no file.
-  explicit TextReader(std::string_view name, const ReaderOptions& options = {})
+  explicit TextReader(TextView name, const ReaderOptions& options = {})
       : file_(name), window_(options) {}
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
@@ -95,7 +96,7 @@ class TextReader {
   // nothing. On such a line a SeekEndOfLine in front of the line end would
   // have stopped at once, and the values stood on the line before
   // LineNumber().
-  std::optional<DecimalLanes> ReadCommonLine(const ExpectedToken& first);
+  Optional<DecimalLanes> ReadCommonLine(const ExpectedToken& first);
   // Consumes everything up to and including the next line end (a CR and one
   // LF directly behind it, or under the LF rule a lone LF); stops without
   // error at the end of input.
@@ -121,12 +122,12 @@ class TextReader {
   // The text stays as it is until the next of those reads: where the window
   // is refilled or the reader opened again meanwhile, the reader keeps a
   // copy of it first.
-  std::string_view LastToken() const { return lastToken_; }
+  TextView LastToken() const { return lastToken_; }
   // Collects the next token as ReadDeferredReal does, without converting it,
   // and gives its bytes (at most 64), as LastToken does. For telling what
   // stands where a line or the file should have ended; never part of a
   // judgement.
-  std::string_view SkimToken();
+  TextView SkimToken();
   // The line of the read position, counting from 1: one more than the line
   // ends consumed since Open, under the reader's rule.
   std::int64_t LineNumber() const { return window_.LineNumber(); }
@@ -186,14 +187,14 @@ class TextReader {
   // anything), into `real`: its digits where it has the short shape,
   // otherwise its value.
   void DecideShortToken(std::uint64_t word, std::size_t length, DeferredReal& real) const {
-    if (const std::optional<DecimalDigits> digits = ShortDecimalOfWord(word, length)) [[likely]] {
+    if (const Optional<DecimalDigits> digits = ShortDecimalOfWord(word, length)) {
       return real.SetDigits(*digits);
     }
     real.SetValue(ValueOfToken(lastToken_));
   }
   // ParseReal's value of the collected token; +0.0 and code 106 where it has
   // none. Given as the value alone, which leaves a call in registers.
-  static Extended ValueOfToken(std::string_view token);
+  static Extended ValueOfToken(TextView token);
   // Consumes bytes up to the first for which `stopsAt(byte, inFront)` holds,
   // with `inFront` the byte in front of it, and gives that byte unconsumed,
   // or EndOfInput. None of the bytes it consumes may end a line.
@@ -209,7 +210,7 @@ class TextReader {
   // asking the source again: a look makes no read of its own. The last
   // token's text is held apart before the window moves its bytes.
   bool Refill() {
-    if (endLookedAt_) [[unlikely]] {
+    if (endLookedAt_) {
       endLookedAt_ = false;
       return false;
     }
@@ -227,7 +228,7 @@ class TextReader {
   ByteWindow window_;
   // The last token's text: in the window, where it was read, or a copy in
   // heldToken_ once the window has moved on.
-  std::string_view lastToken_;
+  TextView lastToken_;
   TokenBytes heldToken_;
   // TokenContinues met the end of input, and nothing has asked since.
   bool endLookedAt_ = false;
@@ -244,18 +245,20 @@ class TextReader {
 inline DeferredReal TextReader::ReadDeferredReal() {
   // Most values are short: that case alone is found inline, from one word
   // of bytes, where the byte behind the token lies in the data read.
-  const auto [at, word] = WordOfNextToken();
+  const TokenWord next = WordOfNextToken();
+  const std::uint8_t* const at = next.at;
+  const std::uint64_t word = next.word;
   // The commonest load first, whose test tells its length as well.
   DeferredReal real;
-  if (IsUnitAndSixDecimals(word) && !IsTokenByte(at[WordBytes]) && at + WordBytes < window_.End() && IoErrorCode == 0)
-      [[likely]] {
+  if (IsUnitAndSixDecimals(word) && !IsTokenByte(at[WordBytes]) && at + WordBytes < window_.End() &&
+      IoErrorCode == 0) {
     TakeTokenAt(at, WordBytes);
     real.SetDigits(DigitsOfLanes(UnitAndSixDecimalsLanes(word)));
     return real;
   }
   const std::size_t length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
   if (IoErrorCode != 0 || length == 0 || at + length >= window_.End() ||
-      (length == WordBytes && IsTokenByte(at[WordBytes]))) [[unlikely]] {
+      (length == WordBytes && IsTokenByte(at[WordBytes]))) {
     ReadDeferredRealSlowly(real);
     return real;
   }
@@ -267,33 +270,35 @@ inline DeferredReal TextReader::ReadDeferredReal() {
 inline TextReader::ExpectedRead TextReader::ReadExpectedReal(const ExpectedToken& expected) {
   // The token found as ReadDeferredReal finds it inline, the byte behind it
   // looked at in the data read.
-  const auto [at, word] = WordOfNextToken();
+  const TokenWord next = WordOfNextToken();
+  const std::uint8_t* const at = next.at;
+  const std::uint64_t word = next.word;
   if (IoErrorCode == 0 && (word & expected.mask) == expected.word && !IsTokenByte(at[expected.length]) &&
-      at + expected.length < window_.End()) [[likely]] {
+      at + expected.length < window_.End()) {
     TakeTokenAt(at, expected.length);
     return {true, DeferredReal()};
   }
   return {false, ReadDeferredReal()};
 }
 
-inline std::optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& first) {
+inline Optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& first) {
   // One test of the bounds covers both tokens of up to a word and the two
   // bytes behind them; the first token and its blank in one word.
   constexpr std::size_t Reach = 2 * WordBytes + 3;
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode != 0 || at + Reach >= window_.End()) [[unlikely]] return std::nullopt;
-  if ((LoadLowFirst(at) & first.mask) != first.word || at[first.length] != ' ') [[unlikely]] return std::nullopt;
+  if (IoErrorCode != 0 || at + Reach >= window_.End()) return NoValue;
+  if ((LoadLowFirst(at) & first.mask) != first.word || at[first.length] != ' ') return NoValue;
   const std::uint8_t* const second = at + first.length + 1;
   const std::uint64_t word = LoadLowFirst(second);
   std::size_t length = WordBytes;
   DecimalLanes digits;
-  if (IsUnitAndSixDecimals(word)) [[likely]] {
+  if (IsUnitAndSixDecimals(word)) {
     digits = UnitAndSixDecimalsLanes(word);
   } else {
     length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
-    if (length == 0 || length == WordBytes) return std::nullopt;
-    const std::optional<DecimalLanes> decided = ShortDecimalLanesOfWord(word, length);
-    if (!decided) return std::nullopt;
+    if (length == 0 || length == WordBytes) return NoValue;
+    const Optional<DecimalLanes> decided = ShortDecimalLanesOfWord(word, length);
+    if (!decided) return NoValue;
     digits = *decided;
   }
   // The byte in front of an LF is the load's last, never a CR. The LF is
@@ -302,11 +307,11 @@ inline std::optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToke
   const std::uint8_t* const behind = second + length;
   std::size_t lineEnd = 1;
   if (behind[0] == LineFeedByte) {
-    if (window_.LineEnds() != LineEndRule::CarriageReturnOrLineFeed) return std::nullopt;
-  } else if ((behind[0] | unsigned{behind[1]} << 8) == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) [[likely]] {
+    if (window_.LineEnds() != LineEndRule::CarriageReturnOrLineFeed) return NoValue;
+  } else if ((behind[0] | unsigned{behind[1]} << 8) == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) {
     lineEnd = 2;
   } else {
-    return std::nullopt;
+    return NoValue;
   }
   TakeTokenAt(second, length);
   window_.MoveTo(behind + lineEnd);
@@ -319,9 +324,9 @@ inline void TextReader::EndReadLine() {
   // its lone LF.
   // Both bytes are taken at once.
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode == 0 && at + 1 < window_.End()) [[likely]] {
+  if (IoErrorCode == 0 && at + 1 < window_.End()) {
     const unsigned pair = at[0] | unsigned{at[1]} << 8;
-    if (pair == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) [[likely]] {
+    if (pair == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) {
       window_.MoveTo(at + 2);
       window_.CountLineEnds(1);
       return;
@@ -340,8 +345,8 @@ inline bool TextReader::SeekEndOfLine() {
   // The line's end at the read position: its CR under either rule, or under
   // the LF rule its lone LF.
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode == 0 && at < window_.End()) [[likely]] {
-    if (at[0] == CarriageReturnByte) [[likely]] return true;
+  if (IoErrorCode == 0 && at < window_.End()) {
+    if (at[0] == CarriageReturnByte) return true;
     if (at[0] == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed && at[-1] != CarriageReturnByte) {
       return true;
     }
@@ -349,4 +354,5 @@ inline bool TextReader::SeekEndOfLine() {
   return SeekEndOfLineSlowly();
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -6,7 +6,8 @@
 #include "host_codes.h"
 #include "io_error.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::host::CodeDiskFull;
 using kit::host::CodeFileNotOpen;
@@ -20,7 +21,7 @@ using kit::runtime::SetIoError;
 namespace {
 // A namespace-scope object, initialised before main, so that the keyboard
 // interrupt, which start-up installs, can reach it without a guard.
-TextWriter standardOutput{std::string_view{}};
+TextWriter standardOutput{TextView{}};
 }  // namespace
 
 void TextWriter::Add(const char* bytes, std::size_t count) {
@@ -88,4 +89,5 @@ void WriteOutStandardOutputAtEnd() {
   standardOutput.file_.Close();
 }
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -17,13 +17,14 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <string_view>
+#include "text_view.h"
 
 #include "file_binding.h"
 #include "host.h"
 #include "io_error.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 using kit::runtime::FileBinding;
 using kit::runtime::IoErrorCode;
@@ -36,7 +37,7 @@ class TextWriter {
   // stands for standard output.
   // Touches no file. Not constexpr: a constexpr std::string comes only with
   // GCC 12's library, and the kit builds with g++ 11.
-  explicit TextWriter(std::string_view name) : file_(name) {}
+  explicit TextWriter(TextView name) : file_(name) {}
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
@@ -45,7 +46,7 @@ class TextWriter {
   void Open();
   // Adds the bytes of `text`. The empty text does nothing at all, not even
   // test the pending code or the writer's state.
-  void WriteString(std::string_view text) {
+  void WriteString(TextView text) {
     if (text.empty()) return;
     if (!AppendIfRoom(text.data(), text.size())) WriteTextSlowly(text.data(), text.size());
   }
@@ -105,4 +106,5 @@ TextWriter& StandardOutput();
 // with any failure ignored; the writer is then closed. Signal-safe.
 void WriteOutStandardOutputAtEnd();
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

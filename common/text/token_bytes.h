@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <cstring>
+#include "text_view.h"
 
-namespace kit::text {
+namespace kit {
+namespace text {
 
 class TokenBytes {
  public:
@@ -17,12 +19,14 @@ class TokenBytes {
   // No token: the text of a read that found none at the end of input.
   TokenBytes() = default;
 
-  std::string_view View() const { return {reinterpret_cast<const char*>(bytes_), length_}; }
+  TextView View() const { return {reinterpret_cast<const char*>(bytes_), length_}; }
 
   // Any token of at most Capacity bytes; a longer text keeps its first
   // Capacity.
-  void Assign(std::string_view text) {
-    length_ = static_cast<std::uint8_t>(text.copy(reinterpret_cast<char*>(bytes_), Capacity));
+  void Assign(TextView text) {
+    const std::size_t kept = text.size() < Capacity ? text.size() : Capacity;
+    if (kept != 0) std::memcpy(bytes_, text.data(), kept);
+    length_ = static_cast<std::uint8_t>(kept);
   }
 
  private:
@@ -32,4 +36,5 @@ class TokenBytes {
   std::uint8_t length_ = 0;
 };
 
-}  // namespace kit::text
+}  // namespace text
+}  // namespace kit

@@ -169,7 +169,7 @@ TEST(CheckerFaults, OpenFileLimit) {
   EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
   run = RunUnderHandleLimit(c, 3);
   EXPECT_EQ(run.exitStatus, 0) << run.output;
-  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), "0\r\n" + std::string(WrongLoad) + "\r\n");
+  EXPECT_EQ(ReadFile(c.dir / "$RESULT$.TXT"), "0\r\n" + kit::ToString(WrongLoad) + "\r\n");
 }
 
 TEST(CheckerFaults, FullDiskWhileWritingTheResultFile) {

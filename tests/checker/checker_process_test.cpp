@@ -34,11 +34,11 @@ struct Expected {
   std::string standardOutput;             // the run-time error line, all 33 bytes
 };
 
-std::string Verdict(std::string_view score, std::string_view message) {
-  return std::string(score) + "\r\n" + std::string(message) + "\r\n";
+std::string Verdict(kit::TextView score, kit::TextView message) {
+  return kit::ToString(score) + "\r\n" + kit::ToString(message) + "\r\n";
 }
-Expected Accepted(std::string_view score = "10") { return {0, Verdict(score, ""), ""}; }
-Expected Rejected(std::string_view message) { return {0, Verdict("0", message), ""}; }
+Expected Accepted(kit::TextView score = "10") { return {0, Verdict(score, ""), ""}; }
+Expected Rejected(kit::TextView message) { return {0, Verdict("0", message), ""}; }
 // The place names the failing statement; test systems and their logs have
 // seen these lines for years, so each is pinned whole.
 Expected Failed(int code, const char* place) {

@@ -101,7 +101,7 @@ TEST_F(VerdictFileTest, StartTakesTheWordsAndLeavesNoOldVerdictItCanDeleteOrEmpt
 
 TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {
   host.files["out"] = "1 0.5\r\n2 0.6\r\n";
-  ASSERT_TRUE(std::holds_alternative<Rejected>(JudgeAndWrite()));
+  ASSERT_TRUE(kit::HoldsAlternative<Rejected>(JudgeAndWrite()));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "0\r\n\x8d\xa5\xa2\xa5\xe0\xad\xa0\xef \xad\xa0\xa3\xe0\xe3\xa7\xaa\xa0\r\n");
   EXPECT_EQ(host.OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out",
                                                         "create $RESULT$.TXT", "close 6", "close 4", "close 5"}));
@@ -113,10 +113,10 @@ TEST_F(VerdictFileTest, FailedWriteOfTheResultFileIsAFailureOfThatFile) {
     return std::nullopt;
   };
   const Outcome outcome = JudgeAndWrite();
-  ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-  EXPECT_EQ(std::get<Failure>(outcome).code, CodeDiskFull);
-  EXPECT_EQ(std::get<Failure>(outcome).file, FailedFile::Result);
-  EXPECT_EQ(std::get<Failure>(outcome).place, (ErrorPlace{0x11, 0x2A}));
+  ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
+  EXPECT_EQ(kit::Get<Failure>(outcome).code, CodeDiskFull);
+  EXPECT_EQ(kit::Get<Failure>(outcome).file, FailedFile::Result);
+  EXPECT_EQ(kit::Get<Failure>(outcome).place, (ErrorPlace{0x11, 0x2A}));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "") << "created, but its lines never landed";
 }
 
@@ -133,20 +133,20 @@ TEST_F(VerdictFileTest, AFailedWriteOutIsPlacedAtTheLineThatFilledTheBuffer) {
     const std::string score(length, '9');
     Judgement judgement("in", "ans", "out", ReaderOptions{});
     const Outcome outcome = WriteVerdict(judgement.Run(), {"in", "ans", "out", score});
-    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-    EXPECT_EQ(std::get<Failure>(outcome).place, place);
+    ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
+    EXPECT_EQ(kit::Get<Failure>(outcome).place, place);
   }
 }
 
 TEST_F(VerdictFileTest, AFailureOrAJuryFaultIsNoVerdictAndWritesNothing) {
   host.files.erase("ans");
   const Outcome outcome = JudgeAndWrite();
-  ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-  EXPECT_EQ(std::get<Failure>(outcome).code, CodeNoSuchFile);
+  ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
+  EXPECT_EQ(kit::Get<Failure>(outcome).code, CodeNoSuchFile);
   EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
   JuryFileFault found;
   found.fault = JuryFault::AnswerEnds;
-  EXPECT_TRUE(std::holds_alternative<JuryFileFault>(WriteVerdict(found, {"in", "ans", "out", "10"})));
+  EXPECT_TRUE(kit::HoldsAlternative<JuryFileFault>(WriteVerdict(found, {"in", "ans", "out", "10"})));
   EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
 }
 

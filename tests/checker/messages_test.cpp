@@ -15,7 +15,7 @@ namespace {
 using namespace kit::checker;
 
 TEST(CheckerProcess, MessagesAreTheirCodePage866Bytes) {
-  const std::pair<std::string_view, const char*> messages[] = {
+  const std::pair<kit::TextView, const char*> messages[] = {
       {ExtraInformationInLine, "Лишняя информация в строке"},
       {HourNumberingError, "Ошибка при нумерации часов"},
       {WrongLoad, "Неверная нагрузка"},

@@ -56,8 +56,8 @@ class JudgementTest : public ::testing::Test {
 TEST_F(JudgementTest, AcceptanceClosesEveryFileBeforeItReturns) {
   Judgement judgement("in", "ans", "out", ReaderOptions{});
   const Outcome outcome = judgement.Run();
-  ASSERT_TRUE(std::holds_alternative<Accepted>(outcome));
-  EXPECT_EQ(std::get<Accepted>(outcome).hourCount, 3);
+  ASSERT_TRUE(kit::HoldsAlternative<Accepted>(outcome));
+  EXPECT_EQ(kit::Get<Accepted>(outcome).hourCount, 3);
   EXPECT_EQ(host.OpenHandleCount(), 0u);
   EXPECT_EQ(host.OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out", "close 4",
                                                         "close 5"}));
@@ -72,7 +72,7 @@ TEST_F(JudgementTest, RejectionKeepsItsFilesOpenUntilTheJudgementEnds) {
   {
     Judgement judgement("in", "ans", "out", ReaderOptions{});
     const Outcome outcome = judgement.Run();
-    ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
+    ASSERT_TRUE(kit::HoldsAlternative<Rejected>(outcome));
     EXPECT_EQ(host.OpenHandleCount(), 2u);
     IoErrorCode = 7;
   }
@@ -86,9 +86,9 @@ TEST_F(JudgementTest, FailureClosesWhatItOpenedWhenTheJudgementEnds) {
   {
     Judgement judgement("in", "ans", "out", ReaderOptions{});
     const Outcome outcome = judgement.Run();
-    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-    EXPECT_EQ(std::get<Failure>(outcome).code, CodeNoSuchFile);
-    EXPECT_EQ(std::get<Failure>(outcome).file, FailedFile::Output);
+    ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
+    EXPECT_EQ(kit::Get<Failure>(outcome).code, CodeNoSuchFile);
+    EXPECT_EQ(kit::Get<Failure>(outcome).file, FailedFile::Output);
     EXPECT_EQ(IoErrorCode, 0) << "the failure's code is taken into the value";
     EXPECT_EQ(host.OpenHandleCount(), 1u);
   }
@@ -126,8 +126,8 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
     SCOPED_TRACE(c.what);
     host.files["out"] = c.output;
     const Outcome outcome = Judge();
-    ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
-    const Rejected& verdict = std::get<Rejected>(outcome);
+    ASSERT_TRUE(kit::HoldsAlternative<Rejected>(outcome));
+    const Rejected& verdict = kit::Get<Rejected>(outcome);
     EXPECT_EQ(verdict.check, c.check);
     EXPECT_EQ(verdict.hour, c.hour);
     EXPECT_EQ(verdict.hourCount, 5);
@@ -138,7 +138,7 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
     EXPECT_TRUE(verdict.extraText.View().empty()) << "kept only when asked for";
   }
   host.files["out"] = "1 0.9\r\n2 0.5\r\n3 0.2515\r\n";
-  const Rejected verdict = std::get<Rejected>(Judge());
+  const Rejected verdict = kit::Get<Rejected>(Judge());
   // 0.2515 is read as 0x3FFD:80C49BA5E353F7CF, 0.25 exactly; their
   // difference is exact (each lies within twice the other), worked out
   // apart from the arithmetic under test.
@@ -174,9 +174,9 @@ TEST_F(JudgementTest, ExtraTextIsWhatStandsWhereTheLineOrFileShouldEndReadOnlyWh
       {
         Judgement judgement("in", "ans", "out", ReaderOptions{}, extraText);
         const Outcome outcome = judgement.Run();
-        ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
-        EXPECT_EQ(std::get<Rejected>(outcome).check, c.check);
-        EXPECT_EQ(std::get<Rejected>(outcome).extraText.View(), extraText == ExtraText::Kept ? c.extra : "");
+        ASSERT_TRUE(kit::HoldsAlternative<Rejected>(outcome));
+        EXPECT_EQ(kit::Get<Rejected>(outcome).check, c.check);
+        EXPECT_EQ(kit::Get<Rejected>(outcome).extraText.View(), extraText == ExtraText::Kept ? c.extra : "");
         reads[static_cast<int>(extraText)] = host.CallsOf(HostCallKind::Read).size();
       }
     }
@@ -217,8 +217,8 @@ TEST_F(JudgementTest, FailureNamesItsStatementFileAndLine) {
     if (c.answer != nullptr) host.files["ans"] = c.answer;
     if (c.output != nullptr) host.files["out"] = c.output;
     const Outcome outcome = Judge();
-    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-    const Failure& failure = std::get<Failure>(outcome);
+    ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
+    const Failure& failure = kit::Get<Failure>(outcome);
     EXPECT_EQ(failure.code, c.code);
     EXPECT_EQ(failure.place, c.place);
     EXPECT_EQ(failure.file, c.file);
@@ -249,10 +249,10 @@ TEST_F(JudgementTest, ReadFailurePartWayIsAFailureOfThatFile) {
     host.Reset();
     FailRead(c.file, c.read, c.code);
     const Outcome outcome = Judge();
-    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-    EXPECT_EQ(std::get<Failure>(outcome).code, c.code);
-    EXPECT_EQ(std::get<Failure>(outcome).file, c.failed);
-    EXPECT_EQ(std::get<Failure>(outcome).place, c.place);
+    ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
+    EXPECT_EQ(kit::Get<Failure>(outcome).code, c.code);
+    EXPECT_EQ(kit::Get<Failure>(outcome).file, c.failed);
+    EXPECT_EQ(kit::Get<Failure>(outcome).place, c.place);
   }
 }
 
@@ -263,9 +263,9 @@ TEST_F(JudgementTest, FailuresOfTheLineEndStepAndOfEachClose) {
   host.files["out"] = "1 0.5" + std::string(122, ' ') + "\r\n2 0.5\r\n3 0.5\r\n";
   FailRead("out", 2, CodeDeviceFailure);
   Outcome outcome = Judge();
-  ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-  EXPECT_EQ(std::get<Failure>(outcome).place, (ErrorPlace{0x12, 0x36}));
-  EXPECT_EQ(std::get<Failure>(outcome).line, 2);
+  ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
+  EXPECT_EQ(kit::Get<Failure>(outcome).place, (ErrorPlace{0x12, 0x36}));
+  EXPECT_EQ(kit::Get<Failure>(outcome).line, 2);
 
   SetUp();
   const struct {
@@ -283,10 +283,10 @@ TEST_F(JudgementTest, FailuresOfTheLineEndStepAndOfEachClose) {
       return std::nullopt;
     };
     outcome = Judge();
-    ASSERT_TRUE(std::holds_alternative<Failure>(outcome));
-    EXPECT_EQ(std::get<Failure>(outcome).code, CodeDeviceFailure);
-    EXPECT_EQ(std::get<Failure>(outcome).file, c.file);
-    EXPECT_EQ(std::get<Failure>(outcome).place, c.place);
+    ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
+    EXPECT_EQ(kit::Get<Failure>(outcome).code, CodeDeviceFailure);
+    EXPECT_EQ(kit::Get<Failure>(outcome).file, c.file);
+    EXPECT_EQ(kit::Get<Failure>(outcome).place, c.place);
   }
 }
 
@@ -296,9 +296,9 @@ TEST_F(JudgementTest, ADifferenceOfExactlyTheToleranceIsAccepted) {
   host.files["in"] = "1 0 2\r\n";
   host.files["ans"] = "1 0\r\n2 0.00100001\r\n";
   host.files["out"] = "1 0.00100001\r\n2 0\r\n";
-  EXPECT_TRUE(std::holds_alternative<Accepted>(Judge()));
+  EXPECT_TRUE(kit::HoldsAlternative<Accepted>(Judge()));
   host.files["out"] = "1 0.001000010000000001\r\n2 0\r\n";
-  EXPECT_TRUE(std::holds_alternative<Rejected>(Judge()));
+  EXPECT_TRUE(kit::HoldsAlternative<Rejected>(Judge()));
 }
 
 // With no hours, extra data stands after hour 0.
@@ -306,7 +306,7 @@ TEST_F(JudgementTest, ExtraDataWithoutHoursIsAfterHourZero) {
   for (const char* input : {"1 0 0", "1 0 -5"}) {
     host.files["in"] = input;
     host.files["out"] = "\r\n1";
-    const Rejected verdict = std::get<Rejected>(Judge());
+    const Rejected verdict = kit::Get<Rejected>(Judge());
     EXPECT_EQ(verdict.check, Check::OutputEnds) << input;
     EXPECT_EQ(verdict.hour, 0) << input;
     EXPECT_EQ(verdict.outputLine, 2) << input;
@@ -334,12 +334,12 @@ TEST_F(JudgementTest, LineFeedRuleJudgesAsTheOldRuleOnCarriageReturnLineFeed) {
     host.files["out"] = c.output;
     const Outcome underOldRule = Judge(LineEndRule::CarriageReturn);
     const Outcome underLineFeedRule = Judge(LineEndRule::CarriageReturnOrLineFeed);
-    ASSERT_FALSE(std::holds_alternative<Failure>(underOldRule) || std::holds_alternative<Failure>(underLineFeedRule));
-    EXPECT_EQ(std::holds_alternative<Accepted>(underOldRule), c.acceptedUnderOldRule);
-    EXPECT_TRUE(std::holds_alternative<Accepted>(underLineFeedRule));
+    ASSERT_FALSE(kit::HoldsAlternative<Failure>(underOldRule) || kit::HoldsAlternative<Failure>(underLineFeedRule));
+    EXPECT_EQ(kit::HoldsAlternative<Accepted>(underOldRule), c.acceptedUnderOldRule);
+    EXPECT_TRUE(kit::HoldsAlternative<Accepted>(underLineFeedRule));
   }
   host.files["out"] = "1 0.5\n2 0.5 7\n3 0.5\n";
-  const Rejected verdict = std::get<Rejected>(Judge(LineEndRule::CarriageReturnOrLineFeed));
+  const Rejected verdict = kit::Get<Rejected>(Judge(LineEndRule::CarriageReturnOrLineFeed));
   EXPECT_EQ(verdict.check, Check::LineEnds);
   EXPECT_EQ(verdict.outputLine, 2) << "a lone LF counts as a line end";
 }
@@ -347,17 +347,17 @@ TEST_F(JudgementTest, LineFeedRuleJudgesAsTheOldRuleOnCarriageReturnLineFeed) {
 // An outcome in a few words, for comparing the legacy rule's with the
 // expected one in a table.
 std::string Summary(const Outcome& outcome) {
-  if (const auto* accepted = std::get_if<Accepted>(&outcome)) return "accepted " + std::to_string(accepted->hourCount);
-  if (const auto* rejected = std::get_if<Rejected>(&outcome)) {
+  if (const auto* accepted = kit::GetIf<Accepted>(&outcome)) return "accepted " + std::to_string(accepted->hourCount);
+  if (const auto* rejected = kit::GetIf<Rejected>(&outcome)) {
     constexpr const char* CheckNames[] = {"line end", "output ends early", "hour number", "load", "output end"};
     return std::string("rejected at ") + CheckNames[static_cast<int>(rejected->check)] + ", hour " +
            std::to_string(rejected->hour) + " of " + std::to_string(rejected->hourCount);
   }
-  if (const auto* found = std::get_if<JuryFileFault>(&outcome)) {
+  if (const auto* found = kit::GetIf<JuryFileFault>(&outcome)) {
     return "jury fault " + std::to_string(static_cast<int>(found->fault)) + " of file " +
            std::to_string(static_cast<int>(found->file));
   }
-  const Failure& failure = std::get<Failure>(outcome);
+  const Failure& failure = kit::Get<Failure>(outcome);
   return "failure " + std::to_string(failure.code) + " of file " + std::to_string(static_cast<int>(failure.file)) +
          " on line " + std::to_string(failure.line);
 }
@@ -445,8 +445,8 @@ TEST_F(JudgementTest, JuryFaultsAreFaultsOfTheirFileOnlyWhereChecked) {
       EXPECT_EQ(checkedReads, uncheckedReads);
       continue;
     }
-    ASSERT_TRUE(std::holds_alternative<JuryFileFault>(checked)) << Summary(checked);
-    const JuryFileFault& found = std::get<JuryFileFault>(checked);
+    ASSERT_TRUE(kit::HoldsAlternative<JuryFileFault>(checked)) << Summary(checked);
+    const JuryFileFault& found = kit::Get<JuryFileFault>(checked);
     EXPECT_EQ(found.fault, *c.fault);
     EXPECT_EQ(found.file, c.file);
     EXPECT_EQ(found.line, c.line);

@@ -94,13 +94,13 @@ TEST(LongFilesTest, EightThousandHoursAcrossEveryBlockAreAccepted) {
         if (call.kind == HostCallKind::Read) reads[host.NameOf(call.handle)].push_back({call.offset, call.count});
         return std::nullopt;
       };
-      Outcome outcome;
+      Outcome outcome = kit::judgement::Accepted{};
       {
         Judgement judgement("in", "ans", "out", reading.reading, reading.extraText, reading.juryFiles);
         outcome = judgement.Run();
       }
-      ASSERT_TRUE(std::holds_alternative<Accepted>(outcome));
-      EXPECT_EQ(std::get<Accepted>(outcome).hourCount, 8000);
+      ASSERT_TRUE(kit::HoldsAlternative<Accepted>(outcome));
+      EXPECT_EQ(kit::Get<Accepted>(outcome).hourCount, 8000);
       EXPECT_EQ(IoErrorCode, 0);
 
       const std::size_t block = reading.reading.blockSize;

@@ -12,7 +12,7 @@ set(failures "")
 # The codes: every Code<Name> = <number> of the table, less those that no
 # run of the checker ends with an error line for.
 file(STRINGS ${SOURCE_DIR}/common/host/host_codes.h declarations
-     REGEX "^inline constexpr std::uint16_t Code[A-Za-z]+ = [0-9]+;")
+     REGEX "^constexpr std::uint16_t Code[A-Za-z]+ = [0-9]+;")
 set(table_codes "")
 foreach(declaration IN LISTS declarations)
   string(REGEX REPLACE "^.* Code([A-Za-z]+) = ([0-9]+);.*$" "\\1=\\2" entry "${declaration}")
@@ -98,7 +98,7 @@ endforeach()
 # The input validator's exit statuses: its page's EXIT STATUS lists exactly
 # those that input_validator/validate_input.h declares.
 file(STRINGS ${SOURCE_DIR}/input_validator/validate_input.h declarations
-     REGEX "^inline constexpr int [A-Za-z]+ = [0-9]+;")
+     REGEX "^constexpr int [A-Za-z]+ = [0-9]+;")
 set(validator_statuses "")
 foreach(declaration IN LISTS declarations)
   string(REGEX REPLACE "^.* = ([0-9]+);.*$" "\\1" status "${declaration}")

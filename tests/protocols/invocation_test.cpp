@@ -17,14 +17,14 @@ using namespace kit::protocols;
 
 // An invocation in one line, field by field, the empty ones left out; or
 // the refusal.
-std::string Summary(const std::variant<Invocation, Refusal>& read) {
-  if (const auto* refusal = std::get_if<Refusal>(&read)) {
+std::string Summary(const kit::Variant<Invocation, Refusal>& read) {
+  if (const auto* refusal = kit::GetIf<Refusal>(&read)) {
     return *refusal == Refusal::Usage ? "usage" : "without answer";
   }
-  const Invocation& invocation = std::get<Invocation>(read);
+  const Invocation& invocation = kit::Get<Invocation>(read);
   std::string summary;
-  const auto field = [&summary](const char* name, std::string_view value) {
-    if (!value.empty()) summary += std::string(summary.empty() ? "" : " ") + name + "=" + std::string(value);
+  const auto field = [&summary](const char* name, kit::TextView value) {
+    if (!value.empty()) summary += std::string(summary.empty() ? "" : " ") + name + "=" + kit::ToString(value);
   };
   field("in", invocation.files.input);
   field("ans", invocation.files.answer);
@@ -38,14 +38,14 @@ std::string Summary(const std::variant<Invocation, Refusal>& read) {
   field("score", invocation.scoreFile);
   field("message", invocation.messageFile);
   field("dir", invocation.feedbackDirectory);
-  for (const std::string_view flag : invocation.foreignFlags) summary += " flag=" + std::string(flag);
+  for (const kit::TextView flag : invocation.foreignFlags) summary += " flag=" + kit::ToString(flag);
   return summary;
 }
 
 TEST(ReadArguments, EachRuleReadsItsWords) {
   const struct {
     const char* protocol;
-    std::vector<std::string_view> words;
+    std::vector<kit::TextView> words;
     const char* read;
   } cases[] = {
       {"checker-testlib", {"i", "o", "a"}, "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o"},
@@ -81,7 +81,7 @@ TEST(ReadArguments, EachRuleReadsItsWords) {
     }
     ASSERT_NE(row, nullptr) << c.protocol;
     std::string words;
-    for (const std::string_view word : c.words) words += " '" + std::string(word) + "'";
+    for (const kit::TextView word : c.words) words += " '" + kit::ToString(word) + "'";
     EXPECT_EQ(Summary(ReadArguments(row->arguments, c.words)), c.read) << c.protocol << words;
   }
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text_view_printing.h"
 #include "describe.h"
 #include "fake_host.h"
 #include "invocation.h"
@@ -28,12 +29,12 @@ using namespace kit::protocols;
 
 // A message as most channels deliver it: the word, the place and its end,
 // the text, a line end.
-std::string Joined(const Message& message) { return message.place + std::string(PlaceEnd(message)) + message.text; }
+std::string Joined(const Message& message) { return message.place + kit::ToString(PlaceEnd(message)) + message.text; }
 std::string JudgeLine(const JudgedFiles& judged) {
-  return std::string(judged.word) + Joined(judged.judgeMessage) + "\n";
+  return kit::ToString(judged.word) + Joined(judged.judgeMessage) + "\n";
 }
 std::string TeamLine(const JudgedFiles& judged) {
-  return std::string(judged.word) + Joined(judged.teamMessage) + "\n";
+  return kit::ToString(judged.word) + Joined(judged.teamMessage) + "\n";
 }
 
 struct Case {
@@ -49,8 +50,8 @@ struct Case {
 const FileNames Names{"in", "ans", "out"};
 
 // The ruling's word, the message and a line end.
-std::string Line(Ruling ruling, std::string_view message) {
-  return std::string(protocol_rows::PlainWords.Of(ruling)) + std::string(message) + "\n";
+std::string Line(Ruling ruling, kit::TextView message) {
+  return kit::ToString(protocol_rows::PlainWords.Of(ruling)) + kit::ToString(message) + "\n";
 }
 
 // The place (the hour and the line) comes first in every message about the
@@ -339,7 +340,7 @@ TEST(Protocols, FeedbackFilesJoinTheFolderWithTheHostsSeparator) {
   constexpr const Protocol& Clics = ProtocolNamed("checker-clics");
   const struct {
     char separator;
-    std::string_view folder;
+    kit::TextView folder;
     std::string file;
   } cases[] = {
       {'\\', "C:\\feedback", "C:\\feedback\\judgemessage.txt"},
@@ -357,7 +358,7 @@ TEST(Protocols, FeedbackFilesJoinTheFolderWithTheHostsSeparator) {
     host.files["in"] = "1 0 1";
     host.files["ans"] = "1 0.5";
     host.standardInput = "1 0.5\n";
-    const std::string_view arguments[] = {"in", "ans", c.folder};
+    const kit::TextView arguments[] = {"in", "ans", c.folder};
     EXPECT_EQ(RunProtocol(Clics, arguments), 42);
     EXPECT_EQ(host.files[c.file], "accepted: the 1 hour, its load within 0.00100001 of the jury's\n");
   }
@@ -369,7 +370,7 @@ TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
   FakeHost host;
   host.files["ans"] = "1 0.5";
   host.files["out"] = "1 0.5";
-  const std::string_view arguments[] = {"вход 入力.txt", "out", "ans", "report.xml", "-appes"};
+  const kit::TextView arguments[] = {"вход 入力.txt", "out", "ans", "report.xml", "-appes"};
   EXPECT_EQ(RunProtocol(ProtocolNamed("checker-testlib"), arguments), 3);
   EXPECT_EQ(host.files["report.xml"],
             "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"fail\">the input file "
@@ -381,24 +382,24 @@ TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
 // The exit statuses that a usage text states, by ruling: those of its list
 // after "Exit status: " (items of a status and the rulings it stands for,
 // up to the sentence's end) and a judge failure's "exits with status N".
-std::map<Ruling, int> StatusesStatedIn(std::string_view usage) {
+std::map<Ruling, int> StatusesStatedIn(kit::TextView usage) {
   std::map<Ruling, int> stated;
   const auto state = [&stated](std::initializer_list<Ruling> rulings, int status) {
     for (const Ruling ruling : rulings) {
       EXPECT_TRUE(stated.emplace(ruling, status).second) << "a ruling's status is stated twice";
     }
   };
-  if (const std::size_t at = usage.find("judge failure exits with status "); at != std::string_view::npos) {
-    state({Ruling::JudgeFailure}, std::stoi(std::string(usage.substr(at + 32))));
+  if (const std::size_t at = usage.find("judge failure exits with status "); at != kit::TextView::npos) {
+    state({Ruling::JudgeFailure}, std::stoi(kit::ToString(usage.substr(at + 32))));
   }
   const std::size_t list = usage.find("Exit status: ");
-  if (list == std::string_view::npos) return stated;
-  std::string_view items = usage.substr(list + 13);
+  if (list == kit::TextView::npos) return stated;
+  kit::TextView items = usage.substr(list + 13);
   items = items.substr(0, std::min(items.find(". "), items.find(".\n")));
   while (!items.empty()) {
     const std::size_t end = std::min({items.find(", "), items.find("; ")});
-    std::string item(items.substr(0, end));
-    items = end == std::string_view::npos ? std::string_view{} : items.substr(end + 2);
+    std::string item = kit::ToString(items.substr(0, end));
+    items = end == kit::TextView::npos ? kit::TextView{} : items.substr(end + 2);
     if (item.rfind("or ", 0) == 0) item.erase(0, 3);
     if (item.empty() || item[0] < '0' || item[0] > '9') continue;  // a clause that states no status
     std::size_t digits = 0;
@@ -478,7 +479,7 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
     host.files["in"] = "1 0 1";
     host.files["ans"] = "1 0.5";
     host.files["out"] = "1 0.7";
-    const std::string_view arguments[] = {"in", "out", "ans"};
+    const kit::TextView arguments[] = {"in", "out", "ans"};
     EXPECT_EQ(RunProtocol(row, arguments), 0);
     return host.standardOutput;
   };
@@ -495,7 +496,7 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
 TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
   const struct {
     const char* program;
-    std::vector<std::string_view> arguments;
+    std::vector<kit::TextView> arguments;
     std::map<std::string, std::string> files;  // after the run; each held "ok stale" before
     std::string standardOutput;
   } cases[] = {
@@ -512,7 +513,7 @@ TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
        {"in", "out", "ans", "10", "score", "message"},
        {{"score", "0\n"}, {"message", "judge failure: out of memory\n"}},
        ""},
-      {"checker-hustoj", {"in", "ans", "out"}, {}, std::string(protocol_rows::HustojWords.judgeFailure) + "out of memory\n"},
+      {"checker-hustoj", {"in", "ans", "out"}, {}, kit::ToString(protocol_rows::HustojWords.judgeFailure) + "out of memory\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);

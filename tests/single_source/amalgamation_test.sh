@@ -19,11 +19,13 @@ mkdir -p "$work/elsewhere/copy"
 diff -r "$outdir" "$work/again" >&2 || { echo "FAIL: a second amalgamation differs" >&2; exit 1; }
 
 copy=$work/elsewhere/copy
-repeated='namespace kit::generator {
+repeated='namespace kit {
+namespace generator {
 namespace {
 constexpr int Repeated = 0;
 }  // namespace
-}  // namespace kit::generator'
+}  // namespace generator
+}  // namespace kit'
 for file in generator/random.cpp generator/write_test.cpp; do
   printf '\n%s\n' "$repeated" >>"$copy/$file"
 done

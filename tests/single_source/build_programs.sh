@@ -3,7 +3,8 @@
 # Builds each program of the amalgamation in SOURCES as a test system would:
 # the file alone, copied into an empty folder, with the warnings that the
 # single sources are held to and nothing else on the command line but the
-# OPTIONs (a target, -static). The programs go to OUTDIR/<program>SUFFIX.
+# OPTIONs (a target, -static, another -std= than C++14, which comes later and
+# so wins). The programs go to OUTDIR/<program>SUFFIX.
 set -eu
 sources=$1 outdir=$2 suffix=$3 compiler=$4
 shift 4
@@ -18,7 +19,7 @@ for source in "$sources"/*.cpp; do
   cp "$source" "$work/$program/"
   # The compilers run side by side; their messages come after them, in order.
   (cd "$work/$program" &&
-     "$compiler" -std=c++20 -O2 -Wall -Wextra -pedantic-errors -Werror "$@" \
+     "$compiler" -std=c++14 -O2 -Wall -Wextra -pedantic-errors -Werror "$@" \
        -o "$outdir/$program$suffix" "$program.cpp" >messages 2>&1 || echo failed >status) &
 done
 wait

@@ -1,12 +1,14 @@
 #!/bin/sh
 # Fails where a kit source uses a compiler's extension instead of standard
-# C++20, so that the kit builds with any conforming compiler and in one
-# source file per program.
+# C++14, so that the kit builds with any conforming compiler and in one
+# source file per program; and where it branches on the language version
+# (__cplusplus, _MSVC_LANG): one code path serves every standard from C++14
+# on, so that what a judge compiles in C++14 is what the tests ran.
 #
 #   no_compiler_extensions.sh ROOT [DIRECTORY...]
 #
 # Looks in the given directories under ROOT (by default the kit's sources:
-# common, checker, generator and protocols) at every C and C++ source and
+# common, judgement, checker, generator, protocols and input_validator) at every C and C++ source and
 # header, line comments left out. Two places may know of a compiler: the
 # host layer (common/host/), which speaks to its system's API, and the one
 # file of wide-integer primitives (common/extended/wide_integer.h), which
@@ -18,7 +20,7 @@ set -eu
 
 root="$1"
 shift
-[ $# -gt 0 ] || set -- common checker generator protocols
+[ $# -gt 0 ] || set -- common judgement checker generator protocols input_validator
 
 word_start='(^|[^[:alnum:]_])'
 word_end='([^[:alnum:]_]|$)'
@@ -32,6 +34,7 @@ extensions="$extensions|__PRETTY_FUNCTION__|__FUNCTION__|__FUNCSIG__|__COUNTER__
 extensions="$extensions|__INCLUDE_LEVEL__|__TIMESTAMP__|##[[:space:]]*__VA_ARGS__"
 extensions="$extensions|__GNUC__|__clang__|_MSC_VER|__INTEL_COMPILER|__SIZEOF_INT128__|__has_builtin"
 extensions="$extensions|${word_start}case[[:space:]][^:]*[^.]\\.\\.\\.[^.]"
+extensions="$extensions|__cplusplus|_MSVC_LANG"
 extensions="$extensions|^[[:space:]]*#[[:space:]]*(include_next|import|warning|ident|sccs|assert|unassert)${word_end}"
 pragma='^[[:space:]]*#[[:space:]]*pragma'
 # The same line behind grep's line number.
@@ -54,6 +57,6 @@ for directory in "$@"; do
   done
 done
 if [ "$found" -ne 0 ]; then
-  echo "no_compiler_extensions.sh: the lines above use a compiler's extension; the kit's sources are standard C++20" >&2
+  echo "no_compiler_extensions.sh: the lines above use a compiler's extension; the kit's sources are standard C++14, one path for every language version" >&2
   exit 1
 fi

@@ -113,7 +113,7 @@ TEST(EndSequence, AnotherOpenWriterLosesItsPendingBytes) {
 TEST(EndProgram, EndsNormallyWithoutAFailureAndWithItsRunTimeErrorOtherwise) {
   FakeHost host;
   StandardOutput().WriteString("done");
-  EXPECT_EQ(StatusOf([] { EndProgram(std::nullopt); }), 0);
+  EXPECT_EQ(StatusOf([] { EndProgram(kit::NoValue); }), 0);
   EXPECT_EQ(host.standardOutput, "done");
 
   host.Reset();

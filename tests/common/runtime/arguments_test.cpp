@@ -16,7 +16,7 @@ std::vector<std::string> Words(const std::vector<const char*>& argv, int upTo) {
   full.insert(full.end(), argv.begin(), argv.end());
   SetCommandLine(static_cast<int>(full.size()), full.data());
   std::vector<std::string> words;
-  for (int n = 1; n <= upTo; ++n) words.emplace_back(Argument(n));
+  for (int n = 1; n <= upTo; ++n) words.push_back(kit::ToString(Argument(n)));
   return words;
 }
 
@@ -76,7 +76,7 @@ TEST(Argument, TakesTheTextAfterTheProgramNameOfAWholeCommandLine) {
     EXPECT_EQ(TextAfterProgramName(c.whole), c.after);
     SetCommandLine(std::string_view(c.whole));
     std::vector<std::string> words;
-    for (int n = 1; n <= static_cast<int>(c.words.size()); ++n) words.emplace_back(Argument(n));
+    for (int n = 1; n <= static_cast<int>(c.words.size()); ++n) words.push_back(kit::ToString(Argument(n)));
     EXPECT_EQ(words, c.words);
   }
 }

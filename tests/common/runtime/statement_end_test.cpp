@@ -23,7 +23,7 @@ TEST(EndStatement, GivesThePendingCodeAtThePlaceItIsGivenAndClearsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     IoErrorCode = c.code;
-    const std::optional<StatementFailure> failure = EndStatement(c.place);
+    const kit::Optional<StatementFailure> failure = EndStatement(c.place);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->code, c.code);
     EXPECT_EQ(failure->place, c.place);

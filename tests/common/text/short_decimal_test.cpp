@@ -46,7 +46,7 @@ std::optional<DecimalDigits> ByDefinition(const std::string& token) {
 // The word decides exactly the tokens that the definition admits, with the
 // same digits, whose value has the conversion's bits.
 void ExpectAgreement(const std::string& token, std::uint8_t after) {
-  const std::optional<DecimalDigits> decided = ShortDecimalOfWord(WordOf(token, after), token.size());
+  const kit::Optional<DecimalDigits> decided = ShortDecimalOfWord(WordOf(token, after), token.size());
   const std::optional<DecimalDigits> defined = ByDefinition(token);
   ASSERT_EQ(decided.has_value(), defined.has_value()) << '"' << token << '"';
   if (!decided) return;
@@ -70,7 +70,7 @@ void ExpectUnitAndSixDecimalsAgreement(const std::string& token) {
   const std::uint64_t word = WordOf(token, 0);
   ASSERT_EQ(IsUnitAndSixDecimals(word), defined) << '"' << token << '"';
   if (!defined) return;
-  const std::optional<DecimalDigits> decided = ShortDecimalOfWord(word, 8);
+  const kit::Optional<DecimalDigits> decided = ShortDecimalOfWord(word, 8);
   ASSERT_TRUE(decided.has_value()) << '"' << token << '"';
   const DecimalDigits digits = DigitsOfLanes(UnitAndSixDecimalsLanes(word));
   ASSERT_EQ(digits.integer, decided->integer) << '"' << token << '"';
@@ -157,7 +157,7 @@ TEST(ShortDecimalTest, ExtremesOfTheShortShape) {
       {"12345678", 0x4016, 0xBC614E0000000000}, {"0.000001", 0x3FEB, 0x8637BD05AF6C69B6},
   };
   for (const Row& row : rows) {
-    const std::optional<DecimalDigits> decided = ShortDecimalOfWord(WordOf(row.token, ' '), std::strlen(row.token));
+    const kit::Optional<DecimalDigits> decided = ShortDecimalOfWord(WordOf(row.token, ' '), std::strlen(row.token));
     ASSERT_TRUE(decided.has_value()) << row.token;
     EXPECT_EQ(Bits(ShortDecimalValue(*decided)), Bits(row.exponentField, row.significand)) << row.token;
     ExpectAgreement(row.token, ' ');

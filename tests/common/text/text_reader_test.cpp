@@ -47,7 +47,7 @@ std::string Shortest(Extended value) {
 //   T LastToken (in brackets), k SkimToken (in angle brackets).
 // An operation that changed the pending code is marked with "!" and the new
 // code.
-std::string Trace(TextReader& reader, std::string_view script) {
+std::string Trace(TextReader& reader, kit::TextView script) {
   std::string trace;
   for (const char operation : script) {
     if (!trace.empty()) trace += ' ';
@@ -76,10 +76,10 @@ std::string Trace(TextReader& reader, std::string_view script) {
         trace += "L" + std::to_string(reader.LineNumber());
         break;
       case 'T':
-        trace += "[" + std::string(reader.LastToken()) + "]";
+        trace += "[" + kit::ToString(reader.LastToken()) + "]";
         break;
       case 'k':
-        trace += "<" + std::string(reader.SkimToken()) + ">";
+        trace += "<" + kit::ToString(reader.SkimToken()) + ">";
         break;
       default:
         ADD_FAILURE() << "no operation " << operation;
@@ -713,7 +713,7 @@ TEST_F(TextReaderTest, TheCommonLineIsTakenOnlyWhereTheFullReadsGiveTheSame) {
         each->EndReadLine();
       }
       ASSERT_EQ(IoErrorCode, 0);
-      const std::optional<DecimalLanes> taken = shortcut.ReadCommonLine(ExpectedToken::Of('1', 1));
+      const kit::Optional<DecimalLanes> taken = shortcut.ReadCommonLine(ExpectedToken::Of('1', 1));
       // Only where the line lies in the data read with room behind it.
       EXPECT_EQ(taken.has_value(), row.taken && roomBehind);
       if (taken) {
