@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# judge_lines.sh SOURCES OUTDIR [TABLE]
+# tests/single_source/judge_lines.sh SOURCES OUTDIR [TABLE]
 # Builds each single source in SOURCES (what scripts/amalgamate writes) with
 # each command line of TABLE (judge_lines.txt beside this script when none is
 # given), by each of that line's compilers: the file alone, copied into an
@@ -16,7 +16,7 @@ usage() {
 }
 case "${1-}" in -h | --help) usage; exit 0 ;; esac
 [ $# -eq 2 ] || [ $# -eq 3 ] ||
-  { echo "judge_lines.sh: takes SOURCES OUTDIR [TABLE] (see judge_lines.sh --help)" >&2; exit 2; }
+  { echo "judge_lines.sh: takes SOURCES OUTDIR [TABLE] (see tests/single_source/judge_lines.sh --help)" >&2; exit 2; }
 sources=$(cd "$1" && pwd)
 table=${3:-$(dirname "$0")/judge_lines.txt}
 [ -f "$table" ] || { echo "judge_lines.sh: no table $table" >&2; exit 2; }
