@@ -1,13 +1,12 @@
 #include "frame.h"
 
-#include "optional.h"
-
 #include "arguments.h"
 #include "file_binding.h"
 #include "host.h"
 #include "host_codes.h"
 #include "io_error.h"
 #include "messages.h"
+#include "optional.h"
 #include "program_end.h"
 #include "statement_end.h"
 #include "text_writer.h"

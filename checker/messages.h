@@ -3,9 +3,8 @@
 // code page 866, which the test systems that read the file expect. The UTF-8
 // text beside each is for readers of this source only.
 
-#include "text_view.h"
-
 #include "outcome.h"
+#include "text_view.h"
 
 namespace kit {
 namespace checker {

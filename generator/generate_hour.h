@@ -3,8 +3,8 @@
 // of RemovalPerMille thousandths of them, as event lines "<second> 1 1".
 
 #include <cstdint>
-#include "optional.h"
 
+#include "optional.h"
 #include "statement_end.h"
 
 namespace kit {

@@ -4,7 +4,6 @@
 // write-out of what standard output still holds, checked as well.
 
 #include "optional.h"
-
 #include "statement_end.h"
 
 namespace kit {

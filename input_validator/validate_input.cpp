@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <string>
-#include "variant.h"
 
 #include "describe.h"
 #include "host_codes.h"
 #include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
+#include "variant.h"
 
 namespace kit {
 namespace input_validator {

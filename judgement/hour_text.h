@@ -8,9 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "text_view.h"
 
 #include "expected_token.h"
+#include "text_view.h"
 
 namespace kit {
 namespace judgement {

@@ -4,14 +4,13 @@
 
 #include "judgement.h"
 
-#include "optional.h"
-
 #include "deferred_real.h"
 #include "host_codes.h"
-#include "hour_text.h"
 #include "hour_range.h"
+#include "hour_text.h"
 #include "io_error.h"
 #include "load_comparison.h"
+#include "optional.h"
 
 namespace kit {
 namespace judgement {

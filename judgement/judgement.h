@@ -14,12 +14,12 @@
 // outcome meanwhile does so with exactly those files open.
 
 #include <cstdint>
-#include "text_view.h"
-#include "variant.h"
 
 #include "outcome.h"
 #include "statement_end.h"
 #include "text_reader.h"
+#include "text_view.h"
+#include "variant.h"
 
 namespace kit {
 namespace judgement {

@@ -8,11 +8,11 @@
 // reader, since a rejection carries the texts of its values as they were read.
 
 #include <cstdint>
-#include "variant.h"
 
 #include "extended.h"
 #include "statement_end.h"
 #include "token_bytes.h"
+#include "variant.h"
 
 namespace kit {
 namespace judgement {

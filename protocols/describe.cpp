@@ -1,11 +1,11 @@
 #include "describe.h"
 
-#include "optional.h"
 #include <utility>
 
 #include "decimal_text.h"
 #include "host_codes.h"
 #include "load_comparison.h"
+#include "optional.h"
 #include "ruling.h"
 #include "utf8_character.h"
 

@@ -9,12 +9,12 @@
 // single line.
 
 #include <cstddef>
-#include "span.h"
 #include <string>
-#include "text_view.h"
 
 #include "extended.h"
 #include "outcome.h"
+#include "span.h"
+#include "text_view.h"
 
 namespace kit {
 namespace protocols {

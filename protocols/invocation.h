@@ -3,14 +3,14 @@
 // (test systems pass long paths, and paths with blanks), --help and --version
 // as the only argument, and the words read under the protocol's rule.
 
-#include "span.h"
 #include <string>
-#include "text_view.h"
-#include "variant.h"
 #include <vector>
 
 #include "describe.h"
 #include "protocol.h"
+#include "span.h"
+#include "text_view.h"
+#include "variant.h"
 
 namespace kit {
 namespace protocols {

@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include "text_view.h"
-#include "variant.h"
 
 #include "describe.h"
 #include "judgement.h"
 #include "reader_options.h"
 #include "ruling.h"
+#include "text_view.h"
+#include "variant.h"
 
 namespace kit {
 namespace protocols {

@@ -11,10 +11,10 @@
 // A field a row does not set keeps the value written beside it here.
 
 #include <cstddef>
-#include "span.h"
-#include "text_view.h"
 
 #include "ruling.h"
+#include "span.h"
+#include "text_view.h"
 #include "with_field.h"
 
 namespace kit {

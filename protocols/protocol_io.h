@@ -7,11 +7,11 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include "span.h"
 #include <string>
-#include "text_view.h"
 
 #include "host.h"
+#include "span.h"
+#include "text_view.h"
 
 namespace kit {
 namespace protocols {

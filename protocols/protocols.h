@@ -2,9 +2,8 @@
 // The protocols of today's test systems, as the rows of one table. Each
 // program runs one row over the same judgement (see run_protocol.h).
 
-#include "text_view.h"
-
 #include "protocol.h"
+#include "text_view.h"
 
 namespace kit {
 namespace protocols {

@@ -1,11 +1,12 @@
 #include "ruling.h"
 
+#include "arithmetic_fault.h"
 #include "host_codes.h"
 
 namespace kit {
 namespace protocols {
 
-using kit::host::CodeFloatingOverflow;
+using kit::runtime::CodeFloatingOverflow;
 using kit::host::CodeInvalidNumber;
 using kit::host::CodeNoSuchFile;
 using kit::judgement::Check;

@@ -8,9 +8,8 @@
 // is the jury's, and so is an output that exists but cannot be read.
 
 #include "optional.h"
-#include "text_view.h"
-
 #include "outcome.h"
+#include "text_view.h"
 #include "with_field.h"
 
 namespace kit {

@@ -6,17 +6,17 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
-#include "span.h"
 #include <string>
 #include <utility>
-#include "variant.h"
 #include <vector>
 
 #include "host.h"
 #include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
+#include "span.h"
 #include "utf8_character.h"
+#include "variant.h"
 
 namespace kit {
 namespace protocols {

@@ -7,10 +7,9 @@
 // whose message says so, and leaves none of the row's files with an older
 // run's text: each holds what a judge failure writes there, or nothing.
 
+#include "protocol.h"
 #include "span.h"
 #include "text_view.h"
-
-#include "protocol.h"
 
 namespace kit {
 namespace protocols {

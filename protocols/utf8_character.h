@@ -4,6 +4,7 @@
 // and byte by byte where it is not.
 
 #include <cstddef>
+
 #include "text_view.h"
 
 namespace kit {

@@ -7,10 +7,9 @@
 // IEEE says; the sum of opposite infinities is invalid. A finite sum beyond
 // the largest finite value is the infinity of its sign with `overflowed`.
 
-#include "wide_integer.h"
-
 #include "extended.h"
 #include "extended_operands.h"
+#include "wide_integer.h"
 
 namespace kit {
 namespace extended {

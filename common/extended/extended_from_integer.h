@@ -2,10 +2,10 @@
 // Unsigned 64-bit integers as 80-bit values. The significand holds 64 bits,
 // so every such integer is exact: no rounding, no flag.
 
-#include "wide_integer.h"
 #include <cstdint>
 
 #include "extended.h"
+#include "wide_integer.h"
 
 namespace kit {
 namespace extended {

@@ -130,7 +130,7 @@ using portable_wide::CountTrailingZeros;
 
 __extension__ typedef unsigned __int128 NativeWide;
 
-constexpr bool WideIntegerIsNative = true;
+constexpr bool WideIntegerIsNative() { return true; }
 
 constexpr WideInteger WideProduct(std::uint64_t a, std::uint64_t b) {
   const NativeWide product = static_cast<NativeWide>(a) * b;
@@ -150,7 +150,7 @@ constexpr WideQuotient WideDivide(WideInteger dividend, std::uint64_t divisor) {
 
 #else
 
-constexpr bool WideIntegerIsNative = false;
+constexpr bool WideIntegerIsNative() { return false; }
 
 using portable_wide::WideDivide;
 using portable_wide::WideProduct;

@@ -32,9 +32,6 @@ constexpr std::uint16_t CodeNotOpenForInput = 104;
 constexpr std::uint16_t CodeNotOpenForOutput = 105;
 constexpr std::uint16_t CodeInvalidNumber = 106;
 constexpr std::uint16_t CodeDeviceFailure = 162;
-constexpr std::uint16_t CodeDivisionByZero = 200;
-constexpr std::uint16_t CodeFloatingOverflow = 205;
-constexpr std::uint16_t CodeInvalidOperation = 207;
 constexpr std::uint16_t CodeInterrupted = 255;
 
 }  // namespace host

@@ -17,6 +17,9 @@ namespace {
 
 // The kit's handles are descriptor numbers here, standard ones included.
 int Descriptor(HostHandle handle) { return static_cast<int>(handle); }
+static_assert(StandardInputHandle == STDIN_FILENO && StandardOutputHandle == STDOUT_FILENO &&
+                  StandardErrorHandle == STDERR_FILENO,
+              "the standard handles are the standard descriptors, which need no translation");
 
 // A descriptor that another process left in non-blocking mode (a shared pipe
 // or terminal) refuses a read or write that would wait, with EAGAIN. The

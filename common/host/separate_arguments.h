@@ -13,8 +13,9 @@
 // any other character pass through as they are.
 
 #include <string>
-#include "text_view.h"
 #include <vector>
+
+#include "text_view.h"
 
 namespace kit {
 namespace host {

@@ -9,9 +9,9 @@
 // status. Any other writer still open loses its pending bytes.
 
 #include <cstdint>
-#include "optional.h"
 
 #include "error_place.h"
+#include "optional.h"
 #include "statement_end.h"
 
 namespace kit {

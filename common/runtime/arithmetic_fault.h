@@ -8,15 +8,15 @@
 #include <cstdint>
 
 #include "extended.h"
-#include "host_codes.h"
 
 namespace kit {
 namespace runtime {
 
-using kit::host::CodeDivisionByZero;
-using kit::host::CodeFloatingOverflow;
-using kit::host::CodeInvalidOperation;
 using kit::extended::ExtendedResult;
+
+constexpr std::uint16_t CodeDivisionByZero = 200;
+constexpr std::uint16_t CodeFloatingOverflow = 205;
+constexpr std::uint16_t CodeInvalidOperation = 207;
 
 // 207, 200 or 205 for the first fault of `result`, or 0 when it has none.
 constexpr std::uint16_t ArithmeticFault(const ExtendedResult& result) {

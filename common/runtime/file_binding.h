@@ -7,9 +7,9 @@
 // closes.
 
 #include <string>
-#include "text_view.h"
 
 #include "host.h"
+#include "text_view.h"
 
 namespace kit {
 namespace runtime {

@@ -7,10 +7,10 @@
 // run-time error line of its code at its place.
 
 #include <cstdint>
-#include "optional.h"
 
 #include "error_place.h"
 #include "io_error.h"
+#include "optional.h"
 
 namespace kit {
 namespace runtime {

@@ -1,10 +1,10 @@
 #include "decimal_rounding.h"
 
-#include "wide_integer.h"
 #include <cmath>
 #include <cstddef>
 
 #include "exact_integer.h"
+#include "wide_integer.h"
 
 namespace kit {
 namespace text {

@@ -1,9 +1,8 @@
 #include "decimal_text.h"
 
-#include "optional.h"
-
 #include "decimal_rounding.h"
 #include "exact_integer.h"
+#include "optional.h"
 
 namespace kit {
 namespace text {

@@ -2,6 +2,7 @@
 // The sign that may stand in front of a number's digits, integer or real.
 
 #include <cstddef>
+
 #include "text_view.h"
 
 namespace kit {

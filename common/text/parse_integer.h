@@ -3,6 +3,7 @@
 // or "$" and hexadecimal digits. Pure: no I/O, no error code.
 
 #include <cstdint>
+
 #include "text_view.h"
 
 namespace kit {

@@ -3,9 +3,8 @@
 // value, step by step, each step one rounded 80-bit operation. Pure: no I/O,
 // no error code, no state.
 
-#include "text_view.h"
-
 #include "extended.h"
+#include "text_view.h"
 
 namespace kit {
 namespace text {

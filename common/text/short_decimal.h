@@ -10,12 +10,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "optional.h"
 
 #include "byte_words.h"
 #include "digit_words.h"
 #include "extended.h"
 #include "extended_from_integer.h"
+#include "optional.h"
 #include "powers_of_ten.h"
 
 namespace kit {
@@ -39,6 +39,8 @@ inline Extended ShortDecimalValue(DecimalDigits digits) {
 // behind the point.
 constexpr std::uint64_t ShortDigitsLimit = 100000000;
 constexpr std::uint32_t MostShortFractionDigits = 7;
+static_assert(EightDigitsValue(EveryByte * 9) == ShortDigitsLimit - 1, "eight nines are the most that a word gives");
+static_assert(MostShortFractionDigits == WordBytes - 1, "a point takes one byte of the word");
 
 // The digits of a text of the shape before they are valued: eight digit
 // values, one a byte, the most significant in the lowest byte and zeros

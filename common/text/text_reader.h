@@ -27,9 +27,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "optional.h"
 #include <string>
-#include "text_view.h"
 
 #include "byte_classes.h"
 #include "byte_window.h"
@@ -39,8 +37,10 @@
 #include "file_binding.h"
 #include "host.h"
 #include "io_error.h"
+#include "optional.h"
 #include "reader_options.h"
 #include "short_decimal.h"
+#include "text_view.h"
 #include "token_bytes.h"
 
 namespace kit {

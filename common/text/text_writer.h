@@ -17,11 +17,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include "text_view.h"
 
 #include "file_binding.h"
 #include "host.h"
 #include "io_error.h"
+#include "text_view.h"
 
 namespace kit {
 namespace text {

@@ -1,7 +1,8 @@
 # cmake -DSOURCE_DIR=<tree> -P pages_follow_code.cmake
 # The manual pages say what the code declares: the checker's CODES section
-# lists exactly the codes of common/host/host_codes.h that can end a run of
-# the checker with an error line, and the pages of the checker and the
+# lists exactly the codes of common/host/host_codes.h and
+# common/runtime/arithmetic_fault.h that can end a run of the checker with
+# an error line, and the pages of the checker and the
 # generator name exactly the error places (unit:statement) that their
 # sources declare; the input validator's page lists exactly its exit
 # statuses.
@@ -11,22 +12,23 @@ set(failures "")
 
 # The codes: every Code<Name> = <number> of the table, less those that no
 # run of the checker ends with an error line for.
-file(STRINGS ${SOURCE_DIR}/common/host/host_codes.h declarations
-     REGEX "^constexpr std::uint16_t Code[A-Za-z]+ = [0-9]+;")
 set(table_codes "")
-foreach(declaration IN LISTS declarations)
-  string(REGEX REPLACE "^.* Code([A-Za-z]+) = ([0-9]+);.*$" "\\1=\\2" entry "${declaration}")
-  string(REGEX REPLACE "=.*$" "" name "${entry}")
-  string(REGEX REPLACE "^.*=" "" code "${entry}")
-  # The interrupt's 255 is an exit status with no error line (EXIT STATUS);
-  # the checker only subtracts finite values, which never divide by zero
-  # (200) and are never an invalid operation (207).
-  if(NOT name MATCHES "^(Interrupted|DivisionByZero|InvalidOperation)$")
-    list(APPEND table_codes ${code})
-  endif()
+foreach(codes_file common/host/host_codes.h common/runtime/arithmetic_fault.h)
+  file(STRINGS ${SOURCE_DIR}/${codes_file} declarations REGEX "^constexpr std::uint16_t Code[A-Za-z]+ = [0-9]+;")
+  foreach(declaration IN LISTS declarations)
+    string(REGEX REPLACE "^.* Code([A-Za-z]+) = ([0-9]+);.*$" "\\1=\\2" entry "${declaration}")
+    string(REGEX REPLACE "=.*$" "" name "${entry}")
+    string(REGEX REPLACE "^.*=" "" code "${entry}")
+    # The interrupt's 255 is an exit status with no error line (EXIT STATUS);
+    # the checker only subtracts finite values, which never divide by zero
+    # (200) and are never an invalid operation (207).
+    if(NOT name MATCHES "^(Interrupted|DivisionByZero|InvalidOperation)$")
+      list(APPEND table_codes ${code})
+    endif()
+  endforeach()
 endforeach()
 if(table_codes STREQUAL "")
-  message(FATAL_ERROR "no codes found in common/host/host_codes.h")
+  message(FATAL_ERROR "no codes found in common/host/host_codes.h and common/runtime/arithmetic_fault.h")
 endif()
 
 file(READ ${SOURCE_DIR}/man/checker.1 checker_page)
@@ -41,12 +43,12 @@ foreach(entry IN LISTS page_entries)
 endforeach()
 foreach(code IN LISTS table_codes)
   if(NOT code IN_LIST page_codes)
-    string(APPEND failures "man/checker.1: CODES does not list ${code} of host_codes.h\n")
+    string(APPEND failures "man/checker.1: CODES does not list ${code} of the code tables\n")
   endif()
 endforeach()
 foreach(code IN LISTS page_codes)
   if(NOT code IN_LIST table_codes)
-    string(APPEND failures "man/checker.1: CODES lists ${code}, which host_codes.h does not give the checker\n")
+    string(APPEND failures "man/checker.1: CODES lists ${code}, which the code tables do not give the checker\n")
   endif()
 endforeach()
 

@@ -136,7 +136,7 @@ TEST(WideIntegerTest, ProductSumAndQuotientAgreeOnBothPaths) {
 }
 
 TEST(WideIntegerTest, BothPathsGiveTheSameWords) {
-  if (!WideIntegerIsNative) GTEST_SKIP() << "this compiler has no 128-bit type: the standard path is the only one";
+  if (!WideIntegerIsNative()) GTEST_SKIP() << "this compiler has no 128-bit type: the standard path is the only one";
   WordSource words;
   int failures = 0;
   for (int i = 0; i < 400000 && failures < 10; ++i) {
