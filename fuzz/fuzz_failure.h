@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
+
+#include "text_view.h"
 
 [[gnu::format(printf, 2, 3)]] inline void Require(bool holds, const char* format, ...) {
   if (holds) [[likely]]
@@ -22,7 +23,7 @@
 }
 
 // `text` with every byte outside 20h to 7Eh written as \xNN, for messages.
-inline std::string Printable(std::string_view text) {
+inline std::string Printable(kit::TextView text) {
   std::string shown;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);

@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include "arguments.h"
+#include "arithmetic_fault.h"
 #include "extended.h"
 #include "extended_sign.h"
 #include "fake_host.h"
@@ -86,18 +87,18 @@ struct Expected {
   int unit;                // of the error place, with any other status
 };
 
-Expected ExpectVerdict(std::string_view score, std::string_view message, FileSetting setting) {
+Expected ExpectVerdict(kit::TextView score, kit::TextView message, FileSetting setting) {
   // A directory of the result file's name survives the deletion, and then
   // the verdict cannot be written.
   if (setting == FileSetting::ResultIsDirectory) return {CodeAccessDenied, {}, FrameUnit};
-  return {0, std::string(score) + "\r\n" + std::string(message) + "\r\n", 0};
+  return {0, kit::ToString(score) + "\r\n" + kit::ToString(message) + "\r\n", 0};
 }
 Expected ExpectFailure(int code) { return {code, {}, CheckHoursUnit}; }
 
 // The judgement worked out on the models of the readers, statement by
 // statement as the checker makes them.
-Expected ExpectedJudgement(std::string_view answer, std::string_view output, std::int32_t hourCount,
-                            FileSetting setting, std::string_view score) {
+Expected ExpectedJudgement(kit::TextView answer, kit::TextView output, std::int32_t hourCount,
+                            FileSetting setting, kit::TextView score) {
   if (setting == FileSetting::InputMissing) return ExpectFailure(CodeNoSuchFile);
   std::uint16_t code = 0;
   ReaderModel answerReader(answer, code);
@@ -130,7 +131,7 @@ Expected ExpectedJudgement(std::string_view answer, std::string_view output, std
   return ExpectVerdict(score, "", setting);
 }
 
-bool IsUpperHex(std::string_view text) {
+bool IsUpperHex(kit::TextView text) {
   for (const char c : text) {
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
   }
@@ -138,19 +139,19 @@ bool IsUpperHex(std::string_view text) {
 }
 
 // One of the five verdicts, as the result file holds it.
-bool IsLegalVerdict(std::string_view file, std::string_view score) {
-  const std::string accepted = std::string(score) + "\r\n\r\n";
+bool IsLegalVerdict(kit::TextView file, kit::TextView score) {
+  const std::string accepted = kit::ToString(score) + "\r\n\r\n";
   if (file == accepted) return true;
-  for (const std::string_view message :
+  for (const kit::TextView message :
        {ExtraInformationInLine, HourNumberingError, WrongLoad, ExtraInformationInOutput}) {
-    if (file == "0\r\n" + std::string(message) + "\r\n") return true;
+    if (file == "0\r\n" + kit::ToString(message) + "\r\n") return true;
   }
   return false;
 }
 
 // "Runtime error NNN at UUUU:LLLL." and CR LF, NNN the status; gives the
 // unit UUUU, or -1 when the line is not of that form.
-int UnitOfRunTimeErrorLine(std::string_view line, int status) {
+int UnitOfRunTimeErrorLine(kit::TextView line, int status) {
   char code[4];
   std::snprintf(code, sizeof code, "%03d", status);
   if (line.size() != 33 || line.substr(0, 14) != "Runtime error " || line.substr(14, 3) != code ||
@@ -158,7 +159,7 @@ int UnitOfRunTimeErrorLine(std::string_view line, int status) {
       !IsUpperHex(line.substr(26, 4)) || line.substr(30) != ".\r\n") {
     return -1;
   }
-  return std::stoi(std::string(line.substr(21, 4)), nullptr, 16);
+  return std::stoi(kit::ToString(line.substr(21, 4)), nullptr, 16);
 }
 
 }  // namespace
@@ -169,9 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t split = bytes.Byte();
   const std::uint8_t settings = bytes.Byte();
   const std::uint8_t readLimit = bytes.Byte();
-  const std::string_view files = bytes.Rest();
-  const std::string_view answer = files.substr(0, files.size() * split / 255);
-  const std::string_view output = files.substr(answer.size());
+  const kit::TextView files = bytes.Rest();
+  const kit::TextView answer = files.substr(0, files.size() * split / 255);
+  const kit::TextView output = files.substr(answer.size());
   const FileSetting setting = FileSettingFrom(settings);
   const char* const score = Scores[(settings >> 3) & 3];
   const int numbersDropped = (settings >> 5) & 3;
@@ -185,11 +186,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FakeHost host;
   if (setting != FileSetting::InputMissing) host.files[InputName] = input;
-  if (setting != FileSetting::AnswerMissing) host.files[AnswerName] = std::string(answer);
+  if (setting != FileSetting::AnswerMissing) host.files[AnswerName] = kit::ToString(answer);
   if (setting == FileSetting::OutputIsDirectory) {
     host.directories.insert(OutputName);
   } else {
-    host.files[OutputName] = std::string(output);
+    host.files[OutputName] = kit::ToString(output);
   }
   if (setting == FileSetting::ResultIsDirectory) {
     host.directories.insert(ResultName);

@@ -153,10 +153,10 @@ Outcome LineFeedJudgement(const Files& files, std::size_t readLimit, JuryFiles j
 
 // `bytes` as the legacy checker must see them: one byte-order mark at the
 // start dropped, and every LF that no CR precedes made CR LF.
-std::string AsLegacyBytes(std::string_view bytes) {
-  constexpr std::string_view Mark = "\xEF\xBB\xBF";
+std::string AsLegacyBytes(kit::TextView bytes) {
+  constexpr kit::TextView Mark = "\xEF\xBB\xBF";
   if (bytes.starts_with(Mark)) bytes.remove_prefix(Mark.size());
-  return WithCarriageReturns(bytes);
+  return WithCarriageReturns(std::string_view(bytes.data(), bytes.size()));
 }
 
 // A fault of the jury's files as the models find it.
@@ -189,7 +189,7 @@ std::string InputOfForm(int dropped, std::int32_t hourCount, std::optional<JuryF
 // each hour its hour number, then its load, either found at the end of the
 // file or the hour number of another hour. A token that is no number comes
 // first (then there is none); the output is not looked at.
-std::optional<JuryFaultFound> AnswerFault(std::string_view legacyAnswer, std::int32_t hourCount) {
+std::optional<JuryFaultFound> AnswerFault(kit::TextView legacyAnswer, std::int32_t hourCount) {
   std::uint16_t code = 0;
   ReaderModel reader(legacyAnswer, code);
   reader.Open(true);
@@ -244,7 +244,7 @@ enum class Kind { Testlib, Ejudge, Clics, Cms, Sio2, Hustoj, Lemon, Syzoj };
 
 int StatusFor(Kind protocol, Ruling ruling) {
   constexpr int statuses[8][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}, {42, 43, 43, 1}, {0, 0, 0, 1},
-                                  {0, 0, 0, 2}, {0, 1, 1, 1}, {0, 0, 0, 1},    {0, 0, 0, 1}};
+                                  {0, 0, 0, 2}, {0, 1, 2, 1}, {0, 0, 0, 1},    {0, 0, 0, 1}};
   return statuses[static_cast<int>(protocol)][static_cast<int>(ruling)];
 }
 
@@ -256,8 +256,8 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
   PutFiles(host, files);
   host.readChunk = readLimit;
   // The files the protocol may create and write.
-  std::vector<std::string_view> allowedFiles;
-  const auto allowed = [&allowedFiles](std::string_view file) {
+  std::vector<kit::TextView> allowedFiles;
+  const auto allowed = [&allowedFiles](kit::TextView file) {
     return std::find(allowedFiles.begin(), allowedFiles.end(), file) != allowedFiles.end();
   };
   // Seen as each call is made, while its handle still names its file.
@@ -271,41 +271,41 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
   int status = -1;
   switch (protocol) {
     case Kind::Testlib: {
-      const std::string_view arguments[] = {InputName, OutputName, AnswerName, ReportName, "-appes"};
+      const kit::TextView arguments[] = {InputName, OutputName, AnswerName, ReportName, "-appes"};
       allowedFiles = {ReportName};
       status = RunProtocol(ProtocolNamed("checker-testlib"), arguments);
       break;
     }
     case Kind::Ejudge: {
-      const std::string_view arguments[] = {InputName, OutputName, AnswerName};
+      const kit::TextView arguments[] = {InputName, OutputName, AnswerName};
       status = RunProtocol(ProtocolNamed("checker-ejudge"), arguments);
       break;
     }
     case Kind::Clics: {
       host.files.erase(OutputName);
       host.standardInput = files.output;
-      const std::string_view arguments[] = {InputName, AnswerName, FeedbackDirectory, "ignored"};
+      const kit::TextView arguments[] = {InputName, AnswerName, FeedbackDirectory, "ignored"};
       allowedFiles = {JudgeFeedbackFile, TeamFeedbackFile};
       status = RunProtocol(ProtocolNamed("checker-clics"), arguments);
       break;
     }
     case Kind::Cms: {
-      const std::string_view arguments[] = {InputName, AnswerName, OutputName};
+      const kit::TextView arguments[] = {InputName, AnswerName, OutputName};
       status = RunProtocol(ProtocolNamed("checker-cms"), arguments);
       break;
     }
     case Kind::Sio2: {
-      const std::string_view arguments[] = {InputName, OutputName, AnswerName};
+      const kit::TextView arguments[] = {InputName, OutputName, AnswerName};
       status = RunProtocol(ProtocolNamed("checker-sio2"), arguments);
       break;
     }
     case Kind::Hustoj: {
-      const std::string_view arguments[] = {InputName, AnswerName, OutputName};
+      const kit::TextView arguments[] = {InputName, AnswerName, OutputName};
       status = RunProtocol(ProtocolNamed("checker-hustoj"), arguments);
       break;
     }
     case Kind::Lemon: {
-      const std::string_view arguments[] = {InputName, OutputName, AnswerName, "1", ScoreName, MessageName};
+      const kit::TextView arguments[] = {InputName, OutputName, AnswerName, "1", ScoreName, MessageName};
       allowedFiles = {ScoreName, MessageName};
       status = RunProtocol(ProtocolNamed("checker-lemon"), arguments);
       break;
@@ -355,16 +355,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int missing = settings & 7;
   const int numbersDropped = (settings >> 3) & 3;
   const std::uint8_t readLimit = bytes.Byte();
-  const std::string_view rest = bytes.Rest();
-  const std::string_view answer = rest.substr(0, rest.size() * split / 255);
-  const std::string_view output = rest.substr(answer.size());
+  const kit::TextView rest = bytes.Rest();
+  const kit::TextView answer = rest.substr(0, rest.size() * split / 255);
+  const kit::TextView output = rest.substr(answer.size());
   const std::size_t chunk = readLimit == 0 ? SIZE_MAX : readLimit;
 
   std::optional<JuryFaultFound> inputFault;
   // The mark holds no line end, so the input's fault stands on the same line.
   const std::string inputMark = (settings & 0x80) != 0 ? "\xEF\xBB\xBF" : "";
-  const Files files{inputMark + InputOfForm(numbersDropped, hourCount, inputFault), std::string(answer),
-                    std::string(output), missing >= 4 && missing <= 6 ? missing : 0};
+  const Files files{inputMark + InputOfForm(numbersDropped, hourCount, inputFault), kit::ToString(answer),
+                    kit::ToString(output), missing >= 4 && missing <= 6 ? missing : 0};
   const Files legacyFiles{AsLegacyBytes(files.input), AsLegacyBytes(answer), AsLegacyBytes(output), files.missing};
 
   bool legacyAccepted = false;

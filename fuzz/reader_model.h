@@ -49,7 +49,7 @@ struct ReadPlan {
 
 class ReaderModel {
  public:
-  ReaderModel(std::string_view file, std::uint16_t& code, const ReadPlan* plan = nullptr,
+  ReaderModel(kit::TextView file, std::uint16_t& code, const ReadPlan* plan = nullptr,
               const ReaderOptions& options = {})
       : file_(file), code_(code), plan_(plan), options_(options) {}
 
@@ -144,7 +144,7 @@ class ReaderModel {
   static constexpr int CarriageReturn = 0x0D;
   static constexpr int LineFeed = 0x0A;
   static constexpr std::uint8_t EndOfFileMark = 0x1A;
-  static constexpr std::string_view ByteOrderMarkBytes = "\xEF\xBB\xBF";
+  static constexpr kit::TextView ByteOrderMarkBytes = "\xEF\xBB\xBF";
 
   // Whether `byte`, at the position, ends a line: a CR, and under the LF
   // rule an LF that no CR precedes in the file.
@@ -247,7 +247,7 @@ class ReaderModel {
     return token;
   }
 
-  std::string_view file_;
+  kit::TextView file_;
   std::uint16_t& code_;
   const ReadPlan* plan_;
   ReaderOptions options_;

@@ -72,7 +72,7 @@ class PlannedFileHost final : public Host {
  public:
   bool hidden = false;
 
-  void Start(std::string_view file, const ReadPlan& plan, std::size_t blockSize) {
+  void Start(kit::TextView file, const ReadPlan& plan, std::size_t blockSize) {
     file_ = file;
     plan_ = &plan;
     blockSize_ = blockSize;
@@ -99,7 +99,7 @@ class PlannedFileHost final : public Host {
 
   HostOutcome OpenForReading(const char* name) override {
     if (handle_ != -1) Fault("a second open while the file is open");
-    if (hidden || std::string_view(name) != FileName) return {0, CodeNoSuchFile};
+    if (hidden || kit::TextView(name) != FileName) return {0, CodeNoSuchFile};
     handle_ = nextHandle_++;
     offset_ = 0;
     return {handle_, 0};
@@ -162,7 +162,7 @@ class PlannedFileHost final : public Host {
     va_end(arguments);
   }
 
-  std::string_view file_;
+  kit::TextView file_;
   const ReadPlan* plan_ = nullptr;
   std::size_t blockSize_ = 0;
   HostHandle handle_ = -1;
@@ -216,7 +216,7 @@ struct Expectation {
     length = static_cast<std::size_t>(std::snprintf(text, sizeof text, "%u", number));
     if (length <= 8) token = ExpectedToken::Of(LoadLowFirst(reinterpret_cast<const std::uint8_t*>(text)), length);
   }
-  std::string_view Text() const { return {text, length}; }
+  kit::TextView Text() const { return {text, length}; }
 };
 
 // What one operation gave, in a form that both readers fill alike.
@@ -228,16 +228,16 @@ struct Outcome {
   // nothing.
   char text[TextReader::RealTokenLimit] = {};
   std::size_t textLength = 0;
-  std::string_view Text() const { return {text, textLength}; }
+  kit::TextView Text() const { return {text, textLength}; }
   bool operator==(const Outcome& other) const {
     return integer == other.integer && exponentField == other.exponentField && significand == other.significand &&
            Text() == other.Text();
   }
 };
 
-Outcome RealOutcome(Extended value, std::string_view text) {
+Outcome RealOutcome(Extended value, kit::TextView text) {
   Outcome outcome{0, ExponentField(value), Significand(value)};
-  text.copy(outcome.text, sizeof outcome.text);
+  if (!text.empty()) std::memcpy(outcome.text, text.data(), std::min(text.size(), sizeof outcome.text));
   outcome.textLength = text.size();
   return outcome;
 }
@@ -315,7 +315,7 @@ Outcome ReadCommon(const Expectation& expected, ReaderModel& model, TextReader& 
   static const std::vector<std::size_t> noReads;
   host.Expect(noReads);
   const std::size_t allocationsBefore = allocationCount;
-  const std::optional<DecimalLanes> lanes = reader.ReadCommonLine(expected.token);
+  const kit::Optional<DecimalLanes> lanes = reader.ReadCommonLine(expected.token);
   allocations = allocationCount - allocationsBefore;
   if (!lanes) return modelOutcome = Outcome{};
   (void)model.ReadReal();
@@ -363,7 +363,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReadPlan plan = PlanFrom(bytes, options);
   std::vector<std::uint8_t> operations(1 + bytes.Byte() % 64u);
   for (std::uint8_t& operation : operations) operation = bytes.Byte();
-  const std::string_view file = bytes.Rest();
+  const kit::TextView file = bytes.Rest();
 
   IoErrorCode = 0;
   host.Start(file, plan, options.blockSize);
@@ -410,7 +410,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model.Position(), IoErrorCode, modelCode);
     // The last token's text outlives every refill and every reopening up to
     // the next read that collects one.
-    Require(reader.LastToken() == std::string_view(model.LastToken()),
+    Require(reader.LastToken() == kit::TextView(model.LastToken()),
             "step %zu, %s, at file offset %zu: the last token is \"%.*s\", the model's \"%s\"", step, name,
             model.Position(), static_cast<int>(reader.LastToken().size()), reader.LastToken().data(),
             model.LastToken().c_str());

@@ -238,10 +238,11 @@ constexpr Protocol Protocols[] = {
         .Usage(
             "usage: checker-hustoj <input> <answer> <output>\n"
             "Judges the output (third) against the answer (second), letting an LF alone end a line.\n"
-            "Exit status: {accepted} accepted, {wrong answer} otherwise. HUSTOJ has no status for a judge failure: it\n"
-            "exits {judge failure} too, and its message, on both standard streams, starts with \"jury error\".\n")
+            "Exit status: {accepted} accepted, {presentation error} presentation error, {wrong answer} otherwise.\n"
+            "HUSTOJ has no status for a judge failure: it exits {judge failure} too, and its message, on both\n"
+            "standard streams, starts with \"jury error\".\n")
         .Arguments(ArgumentRule().Slots(protocol_rows::HustojSlots).Required(3).MoreIgnored(false))
-        .ExitStatuses(Statuses().Accepted(0).WrongAnswer(1).PresentationError(1).JudgeFailure(1))
+        .ExitStatuses(Statuses().Accepted(0).WrongAnswer(1).PresentationError(2).JudgeFailure(1))
         .Words(protocol_rows::HustojWords)
         .Deliveries(protocol_rows::HustojDeliveries),
     Protocol()

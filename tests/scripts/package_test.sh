@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # package_test.sh SOURCE_DIR PROGRAM_DIR WORK
-# Runs scripts/package with the programs in PROGRAM_DIR and holds each layout
-# to what its system's loader reads (names, keys, exec bits, the pairing of
-# tests and answers), then judges every test of each package through the
-# packaged checker as that system calls it; and refuses a broken answer
-# before anything is written.
+# Runs scripts/package with the programs in PROGRAM_DIR (static builds of
+# those it copies, where PROGRAM_DIR's are not) and holds each layout to what
+# its system's loader reads (names, exec bits, the pairing of tests and
+# answers), then judges every test of each package through the packaged
+# checker as that system calls it; and refuses a broken answer before
+# anything is written. package_test.py holds the files' keys and types.
 set -euo pipefail
 source_dir=$1 programs=$2 work=$3
 rm -rf "$work"
 mkdir -p "$work"
+programs=$("$(dirname "$0")/static_programs.sh" "$source_dir" "$programs" "$work/static")
 cd "$work"
 failures=0
 fail() {
@@ -39,15 +41,34 @@ for broken in misnumbered.txt:'line 3' short.txt:'line 999' three-values.txt:'li
   [ "$(ls -A kept)" = own.txt ] && [ "$(cat kept/own.txt)" = mine ] || fail "a broken answer $file touched the folder"
 done
 
-# --- Without a statement or a solution: each system that needs one says so.
+# --- Without a sample, a statement or a solution: one line for the sample,
+# and one for each system that needs a part; the generated test alone.
 package --answer answer.txt --name testprob out >stdout 2>stderr || fail "package: status $?: $(cat stderr)"
-for needs in 'kattis-2023-07/testprob needs a statement' 'kattis-legacy/testprob needs a statement' \
-             'cms/ has no statement'; do
+for needs in 'no sample is shipped' 'kattis-2023-07/testprob needs a statement' \
+             'kattis-legacy/testprob needs a statement' 'domjudge/testprob.zip has no statement' \
+             'cms/testprob has no statement' 'sio2/testprob has no statement'; do
   grep -q "^package: $needs" stderr || fail "no line saying: $needs"
 done
-[ "$(wc -l <stderr)" = 3 ] || fail "more than one line for each system: $(cat stderr)"
-[ "$(ls out | tr '\n' ' ')" = "cms domjudge.zip ejudge hustoj kattis-2023-07 kattis-legacy lemon sio2 syzoj testlib " ] ||
+[ "$(wc -l <stderr)" = 6 ] || fail "more than one line for each system: $(cat stderr)"
+[ "$(ls out | tr '\n' ' ')" = "cms domjudge ejudge hustoj hydro kattis-2023-07 kattis-legacy lemon sio2 testlib " ] ||
   fail "out/ holds $(ls out | tr '\n' ' ')"
+[ "$(ls out/kattis-legacy/testprob/data/secret)" = "$(printf '1.ans\n1.in')" ] && [ ! -e out/kattis-legacy/testprob/data/sample ] ||
+  fail "without a sample, the package holds more than the generated test"
+# No file of a package is one of the kit's examples.
+! grep -qxF -f <(cd "$source_dir/examples" && sha256sum -- * | cut -d' ' -f1) \
+    <(find out -type f ! -name '*.zip' -exec sha256sum {} + | cut -d' ' -f1) ||
+  fail "an example of the kit went into a package"
+
+# --- With two samples (the examples, any accepted pair serves here), the
+# statement and the solution: the runs below judge every test.
+samples=(--sample "$source_dir/examples/input.txt" "$source_dir/examples/answer.txt"
+         --sample "$source_dir/examples/input.txt" "$source_dir/examples/answer.txt")
+printf '\\problemname{Hourly load}\n' >problem.en.tex
+printf 'int main() {}\n' >solution.cpp
+rm -rf out
+package --answer answer.txt "${samples[@]}" --statement problem.en.tex --solution solution.cpp --name testprob out \
+  >stdout 2>stderr || fail "package with samples: status $?: $(cat stderr)"
+! grep -q kattis stderr || fail "a note for Kattis with both parts given: $(cat stderr)"
 
 # pairs DIR IN ANS: every DIR/*IN has its DIR/*ANS and back; prints the stems.
 pairs() {
@@ -67,8 +88,6 @@ mode() { stat -c %a "$1"; }
 
 # --- Kattis, both layouts.
 new=out/kattis-2023-07/testprob legacy=out/kattis-legacy/testprob
-[ "$(sed -n 's/^\([a-z_]*\):.*/\1/p' "$new/problem.yaml" | sort | tr '\n' ' ')" = "name problem_format_version uuid " ] ||
-  fail "newer problem.yaml keys: $(cat "$new/problem.yaml")"
 grep -qx 'problem_format_version: 2023-07-draft' "$new/problem.yaml" || fail "newer problem.yaml: no 2023-07-draft"
 grep -qx 'validation: custom' "$legacy/problem.yaml" || fail "legacy problem.yaml: no validation: custom"
 grep -qE '^uuid: [0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$' "$legacy/problem.yaml" ||
@@ -80,10 +99,10 @@ for folder in "$new/output_validator" "$legacy/output_validators/testprob" "$new
 done
 [ ! -e "$new/output_validators" ] && [ ! -e "$legacy/output_validator" ] || fail "a validator folder of the other layout"
 for package_dir in "$new" "$legacy"; do
-  [ "$(pairs "$package_dir/data/sample" .in .ans | wc -l)" -ge 1 ] || fail "$package_dir: no sample"
+  [ "$(pairs "$package_dir/data/sample" .in .ans | wc -l)" = 2 ] || fail "$package_dir: not two samples"
   [ "$(pairs "$package_dir/data/secret" .in .ans | wc -l)" = 1 ] || fail "$package_dir: not one secret test"
-  cmp -s generated.txt "$package_dir/data/secret/1.in" || fail "$package_dir: the secret test is not the generator's"
-  cmp -s answer.txt "$package_dir/data/secret/1.ans" || fail "$package_dir: the secret answer is not the one given"
+  cmp -s generated.txt "$package_dir/data/secret/3.in" || fail "$package_dir: the secret test is not the generator's"
+  cmp -s answer.txt "$package_dir/data/secret/3.ans" || fail "$package_dir: the secret answer is not the one given"
   [ "$(ls "$package_dir/data")" = "$(printf 'sample\nsecret')" ] || fail "$package_dir: data groups $(ls "$package_dir/data")"
 done
 cmp -s "$new/output_validator/checker-clics.cpp" "$legacy/output_validators/testprob/checker-clics.cpp" ||
@@ -108,25 +127,26 @@ for stem in $(pairs "$new/data/sample" .in .ans) $(pairs "$new/data/secret" .in 
   [ "$status" = 42 ] || fail "Kattis: the input validator on $stem.in: $status"
 done
 status=0
-"$validators/output/run" "$new/data/secret/1.in" "$new/data/secret/1.ans" feedback <wrong-output.txt || status=$?
+"$validators/output/run" "$new/data/secret/3.in" "$new/data/secret/3.ans" feedback <wrong-output.txt || status=$?
 [ "$status" = 43 ] || fail "Kattis: a wrong output: $status"
 grep -q 'hour 500' feedback/judgemessage.txt || fail "Kattis: judgemessage.txt: $(cat feedback/judgemessage.txt)"
 status=0
 printf '1 0\n' | "$validators/input/run" 2>/dev/null || status=$?
 [ "$status" = 43 ] || fail "Kattis: the input validator on a short input: $status"
 
-# --- DOMjudge: the legacy package at the zip's root; the exec bit on build alone.
-mkdir domjudge && (cd domjudge && unzip -q ../out/domjudge.zip)
-diff -r "$legacy" domjudge >/dev/null || fail "domjudge.zip is not the legacy package"
+# --- DOMjudge: the legacy package at the zip's root with its .timelimit; the
+# exec bit on build alone.
+mkdir domjudge && (cd domjudge && unzip -q ../out/domjudge/testprob.zip)
+diff -r -x .timelimit "$legacy" domjudge >/dev/null || fail "domjudge/testprob.zip is not the legacy package"
 while read -r permissions name; do
   case $name in
-    */build) [ "$permissions" = -rwxr-xr-x ] || fail "domjudge.zip: $name is $permissions" ;;
-    *) [ "$permissions" = -rw-r--r-- ] || fail "domjudge.zip: $name is $permissions" ;;
+    */build) [ "$permissions" = -rwxr-xr-x ] || fail "domjudge zip: $name is $permissions" ;;
+    *) [ "$permissions" = -rw-r--r-- ] || fail "domjudge zip: $name is $permissions" ;;
   esac
-done < <(unzip -Z out/domjudge.zip | awk '$1 ~ /^-/ { print $1, $NF }')
+done < <(unzip -Z out/domjudge/testprob.zip | awk '$1 ~ /^-/ { print $1, $NF }')
 
 # --- CMS: task.yaml's tests are the folder's, the comparator as CMS calls it.
-cms=out/cms
+cms=out/cms/testprob
 n_input=$(sed -n 's/^n_input: \([0-9]*\)$/\1/p' "$cms/task.yaml")
 grep -qx 'name: testprob' "$cms/task.yaml" || fail "cms: task.yaml names no testprob"
 [ "$(ls "$cms/input" | wc -l)" = "$n_input" ] && [ "$(ls "$cms/output" | wc -l)" = "$n_input" ] ||
@@ -140,7 +160,7 @@ done
 cmp -s generated.txt "$cms/input/input$((n_input - 1)).txt" || fail "cms: the last test is not the generator's"
 
 # --- ejudge: the tests as test_sfx and corr_sfx pair them, the checker as check_cmd names it.
-ejudge=out/ejudge
+ejudge=out/ejudge/testprob
 for key in 'use_corr = 1' 'test_dir = "tests"' 'test_sfx = ".dat"' 'corr_dir = "tests"' 'corr_sfx = ".ans"' \
            'check_cmd = "checker-ejudge"' 'short_name = "testprob"'; do
   grep -qxF "$key" "$ejudge/serve.cfg.problem" || fail "ejudge: serve.cfg.problem lacks $key"
@@ -150,25 +170,28 @@ for stem in $(pairs "$ejudge/tests" .dat .ans); do
   "$ejudge/checker-ejudge" "$stem.dat" "$stem.ans" "$stem.ans" 2>/dev/null || fail "ejudge: ${stem##*/}: status $?"
 done
 status=0
-"$ejudge/checker-ejudge" "$ejudge/tests/002.dat" wrong-output.txt "$ejudge/tests/002.ans" 2>/dev/null || status=$?
+"$ejudge/checker-ejudge" "$ejudge/tests/003.dat" wrong-output.txt "$ejudge/tests/003.ans" 2>/dev/null || status=$?
 [ "$status" = 5 ] || fail "ejudge: a wrong output: $status"
 
 # --- testlib: check.cpp built as those systems build it, then the tests.
-testlib=out/testlib
-g++ -std=c++20 -O2 -o check "$testlib/check.cpp" || fail "testlib: check.cpp does not compile"
+testlib=out/testlib/testprob
+g++ -std=c++14 -O2 -o check "$testlib/check.cpp" || fail "testlib: check.cpp does not compile"
 for test in "$testlib"/tests/[0-9][0-9]; do
   [ -f "$test.a" ] || fail "testlib: $test has no $test.a"
   ./check "$test" "$test.a" "$test.a" 2>/dev/null || fail "testlib: ${test##*/}: status $?"
 done
 status=0
-./check "$testlib/tests/02" wrong-output.txt "$testlib/tests/02.a" 2>/dev/null || status=$?
+./check "$testlib/tests/03" wrong-output.txt "$testlib/tests/03.a" 2>/dev/null || status=$?
 [ "$status" = 1 ] || fail "testlib: a wrong output: $status"
 
 # --- SIO2: in/ and out/ paired by name, the checker built from prog/ and
-# run as ./chk in out hint; line 1 of standard output is the verdict.
+# run as ./chk in out hint; line 1 of standard output is the verdict. The
+# zip holds the folder at its top. The checker is built as oioioi's bundled
+# makefile builds it, with no makefile.in of the package's own.
 sio2=out/sio2/testprob
-grep -qx 'title: Hourly load' "$sio2/config.yml" || fail "sio2: config.yml has no title"
-g++ -std=c++20 -O2 -o chk "$sio2/prog/testprobchk.cpp" || fail "sio2: prog/testprobchk.cpp does not compile"
+mkdir sio2-zip && (cd sio2-zip && unzip -q ../out/sio2/testprob.zip)
+diff -r "$sio2" sio2-zip/testprob >/dev/null || fail "sio2/testprob.zip does not hold sio2/testprob/ at its top"
+g++ -Wall -lm -O3 -static -std=c++17 -Wno-unused-result -o chk "$sio2/prog/testprobchk.cpp" || fail "sio2: prog/testprobchk.cpp does not compile"
 for test in "$sio2"/in/testprob*.in; do
   stem=$(basename "$test" .in)
   [ -f "$sio2/out/$stem.out" ] || fail "sio2: $stem.in has no out/$stem.out"
@@ -181,30 +204,37 @@ said=$(./chk "$sio2/in/testprob1a.in" wrong-output.txt "$sio2/out/testprob1a.out
   fail "sio2: a wrong output: status $?"
 [ "${said%%$'\n'*}" = WRONG ] || fail "sio2: a wrong output: $said"
 
-# --- HUSTOJ: spj <input> <answer> <output>, the exit status alone.
-hustoj=out/hustoj
+# --- HUSTOJ: spj <input> <answer> <output>, the exit status alone; spj.cc
+# built as an HTTP-mode host builds it, in the compiler's default mode.
+hustoj=out/hustoj/testprob
 [ "$(mode "$hustoj/spj")" = 755 ] || fail "hustoj: spj is not executable"
-for stem in $(pairs "$hustoj" .in .out); do
-  "$hustoj/spj" "$stem.in" "$stem.out" "$stem.out" >/dev/null 2>&1 || fail "hustoj: ${stem##*/}: status $?"
+g++ -o spj-built "$hustoj/spj.cc" || fail "hustoj: spj.cc does not compile"
+for spj in "$hustoj/spj" ./spj-built; do
+  for stem in $(pairs "$hustoj" .in .out); do
+    "$spj" "$stem.in" "$stem.out" "$stem.out" >/dev/null 2>&1 || fail "hustoj: $spj ${stem##*/}: status $?"
+  done
+  ! "$spj" "$hustoj/3.in" "$hustoj/3.out" wrong-output.txt >/dev/null 2>&1 || fail "hustoj: $spj: a wrong output passes"
 done
-! "$hustoj/spj" "$hustoj/2.in" "$hustoj/2.out" wrong-output.txt >/dev/null 2>&1 || fail "hustoj: a wrong output passes"
 
 # --- Lemon: checker <input> <output> <answer> <full score> <score file> <message file>.
-lemon=out/lemon
+lemon=out/lemon/testprob
 for stem in $(pairs "$lemon" .in .ans); do
   "$lemon/checker-lemon" "$stem.in" "$stem.ans" "$stem.ans" 10 score message 2>/dev/null ||
     fail "lemon: ${stem##*/}: status $?"
   [ "$(cat score)" = 10 ] || fail "lemon: ${stem##*/}: score $(cat score)"
 done
-"$lemon/checker-lemon" "$lemon/2.in" wrong-output.txt "$lemon/2.ans" 10 score message 2>/dev/null
+"$lemon/checker-lemon" "$lemon/3.in" wrong-output.txt "$lemon/3.ans" 10 score message 2>/dev/null
 [ "$(cat score)" = 0 ] || fail "lemon: a wrong output scores $(cat score)"
 
 # --- Hydro's syzoj mode: config.yaml names the checker, which runs with no
-# arguments beside input, user_out, answer and code; standard output the score.
-syzoj=out/syzoj
-grep -qx 'checker_type: syzoj' "$syzoj/config.yaml" && grep -qx 'checker: checker.cpp' "$syzoj/config.yaml" ||
-  fail "syzoj: config.yaml: $(cat "$syzoj/config.yaml")"
-g++ -std=c++20 -O2 -o syzoj-checker "$syzoj/checker.cpp" || fail "syzoj: checker.cpp does not compile"
+# arguments beside input, user_out, answer and code; standard output the
+# score. The zip holds the folder's files at its root. Hydro builds the
+# checker as C++14, with its own command line.
+syzoj=out/hydro/testprob
+mkdir hydro-zip && (cd hydro-zip && unzip -q ../out/hydro/testprob.zip)
+diff -r "$syzoj" hydro-zip >/dev/null || fail "hydro/testprob.zip does not hold hydro/testprob/'s files at its root"
+cp "$syzoj/checker.cpp" syzoj-checker.cc
+g++ -Wall -std=c++14 -o syzoj-checker syzoj-checker.cc -lm || fail "syzoj: checker.cpp does not compile"
 for stem in $(pairs "$syzoj" .in .out); do
   for output in "$stem.out" wrong-output.txt; do
     rm -rf run && mkdir run && cp "$stem.in" run/input && cp "$stem.out" run/answer && cp "$output" run/user_out &&
@@ -216,20 +246,6 @@ for stem in $(pairs "$syzoj" .in .out); do
     esac
   done
 done
-
-# --- With the judge's statement and solution: where each goes, and no notes
-# for Kattis; a second run replaces the entries and keeps the rest.
-printf '\\problemname{Hourly load}\n' >problem.en.tex
-printf 'int main() {}\n' >solution.cpp
-echo mine >out/own.txt
-package --answer answer.txt --statement problem.en.tex --solution solution.cpp --name testprob out \
-  >stdout 2>stderr || fail "package with a statement: status $?"
-[ -f "$new/statement/problem.en.tex" ] && [ -f "$legacy/problem_statement/problem.en.tex" ] ||
-  fail "the statement is not in both Kattis layouts"
-[ -f "$new/submissions/accepted/solution.cpp" ] && [ -f "$legacy/submissions/accepted/solution.cpp" ] ||
-  fail "the solution is not in both Kattis layouts"
-! grep -q kattis stderr || fail "a note for Kattis with both parts given: $(cat stderr)"
-[ "$(cat out/own.txt)" = mine ] || fail "a second run touched another file of the folder"
 
 [ "$failures" = 0 ] || { echo "package_test: $failures failures" >&2; exit 1; }
 echo "ok: every package as its system reads it, each test judged by its packaged checker"

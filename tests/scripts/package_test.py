@@ -1,0 +1,375 @@
+#!/usr/bin/env python3
+"""package_test.py SOURCE_DIR PROGRAM_DIR WORK
+
+Holds the files that scripts/package writes to what each system's importer
+reads: YAML and INI values of the type the importer wants (a string stays a
+string), the names, the limits in each system's units, the statements under
+the names each system reads, the samples at 0 points. Then OUTDIR's safety:
+two problems and foreign entries side by side, and every refusal and failure
+one line on standard error with OUTDIR as it was.
+"""
+
+import configparser
+import hashlib
+import os
+import re
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+import yaml
+
+SOURCE, PROGRAMS, WORK = (os.path.abspath(a) for a in sys.argv[1:4])
+PACKAGE = os.path.join(SOURCE, "scripts", "package")
+EXAMPLES = os.path.join(SOURCE, "examples")
+SAMPLE = [os.path.join(EXAMPLES, "input.txt"), os.path.join(EXAMPLES, "answer.txt")]
+
+
+def package(*arguments, programs=None, user=None, env=None):
+    command = [PACKAGE, "--programs", programs or PROGRAMS] + list(arguments)
+    if user is not None:
+        command = ["setpriv", "--reuid=%d" % user, "--regid=%d" % user, "--clear-groups"] + command
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=600,
+                          env=env)
+
+
+def listing(folder):
+    """Every entry under FOLDER with its kind, mode and content's hash."""
+    entries = {}
+    for directory, subdirectories, files in os.walk(folder):
+        for name in subdirectories + files:
+            path = os.path.join(directory, name)
+            status = os.lstat(path)
+            digest = ""
+            if stat.S_ISREG(status.st_mode):
+                with open(path, "rb") as f:
+                    digest = hashlib.sha256(f.read()).hexdigest()
+            entries[os.path.relpath(path, folder)] = (stat.S_IFMT(status.st_mode), stat.S_IMODE(status.st_mode),
+                                                      digest)
+    return entries
+
+
+def load(path):
+    with open(path) as f:
+        return yaml.safe_load(f)
+
+
+class Packaged(unittest.TestCase):
+    """One problem with two samples, three statements and set limits, each
+    system's package held to what its importer reads."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = os.path.join(WORK, "formats")
+        shutil.rmtree(cls.work, ignore_errors=True)
+        os.makedirs(cls.work)
+        cls.answer = os.path.join(cls.work, "answer.txt")
+        with open(cls.answer, "w") as f:
+            f.writelines("%d 0.%06d\n" % (hour, hour) for hour in range(1, 1000))
+        statements = {"problem.en.tex": "\\problemname{Hourly load}\n", "problem.sv.tex": "\\problemname{Last}\n",
+                      "problem.en.pdf": "%PDF-1.4\n", "problem.en.md": "# Hourly load\n"}
+        for name, text in statements.items():
+            with open(os.path.join(cls.work, name), "w") as f:
+                f.write(text)
+        with open(os.path.join(cls.work, "solution.cpp"), "w") as f:
+            f.write("int main() {}\n")
+        cls.out = os.path.join(cls.work, "out")
+        arguments = ["--answer", cls.answer, "--sample"] + SAMPLE + ["--sample"] + SAMPLE
+        for name in statements:
+            arguments += ["--statement", os.path.join(cls.work, name)]
+        arguments += ["--solution", os.path.join(cls.work, "solution.cpp"), "--name", "loads", "--time-limit", "1.5",
+                      "--memory-limit", "512", "--license", "cc by-sa", "--author", "Jury", "--rights-owner",
+                      "The jury", cls.out]
+        cls.result = package(*arguments)
+
+    def setUp(self):
+        self.assertEqual(self.result.returncode, 0, self.result.stderr)
+
+    def path(self, *parts):
+        return os.path.join(self.out, *parts)
+
+    def test_kattis_newer(self):
+        root = self.path("kattis-2023-07", "loads")
+        data = load(os.path.join(root, "problem.yaml"))
+        allowed = {"problem_format_version", "name", "uuid", "type", "license", "rights_owner", "credits", "limits",
+                   "source", "keywords", "languages", "constants", "embargo_until", "allow_file_writing"}
+        self.assertLessEqual(set(data), allowed)
+        self.assertEqual(data["problem_format_version"], "2023-07-draft")
+        # A map of exactly the statements' languages, as two are given.
+        self.assertEqual(data["name"], {"en": "Hourly load", "sv": "Hourly load"})
+        self.assertIsInstance(data["uuid"], str)
+        self.assertEqual((data["license"], data["rights_owner"], data["credits"]),
+                         ("cc by-sa", "The jury", {"authors": ["Jury"]}))
+        self.assertEqual(data["limits"], {"time_limit": 1.5, "memory": 512})
+        self.assertIs(type(data["limits"]["memory"]), int)
+        self.assertEqual(sorted(os.listdir(os.path.join(root, "statement"))),
+                         ["problem.en.md", "problem.en.tex", "problem.sv.tex"])
+        self.assertEqual(sorted(os.listdir(os.path.join(root, "data"))), ["sample", "secret"])
+        self.assertTrue(os.path.isdir(os.path.join(root, "output_validator")))
+        self.assertEqual(os.listdir(os.path.join(root, "submissions", "accepted")), ["solution.cpp"])
+
+    def test_kattis_legacy(self):
+        root = self.path("kattis-legacy", "loads")
+        data = load(os.path.join(root, "problem.yaml"))
+        # A plain string, though a statement is Swedish.
+        self.assertEqual(data["name"], "Hourly load")
+        self.assertEqual((data["validation"], data["license"], data["rights_owner"], data["author"]),
+                         ("custom", "cc by-sa", "The jury", "Jury"))
+        self.assertEqual(data["limits"], {"memory": 512})
+        self.assertEqual(sorted(os.listdir(os.path.join(root, "problem_statement"))),
+                         ["problem.en.tex", "problem.sv.tex"])
+        self.assertEqual(os.listdir(os.path.join(root, "output_validators")), ["loads"])
+
+    def test_domjudge(self):
+        with zipfile.ZipFile(self.path("domjudge", "loads.zip")) as archive:
+            names = archive.namelist()
+            timelimit = archive.read(".timelimit").decode()
+            modes = {info.filename: (info.external_attr >> 16) & 0o777 for info in archive.infolist()}
+        self.assertIn("problem_statement/problem.pdf", names)
+        self.assertEqual(float(timelimit), 1.5)
+        tests = [name for name in names if name.startswith("data/") and name.endswith(".in")]
+        stems = [os.path.basename(name)[:-3] for name in tests]
+        self.assertEqual(len(tests), 3)
+        self.assertEqual(len(set(stems)), len(stems), "DOMjudge names a test by its file name: %s" % tests)
+        executable = sorted(name for name, mode in modes.items() if mode & 0o111)
+        self.assertTrue(executable and all(name.endswith("/build") for name in executable), executable)
+
+    def test_cms(self):
+        root = self.path("cms", "loads")
+        data = load(os.path.join(root, "task.yaml"))
+        self.assertIs(type(data["public_testcases"]), str)
+        self.assertEqual(data["public_testcases"], "0,1")
+        self.assertEqual((data["primary_language"], data["token_mode"]), ("en", "disabled"))
+        self.assertIs(type(data["time_limit"]), float)
+        self.assertEqual((data["time_limit"], data["memory_limit"], data["n_input"]), (1.5, 512, 3))
+        self.assertEqual((data["infile"], data["outfile"]), ("", ""))
+        self.assertTrue(os.path.isfile(os.path.join(root, "statement", "statement.pdf")))
+        self.assertEqual(sorted(os.listdir(os.path.join(root, "input"))), ["input0.txt", "input1.txt", "input2.txt"])
+        # gen/GEN as the loader reads it: a comment starting ST: opens a
+        # subtask, each other line with text before any # is a test case.
+        subtasks = []
+        with open(os.path.join(root, "gen", "GEN")) as f:
+            for line in f:
+                case, _, comment = line.partition("#")
+                if comment.strip().startswith("ST:"):
+                    subtasks.append([int(comment.strip()[3:]), 0])
+                elif case.strip():
+                    subtasks[-1][1] += 1
+        self.assertEqual(subtasks, [[0, 2], [100, 1]])
+        self.assertTrue(os.stat(os.path.join(root, "check", "checker")).st_mode & stat.S_IXUSR)
+
+    def test_sio2(self):
+        root = self.path("sio2", "loads")
+        data = load(os.path.join(root, "config.yml"))
+        self.assertEqual((data["time_limit"], data["memory_limit"]), (1500, 512 * 1024))
+        self.assertTrue(all(type(data[key]) is int for key in ("time_limit", "memory_limit")))
+        self.assertEqual(sum(data["scores"].values()), 100)
+        self.assertTrue(os.path.isfile(os.path.join(root, "doc", "loadszad.pdf")))
+        self.assertEqual(os.listdir(os.path.join(root, "prog")), ["loadschk.cpp"])
+        # oioioi reads a test's name as letters, then the group's digits,
+        # then letters: the letters must be the folder's name, group 0 the
+        # samples.
+        groups = {}
+        for name in os.listdir(os.path.join(root, "in")):
+            match = re.fullmatch(r"([a-z_]+)([0-9]+)([a-z]*)\.in", name)
+            self.assertTrue(match and match.group(1) == "loads", name)
+            groups.setdefault(int(match.group(2)), []).append(name)
+            self.assertTrue(os.path.isfile(os.path.join(root, "out", name[:-3] + ".out")))
+        self.assertEqual({group: len(names) for group, names in groups.items()}, {0: 2, 1: 1})
+        self.assertFalse(os.path.exists(os.path.join(root, "makefile.in")))
+        with zipfile.ZipFile(self.path("sio2", "loads.zip")) as archive:
+            self.assertEqual({name.split("/")[0] for name in archive.namelist()}, {"loads"})
+
+    def test_hydro(self):
+        root = self.path("hydro", "loads")
+        data = load(os.path.join(root, "config.yaml"))
+        self.assertEqual((data["checker_type"], data["checker"]), ("syzoj", "checker.cpp"))
+        self.assertEqual((data["time"], data["memory"]), ("1500ms", "512m"))
+        scores = [(subtask["score"], [case["input"] for case in subtask["cases"]]) for subtask in data["subtasks"]]
+        self.assertEqual(scores, [(0, ["1.in", "2.in"]), (100, ["3.in"])])
+        for subtask in data["subtasks"]:
+            for case in subtask["cases"]:
+                self.assertTrue(os.path.isfile(os.path.join(root, case["input"])))
+                self.assertTrue(os.path.isfile(os.path.join(root, case["output"])))
+        with zipfile.ZipFile(self.path("hydro", "loads.zip")) as archive:
+            self.assertEqual(sorted(archive.namelist()), sorted(os.listdir(root)))
+
+    def test_hustoj_lemon_testlib_ejudge(self):
+        hustoj = self.path("hustoj", "loads")
+        self.assertEqual(stat.S_IMODE(os.stat(os.path.join(hustoj, "spj")).st_mode), 0o755)
+        self.assertTrue(os.path.isfile(os.path.join(hustoj, "spj.cc")))
+        self.assertEqual(sorted(os.listdir(self.path("lemon"))), ["loads"])
+        with open(os.path.join(self.path("lemon", "loads"), "README.txt")) as f:
+            readme = " ".join(f.read().split())
+        self.assertIn("1.5 s and 512 MiB", readme)
+        self.assertIn("The samples 1.in, 2.in score nothing", readme)
+        with open(self.path("testlib", "loads", "README.txt")) as f:
+            self.assertIn("1.5 s and 512 MiB", " ".join(f.read().split()))
+        config = configparser.RawConfigParser()
+        config.read(self.path("ejudge", "loads", "serve.cfg.problem"))
+        problem = config["problem"]
+        self.assertEqual((problem["short_name"], problem["time_limit_millis"], problem["max_vm_size"],
+                          problem["use_corr"], problem["test_score_list"]),
+                         ('"loads"', "1500", "512M", "1", '"0 0 100"'))
+
+    def test_notes(self):
+        # Every system got a statement it takes; CMS and SIO2 take one PDF,
+        # and only one was given.
+        self.assertEqual(self.result.stderr, "")
+
+
+class Outdir(unittest.TestCase):
+    """OUTDIR keeps everything that the kit did not write, and a refusal or a
+    failure leaves it as it was, with one line on standard error."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="outdir-", dir=WORK)
+        os.chmod(self.work, 0o755)
+        self.answer = os.path.join(self.work, "answer.txt")
+        with open(self.answer, "w") as f:
+            f.writelines("%d 0.%06d\n" % (hour, hour) for hour in range(1, 1000))
+        os.chmod(self.answer, 0o644)
+
+    def tearDown(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def refused(self, result, says):
+        self.assertNotEqual(result.returncode, 0)
+        lines = result.stderr.splitlines()
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertRegex(lines[0], "^package: ")
+        self.assertIn(says, lines[0])
+        self.assertNotIn("Traceback", result.stderr)
+
+    def foreign(self, out):
+        os.makedirs(os.path.join(out, "notes", ".git"))
+        for name, text in (("own.txt", "mine\n"), ("notes/.git/HEAD", "ref\n"), ("notes/a.pdf", "%PDF\n")):
+            with open(os.path.join(out, name), "w") as f:
+                f.write(text)
+        return listing(out)
+
+    def test_two_problems_beside_foreign_entries(self):
+        out = os.path.join(self.work, "out")
+        before = self.foreign(out)
+        for name in ("first", "second", "first"):
+            result = package("--answer", self.answer, "--name", name, out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+        after = listing(out)
+        self.assertEqual({k: v for k, v in after.items() if k in before}, before)
+        for container in ("kattis-2023-07", "kattis-legacy", "cms", "ejudge", "testlib", "sio2", "hustoj", "lemon",
+                          "hydro"):
+            self.assertLessEqual({"first", "second"}, set(os.listdir(os.path.join(out, container))), container)
+        self.assertEqual(sorted(os.listdir(os.path.join(out, "domjudge"))), ["first.zip", "second.zip"])
+        self.assertFalse([name for name in os.listdir(out) if name.startswith(".package-work-")])
+
+    def test_entries_in_the_way(self):
+        # A judge's own cms/ checkout, and a problem folder that the kit did
+        # not write inside a container that it did.
+        out = os.path.join(self.work, "out")
+        os.makedirs(os.path.join(out, "cms", ".git"))
+        before = listing(out)
+        self.refused(package("--answer", self.answer, out), "cms")
+        self.assertEqual(listing(out), before)
+
+        other = os.path.join(self.work, "other")
+        self.assertEqual(package("--answer", self.answer, "--name", "first", other).returncode, 0)
+        os.makedirs(os.path.join(other, "lemon", "second"))
+        before = listing(other)
+        self.refused(package("--answer", self.answer, "--name", "second", other), "lemon/second")
+        self.assertEqual(listing(other), before)
+
+    def test_refused_outdirs(self):
+        # The root through a link to it, as a user who cannot write there, so
+        # that a fault shows as a failure of this test and never in /.
+        root = os.path.join(self.work, "root")
+        os.symlink("/", root)
+        user = 65534 if os.geteuid() == 0 and shutil.which("setpriv") else None
+        self.refused(package("--answer", self.answer, root, user=user), "root folder")
+        home = os.path.join(self.work, "home")
+        os.mkdir(home)
+        self.refused(package("--answer", self.answer, home, env=dict(os.environ, HOME=home)), "home folder")
+        self.assertEqual(os.listdir(home), [])
+        a_file = os.path.join(self.work, "file")
+        with open(a_file, "w") as f:
+            f.write("mine\n")
+        self.refused(package("--answer", self.answer, a_file), "is no folder")
+        with open(a_file) as f:
+            self.assertEqual(f.read(), "mine\n")
+        # A folder name longer than the file system takes.
+        self.refused(package("--answer", self.answer, os.path.join(self.work, "x" * 300)), "File name too long")
+        self.assertEqual(sorted(os.listdir(self.work)), ["answer.txt", "file", "home", "root"])
+
+    def test_refused_names(self):
+        cases = [("a" * 300, "at most 64"), ("task2", "ends in a digit"), ("2task", "start with a letter"),
+                 ("Task", "Kattis"), ("my_task", "Kattis")]
+        out = os.path.join(self.work, "out")
+        for name, says in cases:
+            with self.subTest(name=name[:10]):
+                self.refused(package("--answer", self.answer, "--name", name, out), says)
+                self.assertFalse(os.path.exists(out))
+
+    def test_refused_parts(self):
+        out = os.path.join(self.work, "out")
+        before = self.foreign(out)
+        with open(self.answer, "rb") as f:
+            data = f.read()
+        marked = os.path.join(self.work, "marked.txt")
+        with open(marked, "wb") as f:
+            f.write(data.replace(b"5 0.000005\n", b"5 0.000005\x1a\n"))
+        self.refused(package("--answer", marked, out), "the 1Ah byte on line 5")
+        wrong = os.path.join(self.work, "wrong-sample.txt")
+        with open(wrong, "w") as f:
+            f.write("1 0.5\n2 0.5\n")
+        self.refused(package("--answer", self.answer, "--sample", SAMPLE[0], wrong, out), wrong)
+        # A program linked against the host's libraries, where the packages
+        # copy the programs to judge hosts.
+        programs = os.path.join(self.work, "programs")
+        os.mkdir(programs)
+        for name in os.listdir(PROGRAMS):
+            os.symlink(os.path.realpath(os.path.join(PROGRAMS, name)), os.path.join(programs, name))
+        os.remove(os.path.join(programs, "checker-cms"))
+        shutil.copy(shutil.which("true"), os.path.join(programs, "checker-cms"))
+        self.refused(package("--answer", self.answer, out, programs=programs), "not statically linked")
+        self.assertEqual(listing(out), before)
+
+    def test_read_only_outdir(self):
+        out = os.path.join(self.work, "out")
+        before = self.foreign(out)
+        if os.geteuid() == 0:
+            if not shutil.which("setpriv"):
+                self.skipTest("no setpriv to run as a user who cannot write into OUTDIR")
+            result = package("--answer", self.answer, out, user=65534)
+        else:
+            os.chmod(out, 0o555)
+            try:
+                result = package("--answer", self.answer, out)
+            finally:
+                os.chmod(out, 0o755)
+        self.refused(result, "Permission denied")
+        self.assertEqual(listing(out), before)
+
+    def test_full_file_system(self):
+        out = os.path.join(self.work, "full")
+        os.mkdir(out)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", out], stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a small tmpfs here (needs root): " + mounted.stderr.decode().strip())
+        try:
+            before = self.foreign(out)
+            self.refused(package("--answer", self.answer, out), "No space left on device")
+            self.assertEqual(listing(out), before)
+        finally:
+            subprocess.run(["umount", out])
+
+
+if __name__ == "__main__":
+    os.makedirs(WORK, exist_ok=True)
+    PROGRAMS = subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "static_programs.sh"),
+                               SOURCE, PROGRAMS, os.path.join(WORK, "static")],
+                              stdout=subprocess.PIPE, check=True, text=True).stdout.strip()
+    unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[4:])
