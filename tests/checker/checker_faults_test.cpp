@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "messages.h"
-#include "process.h"
 #include "process_posix.h"
 #include "programs.h"
+#include "run_process.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "messages.h"
-#include "process.h"
 #include "programs.h"
+#include "run_process.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "messages.h"
-#include "process.h"
+#include "run_process.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "process.h"
 #include "programs.h"
+#include "run_process.h"
 
 namespace {
 

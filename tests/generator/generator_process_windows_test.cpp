@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
 #include "programs.h"
+#include "run_process.h"
 #include "sha256.h"
 
 namespace {

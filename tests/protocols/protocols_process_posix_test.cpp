@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
 #include "process_posix.h"
 #include "programs.h"
+#include "run_process.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "host.h"
 #include "lone_line_feeds.h"
-#include "process.h"
 #include "programs.h"
+#include "run_process.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "process.h"
+#include "run_process.h"
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

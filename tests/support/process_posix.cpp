@@ -1,6 +1,6 @@
-#include "process.h"
 #include "process_posix.h"
 #include "programs.h"
+#include "run_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "process.h"
+#include "run_process.h"
 
 // Waits until the child `pid` sleeps in a kernel function whose name holds
 // `kernelFunction`, as /proc/<pid>/wchan shows it: "pipe_read" while it is

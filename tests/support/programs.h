@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "process.h"
+#include "run_process.h"
 
 // The words that run the program `name` (checker, generator, ...): the
 // emulator's words, if this build has one, then the program's path, which is

@@ -12,8 +12,8 @@
 
 #include "host.h"
 #include "host_codes.h"
-#include "process.h"
 #include "process_posix.h"
+#include "run_process.h"
 
 namespace {
 

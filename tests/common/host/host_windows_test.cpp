@@ -11,7 +11,7 @@
 #include "host.h"
 #include "host_codes.h"
 #include "host_codes_windows.h"
-#include "process.h"
+#include "run_process.h"
 #include "separate_arguments.h"
 
 namespace {

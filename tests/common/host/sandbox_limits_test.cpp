@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
 #include "programs.h"
+#include "run_process.h"
 
 namespace {
 

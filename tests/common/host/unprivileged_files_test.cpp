@@ -16,7 +16,7 @@
 #include "host_codes.h"
 #include "io_error.h"
 #include "program_end.h"
-#include "process.h"
+#include "run_process.h"
 #include "text_reader.h"
 #include "text_writer.h"
 

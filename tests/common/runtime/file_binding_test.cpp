@@ -8,7 +8,7 @@
 #include "file_binding.h"
 #include "host_codes.h"
 #include "io_error.h"
-#include "process.h"
+#include "run_process.h"
 
 #include <filesystem>
 

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "extended_bits.h"
+#include "extended_to_double.h"
 #include "fake_host.h"
 #include "host_codes.h"
 #include "io_error.h"
 #include "lone_line_feeds.h"
-#include "process.h"
-#include "extended_bits.h"
-#include "extended_to_double.h"
 #include "parse_real.h"
+#include "run_process.h"
 #include "text_reader.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "fake_host.h"
 #include "host_codes.h"
 #include "io_error.h"
-#include "process.h"
+#include "run_process.h"
 #include "text_writer.h"
 
 namespace {
