@@ -1,8 +1,7 @@
 #include "hour_text.h"
 
-#include <charconv>
-
 #include "byte_words.h"
+#include "integer_text.h"
 
 namespace kit {
 namespace judgement {
@@ -46,7 +45,7 @@ void HourText::Carry() {
 }
 
 TextView HourText::View() {
-  const char* const end = std::to_chars(text_, text_ + 16, hour_).ptr;
+  const char* const end = WriteSignedText(text_, hour_);
   return {text_, static_cast<std::size_t>(end - text_)};
 }
 

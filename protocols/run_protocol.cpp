@@ -1,7 +1,6 @@
 #include "run_protocol.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "host.h"
+#include "integer_text.h"
 #include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
@@ -64,8 +64,8 @@ TextView XmlEscape(char c) {
 // and the declaration is the one testlib's readers expect.
 std::string CharacterReference(char32_t code) {
   char digits[8];
-  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(code), 16);
-  return "&#x" + std::string(digits, end.ptr) + ";";
+  char* const end = WriteUnsignedText(digits, code, 16);
+  return "&#x" + std::string(digits, end) + ";";
 }
 
 // In testlib's form: the declaration, the outcome, the message without the

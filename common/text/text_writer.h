@@ -12,7 +12,6 @@
 // code; failures are left there for the caller's EndStatement.
 
 #include <atomic>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +19,7 @@
 
 #include "file_binding.h"
 #include "host.h"
+#include "integer_text.h"
 #include "io_error.h"
 #include "text_view.h"
 
@@ -53,8 +53,7 @@ class TextWriter {
   // Adds the plain decimal text of `value`: 1 to 11 characters.
   void WriteInteger(std::int32_t value) {
     char digits[11];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    const auto length = static_cast<std::size_t>(result.ptr - digits);
+    const auto length = static_cast<std::size_t>(WriteSignedText(digits, value) - digits);
     if (!AppendIfRoom(digits, length)) WriteTextSlowly(digits, length);
   }
   // Adds CR LF; on a character device the line is then written out.

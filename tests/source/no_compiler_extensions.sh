@@ -2,8 +2,9 @@
 # Fails where a kit source uses a compiler's extension instead of standard
 # C++14, so that the kit builds with any conforming compiler and in one
 # source file per program; and where it branches on the language version
-# (__cplusplus, _MSVC_LANG): one code path serves every standard from C++14
-# on, so that what a judge compiles in C++14 is what the tests ran.
+# (__cplusplus, _MSVC_LANG) or includes a header of a later standard: one
+# code path serves every standard from C++14 on, so that what a judge
+# compiles in C++14 is what the tests ran.
 #
 #   no_compiler_extensions.sh ROOT [DIRECTORY...]
 #
@@ -35,6 +36,12 @@ extensions="$extensions|__INCLUDE_LEVEL__|__TIMESTAMP__|##[[:space:]]*__VA_ARGS_
 extensions="$extensions|__GNUC__|__clang__|_MSC_VER|__INTEL_COMPILER|__SIZEOF_INT128__|__has_builtin"
 extensions="$extensions|${word_start}case[[:space:]][^:]*[^.]\\.\\.\\.[^.]"
 extensions="$extensions|__cplusplus|_MSVC_LANG"
+# The headers of the standard library newer than C++14, which some libraries
+# offer in C++14 mode too, so that the compiler alone would not notice.
+newer="any|barrier|bit|charconv|compare|concepts|coroutine|execution|expected|filesystem|flat_map|flat_set|format"
+newer="$newer|generator|latch|mdspan|memory_resource|numbers|optional|print|ranges|semaphore|source_location|span"
+newer="$newer|spanstream|stacktrace|stdfloat|stop_token|string_view|syncstream|variant|version"
+extensions="$extensions|^[[:space:]]*#[[:space:]]*include[[:space:]]*<($newer)>"
 extensions="$extensions|^[[:space:]]*#[[:space:]]*(include_next|import|warning|ident|sccs|assert|unassert)${word_end}"
 pragma='^[[:space:]]*#[[:space:]]*pragma'
 # The same line behind grep's line number.

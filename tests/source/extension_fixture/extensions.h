@@ -10,6 +10,9 @@ __extension__ typedef long long Long;
 asm("nop");
 typeof(leading) copy;
 #if defined(__GNUC__)
+#if __cplusplus >= 201703L
+#include <string_view>
+#endif
 #endif
   #  pragma once
 [[nodiscard]] int Standard();

@@ -1,0 +1,33 @@
+#pragma once
+// The plain text of an integer, as the standard's to_chars writes it, which
+// the language versions that judges compile with do not all have: the digits
+// in base 10 or 16 (lowercase), a minus first for a negative value, no
+// leading zero, and "0" for zero. Every file of the kit uses these.
+//
+// The caller gives room enough from `first` on: 20 characters hold every
+// 64-bit value in base 10 with its sign, 16 in base 16. Each returns the end
+// of the text written.
+
+#include <cstdint>
+
+namespace kit {
+
+inline char* WriteUnsignedText(char* first, std::uint64_t value, unsigned base = 10) {
+  char reversed[20];
+  int count = 0;
+  do {
+    reversed[count++] = "0123456789abcdef"[value % base];
+    value /= base;
+  } while (value != 0);
+  while (count > 0) *first++ = reversed[--count];
+  return first;
+}
+
+inline char* WriteSignedText(char* first, std::int64_t value) {
+  if (value >= 0) return WriteUnsignedText(first, static_cast<std::uint64_t>(value));
+  *first++ = '-';
+  // The magnitude in unsigned arithmetic, where the most negative value has one too.
+  return WriteUnsignedText(first, 0 - static_cast<std::uint64_t>(value));
+}
+
+}  // namespace kit
