@@ -37,6 +37,19 @@ def package(*arguments, programs=None, user=None, env=None):
                           env=env)
 
 
+def unprivileged_user():
+    """As root: the user id that the runs as a user who cannot write where
+    root can take, or None and why there is none: no setpriv, or a tree that
+    user cannot reach (a clone under a folder of mode 700, such as /root)."""
+    if not shutil.which("setpriv"):
+        return None, "no setpriv to run as another user"
+    probe = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "test", "-r", PACKAGE,
+                            "-a", "-x", PACKAGE])
+    if probe.returncode != 0:
+        return None, "the unprivileged user cannot reach " + PACKAGE
+    return 65534, None
+
+
 def listing(folder):
     """Every entry under FOLDER with its kind, mode and content's hash."""
     entries = {}
@@ -283,12 +296,8 @@ class Outdir(unittest.TestCase):
         self.assertEqual(listing(other), before)
 
     def test_refused_outdirs(self):
-        # The root through a link to it, as a user who cannot write there, so
-        # that a fault shows as a failure of this test and never in /.
         root = os.path.join(self.work, "root")
         os.symlink("/", root)
-        user = 65534 if os.geteuid() == 0 and shutil.which("setpriv") else None
-        self.refused(package("--answer", self.answer, root, user=user), "root folder")
         home = os.path.join(self.work, "home")
         os.mkdir(home)
         self.refused(package("--answer", self.answer, home, env=dict(os.environ, HOME=home)), "home folder")
@@ -302,6 +311,14 @@ class Outdir(unittest.TestCase):
         # A folder name longer than the file system takes.
         self.refused(package("--answer", self.answer, os.path.join(self.work, "x" * 300)), "File name too long")
         self.assertEqual(sorted(os.listdir(self.work)), ["answer.txt", "file", "home", "root"])
+        # The root through a link to it, as a user who cannot write there, so
+        # that a fault shows as a failure of this test and never in /.
+        user = None
+        if os.geteuid() == 0:
+            user, why = unprivileged_user()
+            if user is None:
+                self.skipTest(why)
+        self.refused(package("--answer", self.answer, root, user=user), "root folder")
 
     def test_refused_names(self):
         cases = [("a" * 300, "at most 64"), ("task2", "ends in a digit"), ("2task", "start with a letter"),
@@ -340,9 +357,10 @@ class Outdir(unittest.TestCase):
         out = os.path.join(self.work, "out")
         before = self.foreign(out)
         if os.geteuid() == 0:
-            if not shutil.which("setpriv"):
-                self.skipTest("no setpriv to run as a user who cannot write into OUTDIR")
-            result = package("--answer", self.answer, out, user=65534)
+            user, why = unprivileged_user()
+            if user is None:
+                self.skipTest(why)
+            result = package("--answer", self.answer, out, user=user)
         else:
             os.chmod(out, 0o555)
             try:
