@@ -8,19 +8,23 @@
 // 64-bit value in base 10 with its sign, 16 in base 16. Each returns the end
 // of the text written.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kit {
 
 inline char* WriteUnsignedText(char* first, std::uint64_t value, unsigned base = 10) {
-  char reversed[20];
-  int count = 0;
+  // The length first, then the digits from the last one back, straight into
+  // place.
+  std::size_t length = 1;
+  for (std::uint64_t rest = value / base; rest != 0; rest /= base) ++length;
+  char* const end = first + length;
+  char* at = end;
   do {
-    reversed[count++] = "0123456789abcdef"[value % base];
+    *--at = "0123456789abcdef"[value % base];
     value /= base;
   } while (value != 0);
-  while (count > 0) *first++ = reversed[--count];
-  return first;
+  return end;
 }
 
 inline char* WriteSignedText(char* first, std::int64_t value) {
