@@ -204,6 +204,43 @@ TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
   }
 }
 
+// A verdict stream that takes nothing (a full device) is a judge failure
+// that standard error tells, in each program whose verdict is standard
+// output.
+TEST(ProtocolsPosixProcess, AFullStandardOutputIsAJudgeFailureThatStandardErrorTells) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "out.txt", "1 0.7\n");
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  WriteFile(dir / "user_out", "1 0.7\n");
+  const std::string wrong = "wrong answer: hour 1 on line 1: load `0.7` against the jury's `0.5`, difference 0.2 over "
+                            "the tolerance 0.00100001\n";
+  for (const char* name : {"checker-cms", "checker-sio2", "checker-syzoj"}) {
+    SCOPED_TRACE(name);
+    const Program& program = *std::find_if(std::begin(Programs), std::end(Programs),
+                                           [&](const Program& p) { return std::string(p.name) == name; });
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full < 0) GTEST_SKIP() << "no /dev/full here";
+    int error[2];
+    ASSERT_EQ(::pipe(error), 0);
+    const pid_t child = Start(Command(program, program.arguments("in.txt", "ans.txt", "out.txt", dir.path())),
+                              dir.path(), -1, full, error[1]);
+    ::close(error[1]);
+    ::close(full);
+    std::string standardError;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(error[0], buffer, sizeof buffer)) > 0;) {
+      standardError.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(error[0]);
+    const Ended ended = Wait(child);
+    EXPECT_TRUE(ended.exited && ended.status == program.judgeFailure) << Show(ended);
+    EXPECT_EQ(standardError, "judge failure: cannot write standard output (code 101), after the judgement: " + wrong);
+  }
+}
+
 // checker-clics reads the output from standard input. Started without one,
 // it must not take the files it opens itself for it: without the
 // placeholder on handle 0 the answer would get that number and be judged
