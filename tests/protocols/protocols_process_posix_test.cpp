@@ -241,6 +241,82 @@ TEST(ProtocolsPosixProcess, AFullStandardOutputIsAJudgeFailureThatStandardErrorT
   }
 }
 
+// Older files that the run may not write (read-only, as another user's run
+// left them): each is removed where the folder lets it, or emptied, and the
+// other files of the row say the judge failure, never the verdict. Run as
+// an unprivileged user, whom the modes hold.
+TEST(ProtocolsPosixProcess, ReadOnlyOlderFilesLeaveNoVerdict) {
+  std::vector<std::string> as;
+  if (::geteuid() == 0) as = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  if (!as.empty() && RunProcess({as[0], as[1], as[2], as[3], "true"}).exitStatus != 0) {
+    GTEST_SKIP() << "cannot run as an unprivileged user here";
+  }
+  const std::string stale = "accepted: stale\n";
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::vector<std::string> readOnly;  // older files that cannot be written
+    std::vector<std::string> writable;  // older files that can
+    bool folderFixed;                   // the folder of the row's files may not change
+    int status;
+    std::string complaint;  // how standard error starts
+    // What each older file holds afterwards: nullopt for none, "=" for the
+    // complaint's line.
+    std::vector<std::pair<std::string, std::optional<std::string>>> left;
+  } cases[] = {
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "fb/report"}, {"fb/report"}, {}, false, 3,
+       "FAIL cannot write the report file `fb/report` (code 5)", {{"fb/report", std::nullopt}}},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "10", "fb/score", "fb/message"}, {"fb/score"},
+       {"fb/message"}, false, 1, "judge failure: cannot write the score file `fb/score` (code 5)",
+       {{"fb/score", std::nullopt}, {"fb/message", "="}}},
+      {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgemessage.txt"}, {"fb/teammessage.txt"}, false, 1,
+       "judge failure: cannot write `fb/judgemessage.txt` (code 5)",
+       {{"fb/judgemessage.txt", std::nullopt}, {"fb/teammessage.txt", std::nullopt}}},
+      // Neither removed nor written, a file keeps its text; the other is
+      // emptied.
+      {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgemessage.txt"}, {"fb/teammessage.txt"}, true, 1,
+       "judge failure: cannot write `fb/judgemessage.txt` (code 5)",
+       {{"fb/judgemessage.txt", stale}, {"fb/teammessage.txt", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + (c.folderFixed ? " in a fixed folder" : ""));
+    TemporaryDirectory dir;
+    ::chmod(dir.path().c_str(), 0777);
+    WriteFile(dir / "in.txt", "1 0 1\n");
+    WriteFile(dir / "ans.txt", "1 0.5\n");
+    WriteFile(dir / "out.txt", "1 0.5\n");
+    ASSERT_EQ(::mkdir((dir / "fb").c_str(), 0777), 0);
+    ::chmod((dir / "fb").c_str(), 0777);
+    for (const std::string& file : c.readOnly) {
+      WriteFile(dir / file, stale);
+      ::chmod((dir / file).c_str(), 0444);
+    }
+    for (const std::string& file : c.writable) {
+      WriteFile(dir / file, stale);
+      ::chmod((dir / file).c_str(), 0666);
+    }
+    if (c.folderFixed) ::chmod((dir / "fb").c_str(), 0555);
+    std::vector<std::string> command = as;
+    for (const std::string& word : ProgramCommand(c.program, c.arguments)) command.push_back(word);
+    ProcessOptions options;
+    options.workingDirectory = dir.path();
+    options.standardErrorPath = dir / "stderr.txt";
+    options.standardInput = "1 0.5\n";
+    const ProcessResult run = RunProcess(command, options);
+    const std::string standardError = ReadFile(dir / "stderr.txt");
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(standardError.rfind(c.complaint, 0), 0u) << standardError;
+    for (const auto& [file, text] : c.left) {
+      if (!text) {
+        EXPECT_FALSE(FileExists(dir / file)) << file << ": " << ReadFile(dir / file);
+      } else {
+        EXPECT_EQ(ReadFile(dir / file), *text == "=" ? standardError : *text) << file;
+      }
+    }
+    ::chmod((dir / "fb").c_str(), 0777);
+  }
+}
+
 // checker-clics reads the output from standard input. Started without one,
 // it must not take the files it opens itself for it: without the
 // placeholder on handle 0 the answer would get that number and be judged
