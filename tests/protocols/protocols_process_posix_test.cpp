@@ -246,11 +246,6 @@ TEST(ProtocolsPosixProcess, AFullStandardOutputIsAJudgeFailureThatStandardErrorT
 // other files of the row say the judge failure, never the verdict. Run as
 // an unprivileged user, whom the modes hold.
 TEST(ProtocolsPosixProcess, ReadOnlyOlderFilesLeaveNoVerdict) {
-  std::vector<std::string> as;
-  if (::geteuid() == 0) as = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-  if (!as.empty() && RunProcess({as[0], as[1], as[2], as[3], "true"}).exitStatus != 0) {
-    GTEST_SKIP() << "cannot run as an unprivileged user here";
-  }
   const std::string stale = "accepted: stale\n";
   const struct {
     const char* program;
@@ -296,13 +291,13 @@ TEST(ProtocolsPosixProcess, ReadOnlyOlderFilesLeaveNoVerdict) {
       ::chmod((dir / file).c_str(), 0666);
     }
     if (c.folderFixed) ::chmod((dir / "fb").c_str(), 0555);
-    std::vector<std::string> command = as;
-    for (const std::string& word : ProgramCommand(c.program, c.arguments)) command.push_back(word);
+    const UnprivilegedCommand command = UnprivilegedProgramCommand(c.program, c.arguments, dir);
+    if (command.words.empty()) GTEST_SKIP() << command.reason;
     ProcessOptions options;
     options.workingDirectory = dir.path();
     options.standardErrorPath = dir / "stderr.txt";
     options.standardInput = "1 0.5\n";
-    const ProcessResult run = RunProcess(command, options);
+    const ProcessResult run = RunProcess(command.words, options);
     const std::string standardError = ReadFile(dir / "stderr.txt");
     EXPECT_EQ(run.exitStatus, c.status);
     EXPECT_EQ(standardError.rfind(c.complaint, 0), 0u) << standardError;
