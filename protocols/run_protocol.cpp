@@ -205,8 +205,8 @@ FileTarget FileOf(const Delivery& delivery, const Invocation& invocation) {
 bool IsFile(Channel channel) { return channel == Channel::SlotFile || channel == Channel::FeedbackFile; }
 
 // Whether a delivery of the row for `ruling` writes the file at `path`: a
-// file that none writes is emptied instead, so that it keeps no older run's
-// text.
+// file that none writes is removed (or emptied) instead, so that it keeps no
+// older run's text.
 bool WrittenFor(const Protocol& protocol, Ruling ruling, const Invocation& invocation, const std::string& path) {
   for (const Delivery& delivery : protocol.deliveries) {
     if (IsFile(delivery.channel) && Applies(delivery.when, ruling) && FileOf(delivery, invocation).path == path) {
@@ -236,9 +236,9 @@ JudgedFiles UnwrittenText(const JudgedFiles& judged, TextView failureWord, const
 // What a judge failure leaves in every file and stream of the row, made
 // before any of it is written, so that writing it takes no memory: each file
 // the row writes for a judge failure with that text, each other file of the
-// row emptied, standard output what the row writes there for a judge
-// failure, and standard error the judge's message, whether the row writes
-// it there or not.
+// row removed (or emptied), standard output what the row writes there for a
+// judge failure, and standard error the judge's message, whether the row
+// writes it there or not.
 class FailureTexts {
  public:
   FailureTexts(const Protocol& protocol, const Invocation& invocation, const JudgedFiles& failure) {
@@ -270,12 +270,13 @@ class FailureTexts {
     for (const Prepared& text : texts_) {
       if (IsFile(text.channel)) (void)LeaveOnly(text.file, text.text);
     }
-    for (const Channel channel : {Channel::StandardOutput, Channel::StandardError}) {
-      for (const Prepared& text : texts_) {
-        const bool toOutput = text.channel == Channel::StandardOutput || text.channel == Channel::StandardOutputMessage;
-        if ((channel == Channel::StandardOutput) != toOutput || IsFile(text.channel)) continue;
-        (void)WriteAll(channel == Channel::StandardOutput ? StandardOutputHandle : StandardErrorHandle, text.text);
+    for (const Prepared& text : texts_) {
+      if (text.channel == Channel::StandardOutput || text.channel == Channel::StandardOutputMessage) {
+        (void)WriteAll(StandardOutputHandle, text.text);
       }
+    }
+    for (const Prepared& text : texts_) {
+      if (text.channel == Channel::StandardError) (void)WriteAll(StandardErrorHandle, text.text);
     }
   }
 
@@ -289,10 +290,10 @@ class FailureTexts {
 };
 
 // Writes the row's texts for `judged` in order, standard error's last, and
-// removes (or empties) each file of the row that they do not write. Where one is refused
-// and that is a judge failure, the run is one: every file and stream of the
-// row gets what a judge failure leaves there instead, its message naming the
-// refusal, and the result is false.
+// removes (or empties) each file of the row that they do not write. Where
+// one is refused and that is a judge failure, the run is one: every file and
+// stream of the row gets what a judge failure leaves there instead, its
+// message naming the refusal, and the result is false.
 bool Deliver(const Protocol& protocol, const JudgedFiles& judged, const Invocation& invocation) {
   for (const Delivery& delivery : protocol.deliveries) {
     if (delivery.channel == Channel::StandardError) continue;
