@@ -339,7 +339,9 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
     if (call.kind == HostCallKind::CreateForWriting) {
       Require(allowed(call.name), "protocol %d creates \"%s\"", name, Printable(call.name).c_str());
     }
-    Require(call.kind != HostCallKind::Remove, "protocol %d deletes \"%s\"", name, Printable(call.name).c_str());
+    // A file of the row's own that the run does not write is removed.
+    Require(call.kind != HostCallKind::Remove || allowed(call.name), "protocol %d deletes \"%s\"", name,
+            Printable(call.name).c_str());
   }
   Require(strayWrite.empty(), "protocol %d writes to \"%s\"", name, Printable(strayWrite).c_str());
   Require(host.OpenHandleCount() == 0, "protocol %d leaves %zu files open", name, host.OpenHandleCount());

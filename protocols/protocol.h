@@ -160,8 +160,11 @@ struct Protocol {
   Statuses statuses;
   // Each message starts with one, as the system's own checkers' do.
   VerdictWords words;
-  // In the order they are made; a refusal that is a judge failure ends the
-  // list there.
+  // In the order they are made; a file of the row that a ruling's deliveries
+  // do not write is removed (or emptied) in its place. A refusal that is a judge failure
+  // ends the list there, and the run leaves what a judge failure leaves
+  // instead: every file of the row rewritten with the judge failure's text,
+  // or emptied, or removed, and the complaint on standard error.
   Span<const Delivery> deliveries;
 
   constexpr Protocol Name(TextView value) const { return WithField(*this, &Protocol::name, value); }

@@ -6,6 +6,8 @@ namespace kit {
 namespace protocols {
 
 using kit::host::CodeDiskFull;
+using kit::host::CodeNoSuchDirectory;
+using kit::host::CodeNoSuchFile;
 using kit::host::CurrentHost;
 using kit::host::HostOutcome;
 
@@ -38,6 +40,10 @@ std::uint16_t WritePieces(HostHandle handle, Span<const TextView> pieces) {
 
 bool WriteAll(HostHandle handle, Span<const TextView> pieces) { return WritePieces(handle, pieces) == 0; }
 
+std::uint16_t WriteAllGivingCode(HostHandle handle, Span<const TextView> pieces) {
+  return WritePieces(handle, pieces);
+}
+
 std::uint16_t WriteWholeFile(const std::string& name, Span<const TextView> pieces) {
   const HostOutcome created = CurrentHost().CreateForWriting(name.c_str());
   if (created.error != 0) return created.error;
@@ -45,6 +51,19 @@ std::uint16_t WriteWholeFile(const std::string& name, Span<const TextView> piece
   const std::uint16_t written = WritePieces(handle, pieces);
   const std::uint16_t closed = CurrentHost().Close(handle);
   return written != 0 ? written : closed;
+}
+
+std::uint16_t LeaveNone(const std::string& name) {
+  const std::uint16_t removed = CurrentHost().Remove(name.c_str());
+  if (removed == 0 || removed == CodeNoSuchFile || removed == CodeNoSuchDirectory) return 0;
+  return WriteWholeFile(name, TextView{});
+}
+
+bool LeaveOnly(const std::string& name, TextView text) {
+  // A file that cannot be created over may still be removed (a read-only
+  // file in a folder the checker may change), and one that cannot be removed
+  // may still be emptied (a folder it may not change).
+  return (!text.empty() && WriteWholeFile(name, text) == 0) || LeaveNone(name) == 0;
 }
 
 }  // namespace protocols

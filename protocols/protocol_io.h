@@ -25,6 +25,9 @@ inline bool WriteAll(HostHandle handle, std::initializer_list<TextView> pieces) 
   return WriteAll(handle, Span<const TextView>(pieces.begin(), pieces.size()));
 }
 inline bool WriteAll(HostHandle handle, TextView text) { return WriteAll(handle, {text}); }
+// The same, giving 0 or the code of the refused write, which a complaint
+// names.
+std::uint16_t WriteAllGivingCode(HostHandle handle, Span<const TextView> pieces);
 
 // Creates `name` (or truncates it) and writes `pieces` into it; gives 0 or
 // the code of the failing call.
@@ -33,6 +36,17 @@ inline std::uint16_t WriteWholeFile(const std::string& name, TextView text) {
   const TextView pieces[] = {text};
   return WriteWholeFile(name, pieces);
 }
+
+// Leaves no older text in `name` wherever the system lets it: writes `text`
+// as the whole file; where that is refused, removes the file; and where that
+// is refused too, empties it. False when all three are refused and the file
+// may still hold what it held.
+bool LeaveOnly(const std::string& name, TextView text);
+
+// Leaves no file `name`: removes it, and where that is refused, empties it.
+// Gives 0, or the code of the refused emptying, when it may still hold what
+// it held.
+std::uint16_t LeaveNone(const std::string& name);
 
 }  // namespace protocols
 }  // namespace kit

@@ -133,13 +133,14 @@ constexpr VerdictWords HustojWords =
 // full score for an acceptance and 0 otherwise; the message file the
 // message, which contestants may see. Any exit status but 0 is a system
 // error. Both files are written for a judge failure too, so that neither
-// keeps an older run's text.
+// keeps an older run's text; the score, which carries the verdict, last, so
+// that a message file that cannot be written leaves no new score behind.
 constexpr Slot LemonSlots[] = {Slot::Input,     Slot::Output,    Slot::Answer,
                                Slot::FullScore, Slot::ScoreFile, Slot::MessageFile};
 constexpr Delivery LemonDeliveries[] = {
-    Delivery().On(When::Always).Writes(Text::FullScore).To(Channel::SlotFile).FileOfSlot(Slot::ScoreFile),
     Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::SlotFile).FileOfSlot(Slot::MessageFile),
     Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::SlotFile).FileOfSlot(Slot::MessageFile),
+    Delivery().On(When::Always).Writes(Text::FullScore).To(Channel::SlotFile).FileOfSlot(Slot::ScoreFile),
     Delivery().On(When::Always).Writes(Text::JudgeMessage).To(Channel::StandardError),
 };
 

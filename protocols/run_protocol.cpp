@@ -1,5 +1,6 @@
 #include "run_protocol.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -201,40 +202,125 @@ FileTarget FileOf(const Delivery& delivery, const Invocation& invocation) {
   return {};
 }
 
-// Standard error when a file is missing its text: the complaint first, in
-// the word of the judge failure the program ends with, and then what the
-// judgement was, so that whoever reads standard error learns it there.
-void ComplainOfUnwrittenFile(const JudgedFiles& judged, TextView failureWord, const FileTarget& target,
-                             std::uint16_t code) {
-  const std::string path = Quoted(target.path);
-  const std::string codeText = " (code " + std::to_string(code) + "), after the judgement: ";
-  const Message& judge = judged.judgeMessage;
-  (void)WriteAll(StandardErrorHandle, {failureWord, "cannot write ", target.shownAs, path, codeText, judged.word,
-                                       judge.place, PlaceEnd(judge), judge.text, "\n"});
+bool IsFile(Channel channel) { return channel == Channel::SlotFile || channel == Channel::FeedbackFile; }
+
+// Whether a delivery of the row for `ruling` writes the file at `path`: a
+// file that none writes is removed (or emptied) instead, so that it keeps no
+// older run's text.
+bool WrittenFor(const Protocol& protocol, Ruling ruling, const Invocation& invocation, const std::string& path) {
+  for (const Delivery& delivery : protocol.deliveries) {
+    if (IsFile(delivery.channel) && Applies(delivery.when, ruling) && FileOf(delivery, invocation).path == path) {
+      return true;
+    }
+  }
+  return false;
 }
 
-// Writes the row's texts in order, standard error's last. False when one
-// could not be written where a refusal is a judge failure; what is known of
-// it is then on standard error.
+// The judge failure that a text which cannot be written makes of the run:
+// its message names what refused it, and then holds the judgement, so that
+// whoever reads it learns that there.
+JudgedFiles UnwrittenText(const JudgedFiles& judged, TextView failureWord, const FileTarget& target,
+                          std::uint16_t code) {
+  const Message& judge = judged.judgeMessage;
+  std::string text = "cannot write ";
+  Append(text, target.shownAs);
+  if (!target.path.empty()) text += Quoted(target.path);
+  text += " (code " + std::to_string(code) + "), after the judgement: ";
+  Append(text, judged.word);
+  text += judge.place;
+  Append(text, PlaceEnd(judge));
+  text += judge.text;
+  return {Ruling::JudgeFailure, failureWord, {{}, text}, {{}, "the checker cannot write its verdict"}};
+}
+
+// What a judge failure leaves in every file and stream of the row, made
+// before any of it is written, so that writing it takes no memory: each file
+// the row writes for a judge failure with that text, each other file of the
+// row removed (or emptied), standard output what the row writes there for a
+// judge failure, and standard error the judge's message, whether the row
+// writes it there or not.
+class FailureTexts {
+ public:
+  FailureTexts(const Protocol& protocol, const Invocation& invocation, const JudgedFiles& failure) {
+    bool toStandardError = false;
+    for (const Delivery& delivery : protocol.deliveries) {
+      FileTarget target = FileOf(delivery, invocation);
+      const bool isFile = IsFile(delivery.channel);
+      if (isFile && target.path.empty()) continue;
+      if (!Applies(delivery.when, Ruling::JudgeFailure)) {
+        if (isFile && !WrittenFor(protocol, Ruling::JudgeFailure, invocation, target.path)) {
+          texts_.push_back({delivery.channel, std::move(target.path), {}});
+        }
+        continue;
+      }
+      toStandardError = toStandardError || delivery.channel == Channel::StandardError;
+      std::string store;
+      texts_.push_back({delivery.channel, std::move(target.path), TextOf(delivery, failure, invocation, store).Joined()});
+    }
+    if (!toStandardError) {
+      const Message& judge = failure.judgeMessage;
+      texts_.push_back({Channel::StandardError, {},
+                        ToString(failure.word) + judge.place + ToString(PlaceEnd(judge)) + judge.text + "\n"});
+    }
+  }
+
+  // The files first, then standard output, then standard error, none of
+  // whose refusals changes what is left to do.
+  void Write() const {
+    for (const Prepared& text : texts_) {
+      if (IsFile(text.channel)) (void)LeaveOnly(text.file, text.text);
+    }
+    for (const Prepared& text : texts_) {
+      if (text.channel == Channel::StandardOutput || text.channel == Channel::StandardOutputMessage) {
+        (void)WriteAll(StandardOutputHandle, text.text);
+      }
+    }
+    for (const Prepared& text : texts_) {
+      if (text.channel == Channel::StandardError) (void)WriteAll(StandardErrorHandle, text.text);
+    }
+  }
+
+ private:
+  struct Prepared {
+    Channel channel;
+    std::string file;
+    std::string text;
+  };
+  std::vector<Prepared> texts_;
+};
+
+// Writes the row's texts for `judged` in order, standard error's last, and
+// removes (or empties) each file of the row that they do not write. Where
+// one is refused and that is a judge failure, the run is one: every file and
+// stream of the row gets what a judge failure leaves there instead, its
+// message naming the refusal, and the result is false.
 bool Deliver(const Protocol& protocol, const JudgedFiles& judged, const Invocation& invocation) {
   for (const Delivery& delivery : protocol.deliveries) {
-    if (!Applies(delivery.when, judged.ruling) || delivery.channel == Channel::StandardError) continue;
-    std::string store;
-    const Pieces text = TextOf(delivery, judged, invocation, store);
-    switch (delivery.channel) {
-      case Channel::StandardOutput:
-        if (!WriteAll(StandardOutputHandle, text.View())) return false;
-        continue;
-      case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text.View()); continue;
-      case Channel::StandardError:
-      case Channel::SlotFile:
-      case Channel::FeedbackFile: break;
+    if (delivery.channel == Channel::StandardError) continue;
+    const bool applies = Applies(delivery.when, judged.ruling);
+    std::uint16_t code = 0;
+    FileTarget target;
+    if (IsFile(delivery.channel)) {
+      target = FileOf(delivery, invocation);
+      if (target.path.empty()) continue;
+      if (applies) {
+        std::string store;
+        code = WriteWholeFile(target.path, TextOf(delivery, judged, invocation, store).View());
+      } else if (!WrittenFor(protocol, judged.ruling, invocation, target.path)) {
+        code = LeaveNone(target.path);
+      }
+    } else if (applies) {
+      std::string store;
+      const Pieces text = TextOf(delivery, judged, invocation, store);
+      if (delivery.channel == Channel::StandardOutputMessage) {
+        (void)WriteAll(StandardOutputHandle, text.View());
+      } else {
+        code = WriteAllGivingCode(StandardOutputHandle, text.View());
+        target.shownAs = "standard output";
+      }
     }
-    const FileTarget target = FileOf(delivery, invocation);
-    if (target.path.empty()) continue;
-    const std::uint16_t code = WriteWholeFile(target.path, text.View());
     if (code == 0) continue;
-    ComplainOfUnwrittenFile(judged, protocol.words.judgeFailure, target, code);
+    FailureTexts(protocol, invocation, UnwrittenText(judged, protocol.words.judgeFailure, target, code)).Write();
     return false;
   }
   // Each text made again rather than kept: a message may be as long as the
@@ -247,50 +333,12 @@ bool Deliver(const Protocol& protocol, const JudgedFiles& judged, const Invocati
   return true;
 }
 
-// What a judgement that runs out of memory leaves, made before it starts:
-// the row's texts of a judge failure whose message is "out of memory", and
-// every other file of the row emptied, so that no file keeps an older run's
-// verdict. Writing them takes no memory.
-class OutOfMemoryTexts {
- public:
-  OutOfMemoryTexts(const Protocol& protocol, const Invocation& invocation) {
-    const JudgedFiles judged{
-        Ruling::JudgeFailure, protocol.words.judgeFailure, {{}, "out of memory"}, {{}, "out of memory"}};
-    for (const Delivery& delivery : protocol.deliveries) {
-      FileTarget target = FileOf(delivery, invocation);
-      const bool isFile = delivery.channel == Channel::SlotFile || delivery.channel == Channel::FeedbackFile;
-      if (isFile && target.path.empty()) continue;
-      if (!Applies(delivery.when, Ruling::JudgeFailure)) {
-        if (isFile) emptied_.push_back(std::move(target.path));
-        continue;
-      }
-      std::string store;
-      texts_.push_back({delivery.channel, std::move(target.path), TextOf(delivery, judged, invocation, store).Joined()});
-    }
-  }
-
-  void Write() const {
-    for (const std::string& file : emptied_) (void)WriteWholeFile(file, TextView{});
-    for (const Prepared& text : texts_) {
-      switch (text.channel) {
-        case Channel::StandardOutput:
-        case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text.text); break;
-        case Channel::StandardError: (void)WriteAll(StandardErrorHandle, text.text); break;
-        case Channel::SlotFile:
-        case Channel::FeedbackFile: (void)WriteWholeFile(text.file, text.text); break;
-      }
-    }
-  }
-
- private:
-  struct Prepared {
-    Channel channel;
-    std::string file;
-    std::string text;
-  };
-  std::vector<std::string> emptied_;
-  std::vector<Prepared> texts_;
-};
+// A full score of 0 would give an accepted output the score of a rejected
+// one, and a system that rules acceptance by the full score would accept
+// every output; all zeros in any number is that score.
+bool IsZero(TextView score) {
+  return !score.empty() && std::all_of(score.begin(), score.end(), [](char c) { return c == '0'; });
+}
 
 }  // namespace
 
@@ -307,9 +355,20 @@ int RunProtocol(const Protocol& protocol, Span<const TextView> arguments) {
     return protocol.statuses.judgeFailure;
   }
   const Invocation* invocation = GetIf<Invocation>(&read);
-  const OutOfMemoryTexts outOfMemory(protocol, *invocation);
+  const JudgedFiles outOfMemoryJudged{
+      Ruling::JudgeFailure, protocol.words.judgeFailure, {{}, "out of memory"}, {{}, "out of memory"}};
+  const FailureTexts outOfMemory(protocol, *invocation, outOfMemoryJudged);
   // The library's strings raise only for memory; see main.
   try {
+    if (IsZero(invocation->fullScore)) {
+      const JudgedFiles refused{Ruling::JudgeFailure,
+                                protocol.words.judgeFailure,
+                                {{}, "the full score must be at least 1, and the command line gives " +
+                                         Quoted(invocation->fullScore)},
+                                {{}, "the checker's command line is refused"}};
+      (void)Deliver(protocol, refused, *invocation);
+      return protocol.statuses.judgeFailure;
+    }
     const JudgedFiles judged = JudgeFiles(invocation->files, invocation->shown, protocol.words);
     if (!Deliver(protocol, judged, *invocation)) return protocol.statuses.judgeFailure;
     return protocol.statuses.Of(judged.ruling);

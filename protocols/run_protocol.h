@@ -3,9 +3,11 @@
 // answers --help and --version, reads the command line under the row's rule,
 // judges, writes each of the row's texts where it goes, and gives the exit
 // status. It never ends the process, and the judgement's files are closed
-// when it returns. A judgement that runs out of memory is a judge failure
-// whose message says so, and leaves none of the row's files with an older
-// run's text: each holds what a judge failure writes there, or nothing.
+// when it returns. What it leaves says the status it gives: a verdict has
+// every file of the row written in full; a judge failure (of the jury's
+// files, of a text that cannot be written, of memory) leaves each file of
+// the row with what a judge failure writes there, or removed, or empty, and
+// its message on standard error.
 
 #include "protocol.h"
 #include "span.h"

@@ -204,6 +204,114 @@ TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
   }
 }
 
+// A verdict stream that takes nothing (a full device) is a judge failure
+// that standard error tells, in each program whose verdict is standard
+// output.
+TEST(ProtocolsPosixProcess, AFullStandardOutputIsAJudgeFailureThatStandardErrorTells) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "in.txt", "1 0 1\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n");
+  WriteFile(dir / "out.txt", "1 0.7\n");
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer", "1 0.5\n");
+  WriteFile(dir / "user_out", "1 0.7\n");
+  const std::string wrong = "wrong answer: hour 1 on line 1: load `0.7` against the jury's `0.5`, difference 0.2 over "
+                            "the tolerance 0.00100001\n";
+  for (const char* name : {"checker-cms", "checker-sio2", "checker-syzoj"}) {
+    SCOPED_TRACE(name);
+    const Program& program = *std::find_if(std::begin(Programs), std::end(Programs),
+                                           [&](const Program& p) { return std::string(p.name) == name; });
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full < 0) GTEST_SKIP() << "no /dev/full here";
+    int error[2];
+    ASSERT_EQ(::pipe(error), 0);
+    const pid_t child = Start(Command(program, program.arguments("in.txt", "ans.txt", "out.txt", dir.path())),
+                              dir.path(), -1, full, error[1]);
+    ::close(error[1]);
+    ::close(full);
+    std::string standardError;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(error[0], buffer, sizeof buffer)) > 0;) {
+      standardError.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(error[0]);
+    const Ended ended = Wait(child);
+    EXPECT_TRUE(ended.exited && ended.status == program.judgeFailure) << Show(ended);
+    EXPECT_EQ(standardError, "judge failure: cannot write standard output (code 101), after the judgement: " + wrong);
+  }
+}
+
+// Older files that the run may not write (read-only, as another user's run
+// left them): each is removed where the folder lets it, or emptied, and the
+// other files of the row say the judge failure, never the verdict. Run as
+// an unprivileged user, whom the modes hold.
+TEST(ProtocolsPosixProcess, ReadOnlyOlderFilesLeaveNoVerdict) {
+  const std::string stale = "accepted: stale\n";
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::vector<std::string> readOnly;  // older files that cannot be written
+    std::vector<std::string> writable;  // older files that can
+    bool folderFixed;                   // the folder of the row's files may not change
+    int status;
+    std::string complaint;  // how standard error starts
+    // What each older file holds afterwards: nullopt for none, "=" for the
+    // complaint's line.
+    std::vector<std::pair<std::string, std::optional<std::string>>> left;
+  } cases[] = {
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "fb/report"}, {"fb/report"}, {}, false, 3,
+       "FAIL cannot write the report file `fb/report` (code 5)", {{"fb/report", std::nullopt}}},
+      {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "10", "fb/score", "fb/message"}, {"fb/score"},
+       {"fb/message"}, false, 1, "judge failure: cannot write the score file `fb/score` (code 5)",
+       {{"fb/score", std::nullopt}, {"fb/message", "="}}},
+      {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgemessage.txt"}, {"fb/teammessage.txt"}, false, 1,
+       "judge failure: cannot write `fb/judgemessage.txt` (code 5)",
+       {{"fb/judgemessage.txt", std::nullopt}, {"fb/teammessage.txt", std::nullopt}}},
+      // Neither removed nor written, a file keeps its text; the other is
+      // emptied.
+      {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgemessage.txt"}, {"fb/teammessage.txt"}, true, 1,
+       "judge failure: cannot write `fb/judgemessage.txt` (code 5)",
+       {{"fb/judgemessage.txt", stale}, {"fb/teammessage.txt", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + (c.folderFixed ? " in a fixed folder" : ""));
+    TemporaryDirectory dir;
+    ::chmod(dir.path().c_str(), 0777);
+    WriteFile(dir / "in.txt", "1 0 1\n");
+    WriteFile(dir / "ans.txt", "1 0.5\n");
+    WriteFile(dir / "out.txt", "1 0.5\n");
+    ASSERT_EQ(::mkdir((dir / "fb").c_str(), 0777), 0);
+    ::chmod((dir / "fb").c_str(), 0777);
+    for (const std::string& file : c.readOnly) {
+      WriteFile(dir / file, stale);
+      ::chmod((dir / file).c_str(), 0444);
+    }
+    for (const std::string& file : c.writable) {
+      WriteFile(dir / file, stale);
+      ::chmod((dir / file).c_str(), 0666);
+    }
+    if (c.folderFixed) ::chmod((dir / "fb").c_str(), 0555);
+    const UnprivilegedCommand command = UnprivilegedProgramCommand(c.program, c.arguments, dir);
+    if (command.words.empty()) GTEST_SKIP() << command.reason;
+    ProcessOptions options;
+    options.workingDirectory = dir.path();
+    options.standardErrorPath = dir / "stderr.txt";
+    options.standardInput = "1 0.5\n";
+    const ProcessResult run = RunProcess(command.words, options);
+    const std::string standardError = ReadFile(dir / "stderr.txt");
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(standardError.rfind(c.complaint, 0), 0u) << standardError;
+    for (const auto& [file, text] : c.left) {
+      if (!text) {
+        EXPECT_FALSE(FileExists(dir / file)) << file << ": " << ReadFile(dir / file);
+      } else {
+        EXPECT_EQ(ReadFile(dir / file), *text == "=" ? standardError : *text) << file;
+      }
+    }
+    ::chmod((dir / "fb").c_str(), 0777);
+  }
+}
+
 // checker-clics reads the output from standard input. Started without one,
 // it must not take the files it opens itself for it: without the
 // placeholder on handle 0 the answer would get that number and be judged
@@ -223,10 +331,13 @@ TEST(ProtocolsPosixProcess, ClicsStartedWithoutStandardInputJudgesNoFileInItsPla
 }
 
 // Under a file-size limit a write past it fails as a full disk does (101),
-// and a text that cannot be written where it must go is the judge's failure.
-// Each text is tried under a limit one byte short of it, and under its own
-// size, which it fits. Standard error is a pipe here, which the limit does
-// not reach, and is held to its every byte.
+// and a text that cannot be written where it must go is the judge's failure:
+// the file that would hold a verdict's first bytes is then rewritten with
+// what a judge failure leaves there, or removed where that does not fit
+// either, and the complaint is on standard error, for a refused standard
+// output too. Each text is tried under a limit one byte short of it, and
+// under its own size, which it fits. Standard error is a pipe here, which
+// the limit does not reach, and is held to its every byte.
 TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
   if (RunProcess({"prlimit", "--fsize=16", "true"}).exitStatus != 0) GTEST_SKIP() << "no prlimit here";
   TemporaryDirectory dir;
@@ -242,43 +353,52 @@ TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
   const std::string xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">the 1 hour, its "
                           "load within 0.00100001 of the jury's</result>\n";
   const std::string sio2 = "OK\n" + team + "100\n";
+  const std::string refused = "judge failure: cannot write standard output (code 101), after the judgement: " + judge;
+  const std::string message = "judge failure: cannot write the message file `message.txt` (code 101), after the "
+                              "judgement: " + judge;
   const std::vector<std::string> lemon{"in.txt", "out.txt", "ans.txt", "10", "score.txt", "message.txt"};
   const struct {
     const char* program;
     std::vector<std::string> arguments;
-    const char* file;  // the file the limit holds; "stdout" for standard output, written to stdout.txt
-    std::string text;  // what it holds when it fits
+    const char* file;  // the file looked at; "stdout" for standard output, written to stdout.txt
     std::size_t limit;
     int status;
+    std::optional<std::string> left;  // what the file holds afterwards; nullopt: there is none
     std::string standardError;
   } cases[] = {
-      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, "report.txt", testlib, testlib.size() - 1, 3,
-       "FAIL cannot write the report file `report.txt` (code 101), after the judgement: " + testlib},
-      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, "report.txt", testlib, testlib.size(), 0, testlib},
-      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, "report.xml", xml, xml.size() - 1, 3,
-       "FAIL cannot write the report file `report.xml` (code 101), after the judgement: " + testlib},
-      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, "report.xml", xml, xml.size(), 0,
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, "report.txt", testlib.size() - 1, 3,
+       std::nullopt, "FAIL cannot write the report file `report.txt` (code 101), after the judgement: " + testlib},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.txt"}, "report.txt", testlib.size(), 0, testlib,
        testlib},
-      {"checker-clics", {"in.txt", "ans.txt", "."}, "judgemessage.txt", judge, judge.size() - 1, 1,
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, "report.xml", xml.size() - 1, 3,
+       std::nullopt, "FAIL cannot write the report file `report.xml` (code 101), after the judgement: " + testlib},
+      {"checker-testlib", {"in.txt", "out.txt", "ans.txt", "report.xml", "-appes"}, "report.xml", xml.size(), 0, xml,
+       testlib},
+      {"checker-clics", {"in.txt", "ans.txt", "."}, "judgemessage.txt", judge.size() - 1, 1, std::nullopt,
        "judge failure: cannot write `./judgemessage.txt` (code 101), after the judgement: " + judge},
-      {"checker-clics", {"in.txt", "ans.txt", "."}, "judgemessage.txt", judge, judge.size(), 42, ""},
-      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, "stdout", "1.0\n", 3, 1, ""},
-      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, "stdout", "1.0\n", 4, 0,
+      {"checker-clics", {"in.txt", "ans.txt", "."}, "judgemessage.txt", judge.size(), 42, judge, ""},
+      // What reached standard output stays there; the status and standard
+      // error say that it is no verdict.
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, "stdout", 3, 1, "1.0", refused},
+      {"checker-cms", {"in.txt", "ans.txt", "out.txt"}, "stdout", 4, 0, "1.0\n",
        "translate:success\nADMIN_MESSAGE: " + judge},
-      {"checker-sio2", {"in.txt", "out.txt", "ans.txt"}, "stdout", sio2, sio2.size() - 1, 2, ""},
-      {"checker-sio2", {"in.txt", "out.txt", "ans.txt"}, "stdout", sio2, sio2.size(), 0, ""},
-      {"checker-lemon", lemon, "score.txt", "10\n", 2, 1,
-       "judge failure: cannot write the score file `score.txt` (code 101), after the judgement: " + judge},
-      {"checker-lemon", lemon, "message.txt", team, team.size() - 1, 1,
-       "judge failure: cannot write the message file `message.txt` (code 101), after the judgement: " + judge},
-      {"checker-lemon", lemon, "message.txt", team, team.size(), 0, judge},
-      {"checker-syzoj", {}, "stdout", "100\n", 3, 1, ""},
-      {"checker-syzoj", {}, "stdout", "100\n", 4, 0, team},
+      {"checker-sio2", {"in.txt", "out.txt", "ans.txt"}, "stdout", sio2.size() - 1, 2, sio2.substr(0, sio2.size() - 1),
+       refused},
+      {"checker-sio2", {"in.txt", "out.txt", "ans.txt"}, "stdout", sio2.size(), 0, sio2, ""},
+      // The message is written before the score, which a judge failure
+      // makes 0; a message too long for the limit is removed.
+      {"checker-lemon", lemon, "score.txt", 2, 1, "0\n", message},
+      {"checker-lemon", lemon, "message.txt", team.size() - 1, 1, std::nullopt, message},
+      {"checker-lemon", lemon, "score.txt", team.size() - 1, 1, "0\n", message},
+      {"checker-lemon", lemon, "message.txt", team.size(), 0, team, judge},
+      {"checker-lemon", lemon, "score.txt", team.size(), 0, "10\n", judge},
+      {"checker-syzoj", {}, "stdout", 3, 1, "100", refused},
+      {"checker-syzoj", {}, "stdout", 4, 0, "100\n", team},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.program) + " under a limit of " + std::to_string(c.limit) + " bytes");
+    SCOPED_TRACE(std::string(c.program) + " under a limit of " + std::to_string(c.limit) + " bytes, " + c.file);
     for (const char* name : {"report.txt", "report.xml", "judgemessage.txt", "teammessage.txt", "score.txt", "message.txt"}) {
-      ::unlink((dir / name).c_str());
+      WriteFile(dir / name, "ok stale\n");
     }
     const bool toStandardOutput = std::string_view(c.file) == "stdout";
     std::vector<std::string> command{"prlimit", "--fsize=" + std::to_string(c.limit), "--"};
@@ -301,8 +421,12 @@ TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
     const Ended ended = Wait(child);
     EXPECT_TRUE(ended.exited && ended.status == c.status) << Show(ended) << ", not status " << c.status;
     EXPECT_EQ(standardError, c.standardError);
-    const std::string written = ReadFile(dir / (toStandardOutput ? "stdout.txt" : c.file));
-    EXPECT_EQ(written, c.text.substr(0, c.limit));
+    const std::string file = dir / (toStandardOutput ? "stdout.txt" : c.file);
+    if (c.left) {
+      EXPECT_EQ(ReadFile(file), *c.left);
+    } else {
+      EXPECT_NE(::access(file.c_str(), F_OK), 0) << ReadFile(file);
+    }
   }
 }
 

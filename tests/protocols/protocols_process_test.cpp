@@ -320,8 +320,7 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   EXPECT_EQ(ReadFile(feedback + "/teammessage.txt"), "accepted: every load within 0.00100001 of the jury's\n");
 
   // A judge failure: status 1, the message in the feedback file and on
-  // standard error; nothing for the team.
-  std::filesystem::remove(feedback + "/teammessage.txt");
+  // standard error; nothing for the team, and no older run's message either.
   WriteFile(dir / "ans.txt", "1 0.5\n2 zero\n");
   run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback}, "1 0.5\n2 0.25\n");
   EXPECT_EQ(run.status, 1);
@@ -340,6 +339,14 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
                                    "judgemessage.txt` (code 3), after the judgement: accepted: all 2 hours, "
                                    "every load within 0.00100001 of the jury's\n");
   EXPECT_FALSE(FileExists(dir / "missing"));
+
+  // A team message that cannot be written: a judge failure, and the judge's
+  // file, written before it, says so rather than the verdict.
+  std::filesystem::create_directory(feedback + "/teammessage.txt");
+  run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback}, "1 0.5\n2 0.25\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardError.rfind("judge failure: cannot write `" + feedback, 0), 0u) << run.standardError;
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), run.standardError);
 }
 
 // The contestant sees the translate: key alone, on the first line of
@@ -453,10 +460,20 @@ TEST(ProtocolsProcess, LemonWritesItsScoreAndMessageFiles) {
   // A file that cannot be written: standard error starts with the failure.
   WriteFile(dir / "answer", "1 0.5\n");
   WriteFile(dir / "usrout", "1 0.5\n");
+  // The score, written after the message, keeps no full score either.
+  WriteFile(dir / "score", "25\n");
   run = RunProgram(dir, "checker-lemon", {"input", "usrout", "answer", "25", "score", "no/message"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.standardError,
             "judge failure: cannot write the message file `no/message` (code 3), after the judgement: " + JudgeAccepted);
+  EXPECT_EQ(ReadFile(dir / "score"), "0\n");
+  // A full score of 0 would score every output alike.
+  run = RunProgram(dir, "checker-lemon", {"input", "usrout", "answer", "0", "score", "message"});
+  const std::string zero = "judge failure: the full score must be at least 1, and the command line gives `0`\n";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardError, zero);
+  EXPECT_EQ(ReadFile(dir / "score"), "0\n");
+  EXPECT_EQ(ReadFile(dir / "message"), zero);
 }
 
 TEST(ProtocolsProcess, SyzojReadsItsFixedFilesAndWritesTheScore) {

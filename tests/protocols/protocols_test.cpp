@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <new>
 #include <optional>
@@ -540,3 +542,245 @@ TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each row as a test system calls it, with the files of its own that an
+// older run may have left.
+struct RowCall {
+  const char* program;
+  std::vector<kit::TextView> arguments;
+  std::vector<std::string> files;
+};
+
+const RowCall RowCalls[] = {
+    {"checker-testlib", {"in", "out", "ans", "report"}, {"report"}},
+    {"checker-testlib", {"in", "out", "ans", "report", "-appes"}, {"report"}},
+    {"checker-ejudge", {"in", "out", "ans"}, {}},
+    {"checker-clics", {"in", "ans", "fb"}, {"fb/judgemessage.txt", "fb/teammessage.txt"}},
+    {"checker-cms", {"in", "ans", "out"}, {}},
+    {"checker-sio2", {"in", "out", "ans"}, {}},
+    {"checker-hustoj", {"in", "ans", "out"}, {}},
+    {"checker-lemon", {"in", "out", "ans", "10", "score", "message"}, {"score", "message"}},
+    {"checker-syzoj", {}, {}},
+};
+
+const std::string Stale = "ok stale\n";
+
+// What a run left: its status, the row's files (nullopt: none) and the
+// streams.
+struct Left {
+  int status = 0;
+  std::map<std::string, std::optional<std::string>> files;
+  std::string standardOutput;
+  std::string standardError;
+  std::size_t openHandles = 0;
+  std::size_t writeSideCalls = 0;
+  bool fileRefused = false;
+  bool standardOutputRefused = false;
+  bool standardErrorRefused = false;
+};
+
+// How a run's calls are refused: `refuses` says, for the call and its
+// number among the calls that write, create, close a written file or
+// remove one, whether it is refused.
+using Refuser = std::function<bool(const HostCall&, const std::string& name, std::size_t index)>;
+
+Left RunRow(const Protocol& row, const RowCall& call, const std::string& output, const std::string& answer,
+            const Refuser& refuses) {
+  FakeHost host;
+  for (const char* name : {"in", "input"}) host.files[name] = "1 0 1";
+  for (const char* name : {"ans", "answer"}) host.files[name] = answer;
+  for (const char* name : {"out", "user_out"}) host.files[name] = output;
+  host.standardInput = output;
+  host.directories.insert("fb");
+  for (const std::string& file : call.files) host.files[file] = Stale;
+  Left left;
+  const auto isRowFile = [&call](const std::string& name) {
+    return std::find(call.files.begin(), call.files.end(), name) != call.files.end();
+  };
+  host.inject = [&](const HostCall& made) -> std::optional<HostOutcome> {
+    std::string name = made.name;
+    if (made.kind == HostCallKind::Write || made.kind == HostCallKind::Close) name = host.NameOf(made.handle);
+    const bool toStream = made.kind == HostCallKind::Write &&
+                          (made.handle == StandardOutputHandle || made.handle == StandardErrorHandle);
+    const bool writeSide = made.kind == HostCallKind::CreateForWriting || made.kind == HostCallKind::Remove ||
+                           toStream ||
+                           ((made.kind == HostCallKind::Write || made.kind == HostCallKind::Close) && isRowFile(name));
+    if (!writeSide) return std::nullopt;
+    if (!refuses(made, name, left.writeSideCalls++)) return std::nullopt;
+    if (toStream) {
+      (made.handle == StandardOutputHandle ? left.standardOutputRefused : left.standardErrorRefused) = true;
+    } else if (made.kind != HostCallKind::Remove) {
+      left.fileRefused = true;
+    }
+    switch (made.kind) {
+      case HostCallKind::Write: return HostOutcome{0, 101};
+      case HostCallKind::Close: return HostOutcome{0, 162};
+      default: return HostOutcome{0, 5};
+    }
+  };
+  left.status = RunProtocol(row, call.arguments);
+  host.inject = nullptr;
+  for (const std::string& file : call.files) {
+    const auto it = host.files.find(file);
+    left.files[file] = it == host.files.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  left.standardOutput = host.standardOutput;
+  left.standardError = host.standardError;
+  left.openHandles = host.OpenHandleCount();
+  return left;
+}
+
+// A text that says no verdict: what a judge failure leaves in a file.
+bool SaysNoVerdict(const Protocol& row, const std::optional<std::string>& text) {
+  if (!text || text->empty() || *text == "0\n") return true;
+  if (text->rfind(kit::ToString(row.words.judgeFailure), 0) == 0) return true;
+  return text->find("<result outcome = \"fail\">") != std::string::npos;
+}
+
+bool HasFailureLine(const Protocol& row, const std::string& standardError) {
+  const std::string word = kit::ToString(row.words.judgeFailure);
+  return standardError.rfind(word, 0) == 0 || standardError.find("\n" + word) != std::string::npos;
+}
+
+}  // namespace
+
+// Whatever call is refused, once, every write from some call on, or always
+// for one file or stream, a run's files and streams say the status it exits with: a
+// verdict has every file of the row written as a run without refusals
+// writes it, and a judge failure leaves no file with a verdict (a file
+// that can be neither written nor removed keeps what it held), and its
+// complaint on standard error. A refused file or verdict stream is never
+// taken for a verdict.
+TEST(Protocols, EveryRowLeavesItsStatusInEveryFileWhateverIsRefused) {
+  const struct {
+    const char* what;
+    std::string output;
+    std::string answer;
+  } judgements[] = {
+      {"accepted", "1 0.5\n", "1 0.5\n"},
+      {"wrong answer", "1 0.7\n", "1 0.5\n"},
+      {"presentation error", "1 0.5 x\n", "1 0.5\n"},
+      {"judge failure", "1 0.5\n", "2 0.5\n"},
+  };
+  for (const RowCall& call : RowCalls) {
+    const Protocol& row = *std::find_if(std::begin(Protocols), std::end(Protocols),
+                                        [&call](const Protocol& p) { return p.name == call.program; });
+    for (const auto& j : judgements) {
+      const Left clean = RunRow(row, call, j.output, j.answer, [](const HostCall&, const std::string&, std::size_t) {
+        return false;
+      });
+      const bool cleanFailure = clean.status == row.statuses.judgeFailure &&
+                                clean.standardError.find("numbered `2`") != std::string::npos;
+      {
+        SCOPED_TRACE(std::string(call.program) + ", " + j.what + ", nothing refused");
+        EXPECT_EQ(clean.openHandles, 0u);
+        for (const auto& [file, text] : clean.files) {
+          if (cleanFailure) {
+            EXPECT_TRUE(SaysNoVerdict(row, text)) << file << ": " << text.value_or("(none)");
+          } else {
+            EXPECT_TRUE(text && *text != Stale && !text->empty()) << file;
+          }
+        }
+      }
+      // A verdict that a stream of the row's carries to the system.
+      bool verdictOnOutput = false;
+      for (const Delivery& delivery : row.deliveries) {
+        verdictOnOutput = verdictOnOutput || (delivery.channel == Channel::StandardOutput && !cleanFailure);
+      }
+      struct Refusal {
+        std::string what;
+        Refuser refuses;
+        std::string keeps;  // a file that may keep what it held
+      };
+      std::vector<Refusal> refusals;
+      for (std::size_t i = 0; i < clean.writeSideCalls; ++i) {
+        refusals.push_back({"write-side call " + std::to_string(i) + " once",
+                            [i](const HostCall&, const std::string&, std::size_t at) { return at == i; }, {}});
+        // A disk that fills: every write from there on is refused, while
+        // files can still be created empty and removed.
+        refusals.push_back({"writes from write-side call " + std::to_string(i) + " on",
+                            [i](const HostCall& made, const std::string&, std::size_t at) {
+                              return at >= i && made.kind == HostCallKind::Write;
+                            },
+                            {}});
+      }
+      for (const std::string& file : call.files) {
+        refusals.push_back({file + " read-only in a folder that may change",
+                            [file](const HostCall& made, const std::string& name, std::size_t) {
+                              return made.kind == HostCallKind::CreateForWriting && name == file;
+                            },
+                            {}});
+        refusals.push_back({file + " read-only in a folder that may not change",
+                            [file](const HostCall& made, const std::string& name, std::size_t) {
+                              return (made.kind == HostCallKind::CreateForWriting ||
+                                      made.kind == HostCallKind::Remove) &&
+                                     name == file;
+                            },
+                            file});
+      }
+      for (const HostHandle stream : {StandardOutputHandle, StandardErrorHandle}) {
+        refusals.push_back({stream == StandardOutputHandle ? "standard output full" : "standard error full",
+                            [stream](const HostCall& made, const std::string&, std::size_t) {
+                              return made.kind == HostCallKind::Write && made.handle == stream;
+                            },
+                            {}});
+      }
+      for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(std::string(call.program) + ", " + j.what + ", " + refusal.what);
+        const Left left = RunRow(row, call, j.output, j.answer, refusal.refuses);
+        EXPECT_EQ(left.openHandles, 0u);
+        const bool failed = cleanFailure || left.status != clean.status;
+        if (failed) {
+          EXPECT_EQ(left.status, row.statuses.judgeFailure);
+        }
+        if (left.fileRefused || (verdictOnOutput && left.standardOutputRefused)) {
+          EXPECT_TRUE(failed) << "a refused text taken for a verdict";
+        }
+        if (!failed) {
+          EXPECT_EQ(left.files, clean.files);
+          if (!left.standardOutputRefused) {
+            EXPECT_EQ(left.standardOutput, clean.standardOutput);
+          }
+          continue;
+        }
+        for (const auto& [file, text] : left.files) {
+          if (file == refusal.keeps && text == Stale) continue;
+          EXPECT_TRUE(SaysNoVerdict(row, text)) << file << ": " << text.value_or("(none)");
+        }
+        if (!left.standardErrorRefused) {
+          EXPECT_TRUE(HasFailureLine(row, left.standardError)) << left.standardError;
+        }
+      }
+    }
+  }
+}
+
+// A full score of 0 would score an accepted output as a rejected one: the
+// judge failure names the argument, and the row's files say it.
+TEST(Protocols, AFullScoreOfZeroIsAJudgeFailure) {
+  for (const char* score : {"0", "000"}) {
+    SCOPED_TRACE(score);
+    FakeHost host;
+    host.files["in"] = "1 0 1";
+    host.files["ans"] = "1 0.5";
+    host.files["out"] = "1 0.5";
+    host.files["score"] = "10\n";
+    host.files["message"] = Stale;
+    const kit::TextView arguments[] = {"in", "out", "ans", score, "score", "message"};
+    EXPECT_EQ(RunProtocol(ProtocolNamed("checker-lemon"), arguments), 1);
+    const std::string failure =
+        std::string("judge failure: the full score must be at least 1, and the command line gives `") + score + "`\n";
+    EXPECT_EQ(host.standardError, failure);
+    EXPECT_EQ(host.files["score"], "0\n");
+    EXPECT_EQ(host.files["message"], failure);
+  }
+  FakeHost host;
+  host.files["in"] = "1 0 1";
+  host.files["ans"] = "1 0.5";
+  host.files["out"] = "1 0.5";
+  const kit::TextView arguments[] = {"in", "out", "ans", "1", "score", "message"};
+  EXPECT_EQ(RunProtocol(ProtocolNamed("checker-lemon"), arguments), 0);
+  EXPECT_EQ(host.files["score"], "1\n");
+}

@@ -74,7 +74,8 @@ TEST(FileSizeLimit, TheGeneratorEndsWithTheFullDisksCode) {
 }
 
 // The feedback file takes the first 10 bytes of the message, then refuses
-// the rest: a judge failure, said on standard error.
+// the rest: a judge failure, said on standard error, and the file that
+// would hold a verdict's first words is removed.
 TEST(FileSizeLimit, CheckerClicsFailsWritingItsFeedbackAsAJudgeFailure) {
   if (!HavePrlimit()) GTEST_SKIP() << "no " << Prlimit << " to set the file-size limit";
   Case c;
@@ -86,7 +87,7 @@ TEST(FileSizeLimit, CheckerClicsFailsWritingItsFeedbackAsAJudgeFailure) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_NE(run.output.find("judge failure: cannot write `feedback/judgemessage.txt` (code 101)"), std::string::npos)
       << run.output;
-  EXPECT_EQ(ReadFile(c.dir / "feedback/judgemessage.txt").size(), 10u);
+  EXPECT_NE(::access((c.dir / "feedback/judgemessage.txt").c_str(), F_OK), 0);
 }
 
 // Under an open-file limit of 4 the standard handles leave one: the input
