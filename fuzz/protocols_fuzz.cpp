@@ -14,6 +14,11 @@
 //   - every protocol accepts exactly when the legacy checker does on those
 //     bytes, except on a fault of the jury's files, and ends with its status
 //     for the checked outcome's ruling;
+//   - every stream and file that a protocol writes holds nothing but line
+//     ends and the characters that the table of shown characters shows, a
+//     combining mark only behind a character that it is drawn on (testlib's
+//     XML report read with its character references), so no text of the
+//     files reaches a judge's screen unescaped;
 //   - no protocol creates any file but its report, feedback, score or message
 //     files, writes
 //     anywhere else but to the standard streams, deletes anything, or leaves
@@ -48,6 +53,8 @@
 #include "reader_model.h"
 #include "run_protocol.h"
 #include "ruling.h"
+#include "shown_characters.h"
+#include "utf8_character.h"
 
 namespace {
 
@@ -240,6 +247,51 @@ bool IsFault(const Outcome& outcome, const JuryFaultFound& found) {
          fault->hour == found.hour && fault->token.View() == found.token && fault->numberLength == found.numberLength;
 }
 
+// The first character of `text` that a message may not hold, as its offset,
+// or npos: anything but a line end and a character that shows, a combining
+// mark that stands behind no shown character but the blank, and in an XML
+// report a reference that names such a character, or XML's own escapes
+// aside, a reference of no code at all.
+std::size_t FirstUnshown(std::string_view text, bool xml) {
+  bool behindBase = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = at;
+    char32_t code = 0;
+    if (text[at] == '\n') {
+      behindBase = false;
+      ++at;
+      continue;
+    }
+    if (xml && text[at] == '&') {
+      const std::size_t end = text.find(';', at);
+      if (end == std::string_view::npos) return start;
+      const std::string_view name = text.substr(at + 1, end - at - 1);
+      at = end + 1;
+      if (name == "amp" || name == "lt" || name == "gt" || name == "quot") {
+        behindBase = true;
+        continue;
+      }
+      if (name.size() < 3 || name.size() > 8 || name.substr(0, 2) != "#x") return start;
+      for (const char digit : name.substr(2)) {
+        const bool decimal = digit >= '0' && digit <= '9';
+        if (!decimal && !(digit >= 'a' && digit <= 'f')) return start;
+        code = code * 16 + static_cast<char32_t>(decimal ? digit - '0' : digit - 'a' + 10);
+      }
+      if (code < 0x80 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return start;
+    } else {
+      const Utf8Character character = FirstCharacter(text.substr(at));
+      if (character.length == 0) return start;
+      code = character.code;
+      at += character.length;
+    }
+    const ShownAs shown = ShownAsOf(code);
+    if (shown == ShownAs::Hex || (shown == ShownAs::Mark && !behindBase)) return start;
+    behindBase = code != ' ';
+  }
+  return std::string_view::npos;
+}
+
 enum class Kind { Testlib, Ejudge, Clics, Cms, Sio2, Hustoj, Lemon, Syzoj };
 
 int StatusFor(Kind protocol, Ruling ruling) {
@@ -344,6 +396,18 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
             Printable(call.name).c_str());
   }
   Require(strayWrite.empty(), "protocol %d writes to \"%s\"", name, Printable(strayWrite).c_str());
+  std::vector<std::pair<std::string_view, std::string_view>> written{{"standard output", host.standardOutput},
+                                                                     {"standard error", host.standardError}};
+  for (const kit::TextView file : allowedFiles) {
+    const auto found = host.files.find(kit::ToString(file));
+    if (found != host.files.end()) written.emplace_back(std::string_view(file.data(), file.size()), found->second);
+  }
+  for (const auto& [channel, text] : written) {
+    const bool xml = channel == std::string_view(ReportName);
+    const std::size_t unshown = FirstUnshown(text, xml);
+    Require(unshown == std::string_view::npos, "protocol %d writes to %s a character that does not show: \"%s\"",
+            name, std::string(channel).c_str(), Printable(std::string(text)).c_str());
+  }
   Require(host.OpenHandleCount() == 0, "protocol %d leaves %zu files open", name, host.OpenHandleCount());
 }
 

@@ -7,6 +7,7 @@
 #include "load_comparison.h"
 #include "optional.h"
 #include "ruling.h"
+#include "shown_characters.h"
 #include "utf8_character.h"
 
 namespace kit {
@@ -215,36 +216,29 @@ namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
-// Characters that a reader would not see, or that would change how the rest
-// of the line reads: the control characters (C0, DEL and C1), the spaces of
-// no width (the byte-order mark among them), the marks and overrides of
-// writing direction, and the line and paragraph separators.
-bool Hidden(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x200B || code == 0x2060 || code == 0xFEFF ||
-         code == 0x200E || code == 0x200F || (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-}
-
-// The bytes at the start of `bytes` that show as they are: a character that
-// is neither hidden nor the quoting backtick. 0 when the first byte is shown
-// in hex: such a byte, or a byte that starts no UTF-8 character.
-std::size_t ShownLength(TextView bytes) {
-  const Utf8Character character = FirstCharacter(bytes);
-  if (character.length == 0 || character.code == '`' || Hidden(character.code)) return 0;
-  return character.length;
-}
-
-// Calls `plain` with each run shown as it is and `hex` with each byte shown
-// in hex, in order.
+// Calls `plain` with each character shown as it is and `hex` with each byte
+// shown in hex, in order. A character shows as it is where the table of shown
+// characters says so and it is not the quoting backtick; a combining mark only
+// behind a character that it is drawn on, never at the start, behind the
+// blank or behind a byte in hex, where it would sit on the backtick, on
+// nothing, or on a digit of the hex. Everything else, and every byte that
+// starts no UTF-8 character, is in hex.
 template <typename Plain, typename Hex>
 void ForEachPiece(TextView bytes, Plain plain, Hex hex) {
+  bool behindBase = false;
   while (!bytes.empty()) {
-    const std::size_t length = ShownLength(bytes);
-    if (length == 0) {
+    const Utf8Character character = FirstCharacter(bytes);
+    const ShownAs shown = character.length == 0 || character.code == '`' ? ShownAs::Hex : ShownAsOf(character.code);
+    if (shown == ShownAs::Base || (shown == ShownAs::Mark && behindBase)) {
+      plain(bytes.substr(0, character.length));
+      bytes.remove_prefix(character.length);
+      behindBase = character.code != ' ';
+    } else {
+      // The bytes that follow the first are no character's start, and go in
+      // hex one by one too.
       hex(static_cast<unsigned char>(bytes[0]));
       bytes.remove_prefix(1);
-    } else {
-      plain(bytes.substr(0, length));
-      bytes.remove_prefix(length);
+      behindBase = false;
     }
   }
 }

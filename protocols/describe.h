@@ -2,11 +2,14 @@
 // The message of an outcome for the test systems that show one: a single
 // line of English that says what is wrong, where, and by how much. It is
 // UTF-8: a file name or a text of the files shows as its reader wrote it,
-// a Windows path with its backslashes, a Cyrillic name in its letters. Only
-// what a reader could not see or could misread is shown as \xHH, byte by
-// byte: control characters, bytes that are not UTF-8, and the backtick that
-// quotes the text. Whatever the bytes, the message is valid UTF-8 and a
-// single line.
+// a Windows path with its backslashes, a Cyrillic name in its letters:
+// every character that shown_characters.h shows, a combining mark behind the
+// character it is drawn on. Everything else, which a reader could not see or
+// could misread, is shown as \xHH, byte by byte: control and format
+// characters, every space but the blank, the characters a display ignores,
+// private use, unassigned code points and noncharacters, a lone combining
+// mark, bytes that are not UTF-8, and the backtick that quotes the text.
+// Whatever the bytes, the message is valid UTF-8 and a single line.
 
 #include <cstddef>
 #include <string>
@@ -57,8 +60,9 @@ Message DescribeForTeam(const Outcome& outcome);
 // rule; no line end.
 std::string IgnoredFlagsNote(Span<const TextView> words);
 
-// `bytes` between backticks, each byte of a control character or of no UTF-8
-// character, and of the backtick itself, as \xHH; everything else as it is.
+// `bytes` between backticks, each character that shows as it is written as
+// it is, and each byte of any other character, of no UTF-8 character, and of
+// the backtick itself, as \xHH.
 std::string Quoted(TextView bytes);
 // The same appended to `text`, which grows once, to its final size.
 void AppendQuoted(std::string& text, TextView bytes);

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "host.h"
-#include "integer_text.h"
 #include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
 #include "span.h"
-#include "utf8_character.h"
 #include "variant.h"
+#include "xml_text.h"
 
 namespace kit {
 namespace protocols {
@@ -47,28 +46,6 @@ TextView OutcomeName(Ruling ruling) {
   return "fail";
 }
 
-// testlib's own escapes; the apostrophe stays as it is, since the report
-// holds no attribute in apostrophes and a plain reader shows &apos; as it
-// stands.
-TextView XmlEscape(char c) {
-  switch (c) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '"': return "&quot;";
-    default: return {};
-  }
-}
-
-// A character beyond ASCII as a character reference, which means the same
-// character whatever encoding the declaration names: the message is UTF-8,
-// and the declaration is the one testlib's readers expect.
-std::string CharacterReference(char32_t code) {
-  char digits[8];
-  char* const end = WriteUnsignedText(digits, code, 16);
-  return "&#x" + std::string(digits, end) + ";";
-}
-
 // In testlib's form: the declaration, the outcome, the message without the
 // verdict word, which the outcome names, and a line end.
 std::string XmlReport(const JudgedFiles& judged) {
@@ -81,20 +58,8 @@ std::string XmlReport(const JudgedFiles& judged) {
   Append(report, Start);
   Append(report, name);
   report += "\">";
-  for (TextView piece : {TextView(message.place), PlaceEnd(message), TextView(message.text)}) {
-    while (!piece.empty()) {
-      const Utf8Character character = FirstCharacter(piece);
-      // A message holds only UTF-8; a byte that is not stays as it is.
-      const std::size_t length = character.length == 0 ? 1 : character.length;
-      if (character.code >= 0x80) {
-        report += CharacterReference(character.code);
-      } else if (!XmlEscape(piece[0]).empty()) {
-        Append(report, XmlEscape(piece[0]));
-      } else {
-        report += piece[0];
-      }
-      piece.remove_prefix(length);
-    }
+  for (const TextView piece : {TextView(message.place), PlaceEnd(message), TextView(message.text)}) {
+    AppendXmlText(report, piece);
   }
   Append(report, End);
   return report;

@@ -662,6 +662,111 @@ TEST(ProtocolsProcess, EachProgramTakesTheCommandLinesOfItsSystem) {
   }
 }
 
+// The characters that a message shows in hex though they are valid UTF-8,
+// one of each class: a space that is not the blank, a format character, a
+// character that a display ignores, a noncharacter, private use, an
+// unassigned code point, and a combining mark with nothing to be drawn on
+// (the backtick in front of it).
+const std::pair<const char*, std::string> HexClasses[] = {
+    {"no-break space", "\xC2\xA0"},
+    {"Arabic letter mark", "\xD8\x9C"},
+    {"zero-width joiner", "\xE2\x80\x8D"},
+    {"variation selector 16", "\xEF\xB8\x8F"},
+    {"tag letters", "\xF3\xA0\x81\x81\xF3\xA0\x81\x82"},
+    {"Hangul filler", "\xE3\x85\xA4"},
+    {"noncharacter U+FFFE", "\xEF\xBF\xBE"},
+    {"noncharacter U+FFFF", "\xEF\xBF\xBF"},
+    {"private use", "\xEE\x80\x80"},
+    {"unassigned", "\xCD\xB8"},
+    {"combining acute", "\xCC\x81"},
+};
+
+std::string InHex(const std::string& bytes) {
+  std::string hex;
+  for (const char byte : bytes) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte);
+    hex += {'\\', 'x', Digits[value >> 4], Digits[value & 0xF]};
+  }
+  return hex;
+}
+
+// Every stream and file that a run of each program leaves, by name: its
+// standard output and error, and each file it wrote in `dir`.
+std::vector<std::pair<std::string, std::string>> Channels(const TemporaryDirectory& dir, const Ran& run) {
+  std::vector<std::pair<std::string, std::string>> channels{{"standard output", run.standardOutput},
+                                                            {"standard error", run.standardError}};
+  const std::vector<std::string> placed{"in.txt", "ans.txt", "out.txt", "input", "answer", "user_out", "code",
+                                        "stderr.txt"};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    const std::string name = std::filesystem::relative(entry.path(), dir.path()).generic_string();
+    if (!entry.is_regular_file() || std::find(placed.begin(), placed.end(), name) != placed.end()) continue;
+    channels.emplace_back(name, ReadFile(entry.path().string()));
+  }
+  return channels;
+}
+
+// A character of every class that shows in hex reaches no channel of any
+// program as it is, neither in the output's text (a load that is no
+// number, extra text after the load) nor in a file's name: every channel
+// that quotes the text quotes it in hex, testlib's XML report too, which a
+// parser then reads.
+TEST(ProtocolsProcess, EveryChannelShowsHiddenCharactersInHex) {
+  const struct {
+    const char* program;
+    std::vector<std::string> words;  // "IN" stands for the input's name
+  } lines[] = {
+      {"checker-testlib", {"IN", "out.txt", "ans.txt", "report.txt"}},
+      {"checker-testlib", {"IN", "out.txt", "ans.txt", "report.xml", "-appes"}},
+      {"checker-ejudge", {"IN", "out.txt", "ans.txt"}},
+      {"checker-clics", {"IN", "ans.txt", "feedback"}},
+      {"checker-cms", {"IN", "ans.txt", "out.txt"}},
+      {"checker-sio2", {"IN", "out.txt", "ans.txt"}},
+      {"checker-hustoj", {"IN", "ans.txt", "out.txt"}},
+      {"checker-lemon", {"IN", "out.txt", "ans.txt", "10", "score.txt", "message.txt"}},
+      {"checker-syzoj", {}},
+  };
+  for (const auto& [what, bytes] : HexClasses) {
+    // The text as an output holds it, and whether the text goes in the
+    // input file's name, which is then missing.
+    const struct {
+      std::string output;
+      bool inName;
+    } forms[] = {{"1 0.5" + bytes + "\n", false}, {"1 0.5 " + bytes + "\n", false}, {"1 0.5\n", true}};
+    for (const auto& form : forms) {
+      // A mark shows behind a letter or digit, which the extra text alone
+      // puts it behind none of.
+      const bool mark = std::string_view(what) == "combining acute";
+      if (mark && form.output != "1 0.5 " + bytes + "\n") continue;
+      for (const auto& line : lines) {
+        const std::string_view program = line.program;
+        if (form.inName && program == "checker-syzoj") continue;  // its names are fixed
+        SCOPED_TRACE(std::string(what) + ", " + line.program + (form.inName ? ", in the name" : ", in the output"));
+        TemporaryDirectory dir;
+        std::filesystem::create_directory(dir / "feedback");
+        WriteFile(dir / "in.txt", "1 0 1\n");
+        WriteFile(dir / "ans.txt", "1 0.5\n");
+        WriteFile(dir / "out.txt", form.output);
+        PlaceForSyzoj(dir);
+        std::vector<std::string> words = line.words;
+        for (std::string& word : words) {
+          if (word == "IN") word = form.inName ? "in" + bytes + ".txt" : "in.txt";
+        }
+        const Ran run = RunProgram(dir, line.program, words, program == "checker-clics" ? form.output : "");
+        bool quoted = false;
+        for (const auto& [channel, text] : Channels(dir, run)) {
+          EXPECT_EQ(text.find(bytes), std::string::npos) << channel << ": " << text;
+          if (text.find('`') == std::string::npos) continue;
+          quoted = true;
+          EXPECT_NE(text.find(InHex(bytes) + (form.inName ? ".txt`" : "`")), std::string::npos)
+              << channel << ": " << text;
+        }
+        EXPECT_TRUE(quoted) << "no channel quotes the text";
+      }
+    }
+  }
+}
+
 // Without use_corr = 1 ejudge passes no answer, and every test would end in
 // "Check failed": the message says what to set.
 TEST(ProtocolsProcess, EjudgeWithoutTheAnswerSaysWhatToSet) {

@@ -23,6 +23,10 @@
 #include "protocol_io.h"
 #include "protocols.h"
 #include "run_protocol.h"
+#include "shown_characters.h"
+#include "shown_characters_table.h"
+#include "utf8_character.h"
+#include "xml_text.h"
 
 namespace {
 
@@ -311,13 +315,118 @@ TEST(Protocols, QuotedShowsTextAsItIsAndInHexOnlyWhatCannotBeSeen) {
       // A byte-order mark where it is data, and a space of no width.
       {"\xEF\xBB\xBF" "3", "`\\xEF\\xBB\\xBF3`"},
       {"a\xE2\x80\x8B" "b", "`a\\xE2\\x80\\x8Bb`"},
-      // Their neighbours show as they are.
-      {"\xC2\xA0\xE2\x80\x94", "`\xC2\xA0\xE2\x80\x94`"},
+      // The smallest character of each length shows as it is: UTF-8's rule
+      // against overlong forms stops below it.
+      {"\xE0\xA0\x80\xF0\x90\x80\x80", "`\xE0\xA0\x80\xF0\x90\x80\x80`"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Quoted(c.bytes), c.shown) << c.bytes;
     EXPECT_EQ(QuotedLength(c.bytes), c.shown.size()) << c.bytes;
   }
+}
+
+// `bytes` as \xHH, byte by byte.
+std::string InHex(const std::string& bytes) {
+  std::string hex;
+  for (const char byte : bytes) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte);
+    hex += {'\\', 'x', Digits[value >> 4], Digits[value & 0xF]};
+  }
+  return hex;
+}
+
+// The characters of each class that a message shows in hex, though valid
+// UTF-8: each alone, and behind a letter, where a combining mark would show.
+const std::pair<const char*, std::string> HexCharacters[] = {
+    {"no-break space", "\xC2\xA0"},
+    {"soft hyphen", "\xC2\xAD"},
+    {"Arabic letter mark", "\xD8\x9C"},
+    {"Mongolian vowel separator", "\xE1\xA0\x8E"},
+    {"em space", "\xE2\x80\x83"},
+    {"zero-width non-joiner", "\xE2\x80\x8C"},
+    {"zero-width joiner", "\xE2\x80\x8D"},
+    {"function application", "\xE2\x81\xA1"},
+    {"invisible plus", "\xE2\x81\xA4"},
+    {"inhibit symmetric swapping", "\xE2\x81\xAA"},
+    {"nominal digit shapes", "\xE2\x81\xAF"},
+    {"braille pattern blank", "\xE2\xA0\x80"},
+    {"ideographic space", "\xE3\x80\x80"},
+    {"Hangul filler", "\xE3\x85\xA4"},
+    {"halfwidth Hangul filler", "\xEF\xBE\xA0"},
+    {"variation selector 16", "\xEF\xB8\x8F"},
+    {"variation selector 17", "\xF3\xA0\x84\x80"},
+    {"combining grapheme joiner", "\xCD\x8F"},
+    {"language tag", "\xF3\xA0\x80\x81"},
+    {"tag letter a", "\xF3\xA0\x81\xA1"},
+    {"cancel tag", "\xF3\xA0\x81\xBF"},
+    {"private use", "\xEE\x80\x80"},
+    {"plane 15 private use", "\xF3\xB0\x80\x80"},
+    {"unassigned", "\xCD\xB8"},
+    {"unassigned plane 3 end", "\xF0\xBF\xBF\xBD"},
+    {"noncharacter U+FDD0", "\xEF\xB7\x90"},
+    {"noncharacter U+FFFE", "\xEF\xBF\xBE"},
+    {"noncharacter U+FFFF", "\xEF\xBF\xBF"},
+    {"noncharacter U+10FFFF", "\xF4\x8F\xBF\xBF"},
+    {"interlinear annotation anchor", "\xEF\xBF\xB9"},
+    {"Arabic number sign", "\xD8\x80"},
+    {"word joiner", "\xE2\x81\xA0"},
+};
+
+// One table of what shows, made from Unicode's data: a graphic character of
+// a place of its own shows as it is, in any script; a combining mark only
+// behind such a character; everything else is hex, byte by byte.
+TEST(Protocols, QuotedShowsOnlyWhatTheTableOfShownCharactersHolds) {
+  const struct {
+    std::string bytes;
+    std::string shown;
+  } shown[] = {
+      {"Ωμέγα №5 € ½ « » ¿ ☺ 😀 𝔸", "`Ωμέγα №5 € ½ « » ¿ ☺ 😀 𝔸`"},
+      // Marks behind the letters they are drawn on, one behind another too.
+      {"हिन्दी", "`हिन्दी`"},
+      {"e\xCC\x81\xCC\xA3", "`e\xCC\x81\xCC\xA3`"},
+      {"0.5\xCC\xB8", "`0.5\xCC\xB8`"},
+      // A mark with nothing of its own to be drawn on: at the start (it
+      // would sit on the backtick), behind the blank, behind a byte in hex,
+      // behind a hidden character.
+      {"\xCC\x81", "`\\xCC\\x81`"},
+      {"\xE0\xA4\xBF", "`\\xE0\\xA4\\xBF`"},
+      {"a \xCC\x81", "`a \\xCC\\x81`"},
+      {"\x01\xCC\x81", "`\\x01\\xCC\\x81`"},
+      {"`\xCC\x81", "`\\x60\\xCC\\x81`"},
+      {"a\xE2\x80\x8D\xCC\x81", "`a\\xE2\\x80\\x8D\\xCC\\x81`"},
+  };
+  for (const auto& c : shown) {
+    EXPECT_EQ(Quoted(c.bytes), c.shown) << c.bytes;
+    EXPECT_EQ(QuotedLength(c.bytes), c.shown.size()) << c.bytes;
+  }
+  for (const auto& [what, bytes] : HexCharacters) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(Quoted(bytes), "`" + InHex(bytes) + "`");
+    EXPECT_EQ(Quoted("a" + bytes + "b"), "`a" + InHex(bytes) + "b`");
+    EXPECT_EQ(QuotedLength("a" + bytes + "b"), 4 + 4 * bytes.size());
+  }
+}
+
+// The table's ranges ascend and stand apart, as its search needs, and the
+// table names the Unicode version it was made from.
+TEST(Protocols, TheTableOfShownCharactersAscends) {
+  EXPECT_EQ(ShownAsOf(U'a'), ShownAs::Base);
+  EXPECT_EQ(ShownAsOf(U' '), ShownAs::Base);
+  EXPECT_EQ(ShownAsOf(0x301), ShownAs::Mark);
+  EXPECT_EQ(ShownAsOf(0x1F), ShownAs::Hex);
+  EXPECT_EQ(ShownAsOf(0x10FFFF), ShownAs::Hex);
+  EXPECT_EQ(ShownAsOf(0), ShownAs::Hex);
+  for (const kit::Span<const CodeRange> ranges : {kit::Span<const CodeRange>(ShownBases),
+                                                   kit::Span<const CodeRange>(ShownMarks)}) {
+    char32_t after = 0;
+    for (const CodeRange& range : ranges) {
+      EXPECT_LE(range.first, range.last);
+      EXPECT_TRUE(after == 0 || range.first > after) << std::hex << static_cast<std::uint32_t>(range.first);
+      after = range.last + 1;
+    }
+  }
+  EXPECT_FALSE(ShownCharactersVersion().empty());
 }
 
 // A report file that takes fewer bytes than it is given, or refuses them,
@@ -368,6 +477,53 @@ TEST(Protocols, FeedbackFilesJoinTheFolderWithTheHostsSeparator) {
 
 // testlib's report declares windows-1251, the message is UTF-8: a character
 // beyond ASCII goes in as a reference, which means it in any encoding.
+// The report's character data holds no reference that XML 1.0 forbids,
+// whatever the text: what a document may not hold goes in as its bytes in hex.
+TEST(Protocols, XmlTextHoldsOnlyWhatXmlAllows) {
+  const struct {
+    std::string text;
+    std::string xml;
+  } cases[] = {
+      {"a <b> & \"c\" 'd'", "a &lt;b&gt; &amp; &quot;c&quot; 'd'"},
+      {"в入😀", "&#x432;&#x5165;&#x1f600;"},
+      {"\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF4\x8F\xBF\xBF", "&#xd7ff;&#xe000;&#xfffd;&#x10ffff;"},
+      {"\xEF\xBF\xBE\xEF\xBF\xBF", "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF"},
+      {std::string("\x00\x01\x09\x0A\x0D\x1F", 6), "\\x00\\x01\\x09\\x0A\\x0D\\x1F"},
+      {"\xFF\xED\xA0\x80" "a", "\\xFF\\xED\\xA0\\x80a"},
+  };
+  for (const auto& c : cases) {
+    std::string xml = "<";
+    AppendXmlText(xml, c.text);
+    EXPECT_EQ(xml, "<" + c.xml) << c.text;
+  }
+}
+
+// UTF-8's shortest forms: the smallest character of each length is one,
+// the largest of one length less written longer is none.
+TEST(Protocols, Utf8CharactersTakeOnlyTheirShortestForm) {
+  const struct {
+    const char* bytes;
+    char32_t code;
+    std::size_t length;
+  } cases[] = {
+      {"\x7F", 0x7F, 1},
+      {"\xC2\x80", 0x80, 2},
+      {"\xE0\xA0\x80", 0x800, 3},
+      {"\xF0\x90\x80\x80", 0x10000, 4},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"\xC1\xBF", 0, 0},
+      {"\xE0\x9F\xBF", 0, 0},
+      {"\xF0\x8F\xBF\xBF", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const Utf8Character character = FirstCharacter(c.bytes);
+    EXPECT_EQ(character.length, c.length) << c.bytes;
+    if (c.length != 0) {
+      EXPECT_EQ(static_cast<std::uint32_t>(character.code), static_cast<std::uint32_t>(c.code)) << c.bytes;
+    }
+  }
+}
+
 TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
   FakeHost host;
   host.files["ans"] = "1 0.5";
