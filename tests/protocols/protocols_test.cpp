@@ -16,6 +16,7 @@
 #include "text_view_printing.h"
 #include "describe.h"
 #include "fake_host.h"
+#include "host_codes.h"
 #include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
@@ -164,6 +165,33 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
       EXPECT_EQ(Joined(judged.judgeMessage), c.judge);
       EXPECT_EQ(TeamLine(judged), Line(c.ruling, c.team ? *c.team : c.judge));
       EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
+    }
+  }
+}
+
+// The input file alone is closed again however its reading ends: with its
+// count, a number that is none, a count missing or negative, a failed read.
+TEST(Protocols, ReadingTheInputFileAloneClosesItWhateverItFinds) {
+  const struct {
+    std::string input;
+    bool counted;
+  } cases[] = {{"1 0 3\n", true}, {"1 x 3\n", false}, {"1 0", false}, {"1 0 -4\n", false},
+               {"1 0 " + std::string(40, '1'), false}, {"1 0 3 junk\n\x01", true}};
+  for (const auto& c : cases) {
+    for (const bool readFails : {false, true}) {
+      SCOPED_TRACE(c.input + (readFails ? ", its read failing" : ""));
+      FakeHost host;
+      host.files["in"] = c.input;
+      if (readFails) {
+        host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+          if (call.kind == HostCallKind::Read) return HostOutcome{0, kit::host::CodeDeviceFailure};
+          return std::nullopt;
+        };
+      }
+      const kit::judgement::HourCountResult read = ReadInputFile("in");
+      EXPECT_EQ(kit::HoldsAlternative<std::int32_t>(read), c.counted && !readFails);
+      EXPECT_EQ(host.OpenHandleCount(), 0u);
+      EXPECT_EQ(host.CallsOf(HostCallKind::Close).size(), 1u);
     }
   }
 }
