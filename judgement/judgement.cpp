@@ -239,6 +239,9 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     DeferredReal contestantLoad;
     contestantHourPlain = true;
     bool hourRight = true;
+    // The line of the contestant's hour token, where the values may stand
+    // on two lines.
+    std::int64_t hourLine = 0;
     if (commonLine) {
       contestantLoad = DeferredReal::OfDigits(DigitsOfLanes(*contestantDigits));
     } else {
@@ -248,6 +251,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
       contestantHourPlain = contestantHour.met;
       hourRight = contestantHour.met || contestantHour.real.Equals(static_cast<std::uint64_t>(hour));
       if (!contestantHourPlain) contestantHourToken.Assign(output_.LastToken());
+      hourLine = output_.LineNumber();
       contestantLoad = output_.ReadDeferredReal();
       if (auto failed = EndStatement(OutputValuesRead)) return FailedRead(*failed, FailedFile::Output, at, output_);
 
@@ -268,7 +272,18 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     // The load test is decided here, while the read position is still on
     // the hour's line, and reported after the hour's, once its end is read.
     const LoadComparison load = CompareLoads(juryLoad, contestantLoad);
-    const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber() - (commonLine ? 1 : 0);
+    // A rejection names the line of the contestant's token it speaks of: a
+    // wrong hour's, or the load's, or, where the output ends before the
+    // load (which then has no text), the hour's again rather than a line
+    // past the output's end.
+    std::int64_t line = 0;
+    if (!hourRight || !load.withinTolerance) {
+      if (commonLine) {
+        line = output_.LineNumber() - 1;
+      } else {
+        line = !hourRight || output_.LastToken().empty() ? hourLine : output_.LineNumber();
+      }
+    }
 
     if (!commonLine) {
       output_.EndReadLine();
