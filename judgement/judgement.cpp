@@ -139,7 +139,20 @@ Outcome Judgement::Run() {
   const HourCountResult read = ReadHourCount(input_, juryFiles_);
   if (const auto* failure = GetIf<Failure>(&read)) return *failure;
   if (const auto* fault = GetIf<JuryFileFault>(&read)) return *fault;
-  return CheckHours(Get<std::int32_t>(read));
+  Outcome outcome = CheckHours(Get<std::int32_t>(read));
+  // A rejection names the line of the contestant's token it speaks of. The
+  // loop names the line where the values' reads ended, which is the load's;
+  // where an hour and its load stand on two lines, a wrong hour is named on
+  // its own line, and where the output ends before the load (read then as
+  // 0, with no text), on the hour's line rather than one past the output's
+  // end. Both arise only where the full reads took the hour.
+  if (auto* rejected = GetIf<Rejected>(&outcome)) {
+    if (rejected->check == Check::HourNumber ||
+        (rejected->check == Check::Load && rejected->contestantLoad.View().empty())) {
+      rejected->outputLine = contestantHourLine_;
+    }
+  }
+  return outcome;
 }
 
 Outcome Judgement::CheckHours(const std::int32_t hourCount) {
@@ -239,9 +252,6 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     DeferredReal contestantLoad;
     contestantHourPlain = true;
     bool hourRight = true;
-    // The line of the contestant's hour token, where the values may stand
-    // on two lines.
-    std::int64_t hourLine = 0;
     if (commonLine) {
       contestantLoad = DeferredReal::OfDigits(DigitsOfLanes(*contestantDigits));
     } else {
@@ -251,7 +261,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
       contestantHourPlain = contestantHour.met;
       hourRight = contestantHour.met || contestantHour.real.Equals(static_cast<std::uint64_t>(hour));
       if (!contestantHourPlain) contestantHourToken.Assign(output_.LastToken());
-      hourLine = output_.LineNumber();
+      contestantHourLine_ = output_.LineNumber();
       contestantLoad = output_.ReadDeferredReal();
       if (auto failed = EndStatement(OutputValuesRead)) return FailedRead(*failed, FailedFile::Output, at, output_);
 
@@ -272,18 +282,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     // The load test is decided here, while the read position is still on
     // the hour's line, and reported after the hour's, once its end is read.
     const LoadComparison load = CompareLoads(juryLoad, contestantLoad);
-    // A rejection names the line of the contestant's token it speaks of: a
-    // wrong hour's, or the load's, or, where the output ends before the
-    // load (which then has no text), the hour's again rather than a line
-    // past the output's end.
-    std::int64_t line = 0;
-    if (!hourRight || !load.withinTolerance) {
-      if (commonLine) {
-        line = output_.LineNumber() - 1;
-      } else {
-        line = !hourRight || output_.LastToken().empty() ? hourLine : output_.LineNumber();
-      }
-    }
+    const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber() - (commonLine ? 1 : 0);
 
     if (!commonLine) {
       output_.EndReadLine();
