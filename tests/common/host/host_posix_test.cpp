@@ -198,6 +198,10 @@ TEST(Host, AFailedWaitGivesTheCallsRefusal) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::alarm(20);
+    // One call on the host while handles may still be opened: the
+    // undefined-behaviour sanitizer checks the host's type at its first
+    // call through a pipe of its own, and remembers the answer.
+    (void)CurrentHost().IsCharacterDevice(empty[0]);
     const rlimit none{0, 0};
     if (::setrlimit(RLIMIT_NOFILE, &none) != 0) ::_exit(90);
     std::uint8_t bytes[3] = {};
