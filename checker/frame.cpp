@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include <new>
+
 #include "arguments.h"
 #include "file_binding.h"
 #include "host.h"
@@ -8,6 +10,7 @@
 #include "messages.h"
 #include "optional.h"
 #include "program_end.h"
+#include "startup.h"
 #include "statement_end.h"
 #include "text_writer.h"
 
@@ -28,6 +31,8 @@ using kit::runtime::SourceUnit;
 using kit::runtime::StatementFailure;
 using kit::text::TextWriter;
 using kit::program::EndProgram;
+using kit::program::RunTimeError;
+using kit::program::TakeCommandLine;
 using kit::program::Stop;
 using kit::judgement::Accepted;
 using kit::judgement::FailedFile;
@@ -38,12 +43,19 @@ using kit::judgement::Rejected;
 namespace {
 
 constexpr SourceUnit Unit{0x0011};
+// The memory of a long command line: its copy and the four words, then the
+// three files' names and the blocks their readers read into.
+constexpr ErrorPlace ArgumentsTaken = Unit.At(0x0013);
+constexpr ErrorPlace JudgementPrepared = Unit.At(0x0017);
 constexpr ErrorPlace ResultCreated = Unit.At(0x001D);
 constexpr ErrorPlace ScoreWritten = Unit.At(0x0025);
 constexpr ErrorPlace MessageWritten = Unit.At(0x0028);
 constexpr ErrorPlace ResultClosed = Unit.At(0x002A);
 
 constexpr char ResultFileName[] = "$RESULT$.TXT";
+
+// The old programs' code for memory that the heap could not give.
+constexpr std::uint16_t CodeHeapOverflow = 203;
 
 // Any status but 0 tells the test system that no verdict was written.
 constexpr std::uint16_t NoVerdictStatus = 1;
@@ -73,11 +85,25 @@ void RemoveOldVerdict() {
 
 }  // namespace
 
-CheckerArguments StartFrame() {
-  CheckerArguments arguments{ToString(Argument(1)), ToString(Argument(2)), ToString(Argument(3)),
-                             ToString(Argument(4))};
+CheckerArguments StartFrame(int argc, const char* const* argv) {
   RemoveOldVerdict();
-  return arguments;
+  try {
+    TakeCommandLine(argc, argv);
+    return {ToString(Argument(1)), ToString(Argument(2)), ToString(Argument(3)), ToString(Argument(4))};
+  } catch (const std::bad_alloc&) {
+    RunTimeError(CodeHeapOverflow, ArgumentsTaken);
+  }
+}
+
+std::unique_ptr<Judgement> PrepareJudgement(const CheckerArguments& arguments) {
+  try {
+    // The files are read as the old programs read them, which ReaderOptions'
+    // defaults are.
+    return std::unique_ptr<Judgement>(
+        new Judgement(arguments.input, arguments.answer, arguments.output, kit::text::ReaderOptions{}));
+  } catch (const std::bad_alloc&) {
+    RunTimeError(CodeHeapOverflow, JudgementPrepared);
+  }
 }
 
 Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {

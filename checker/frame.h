@@ -8,13 +8,16 @@
 // one is in the result file wherever the system lets the checker delete or
 // empty it, because the start-up does so before any input file is opened.
 
+#include <memory>
 #include <string>
 
+#include "judgement.h"
 #include "outcome.h"
 
 namespace kit {
 namespace checker {
 
+using kit::judgement::Judgement;
 using kit::judgement::Outcome;
 
 // The checker's four arguments, the words of its command line.
@@ -25,10 +28,20 @@ struct CheckerArguments {
   std::string score;  // copied to the result file on acceptance, never parsed
 };
 
-// Takes the arguments from the command line and deletes an old result file,
-// or empties one that the system keeps but lets be written; a missing one,
-// or one that can be neither deleted nor written, is no failure.
-CheckerArguments StartFrame();
+// Deletes an old result file, or empties one that the system keeps but lets
+// be written; a missing one, or one that can be neither deleted nor written,
+// is no failure. Then takes the arguments from the command line (from
+// `argv` where the host gives no command line of its own). The old verdict
+// goes first, since it takes no memory and the copies of a long command line
+// do: where they cannot be had, the checker ends by the run-time error of a
+// heap overflow, 203, at 0011:0013, and no older verdict is left.
+CheckerArguments StartFrame(int argc, const char* const* argv);
+
+// The judgement of the arguments' three files as the old programs read them,
+// or, where the memory for its readers cannot be had, the run-time error 203
+// at 0011:0017. Alive until the process ends, so that a rejection's files
+// are still open while its verdict is written, as they always were.
+std::unique_ptr<Judgement> PrepareJudgement(const CheckerArguments& arguments);
 
 // For a verdict: writes the result file and gives the verdict back, or the
 // failure that writing it met (the file then exists, empty or incomplete, or

@@ -200,10 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (readLimit != 0) host.readChunk = readLimit;
 
   const char* const arguments[] = {"checker", InputName, AnswerName, OutputName, score};
-  SetCommandLine(5, arguments);
   int status = -1;
   std::int32_t hourCountRead = INT32_MIN;
-  const CheckerArguments checkerArguments = StartFrame();
+  const CheckerArguments checkerArguments = StartFrame(5, arguments);
   {
     Judgement judgement(checkerArguments.input, checkerArguments.answer, checkerArguments.output, ReaderOptions{});
     const Outcome outcome = WriteVerdict(judgement.Run(), checkerArguments);

@@ -136,8 +136,7 @@ Outcome LegacyJudgement(const Files& files, std::size_t readLimit, bool& accepte
   PutFiles(host, files);
   host.readChunk = readLimit;
   const char* const arguments[] = {"checker", InputName, AnswerName, OutputName, "1"};
-  SetCommandLine(5, arguments);
-  const CheckerArguments checkerArguments = StartFrame();
+  const CheckerArguments checkerArguments = StartFrame(5, arguments);
   Judgement judgement(InputName, AnswerName, OutputName, ReaderOptions{});
   const Outcome outcome = judgement.Run();
   int status = -1;

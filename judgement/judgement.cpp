@@ -139,7 +139,20 @@ Outcome Judgement::Run() {
   const HourCountResult read = ReadHourCount(input_, juryFiles_);
   if (const auto* failure = GetIf<Failure>(&read)) return *failure;
   if (const auto* fault = GetIf<JuryFileFault>(&read)) return *fault;
-  return CheckHours(Get<std::int32_t>(read));
+  Outcome outcome = CheckHours(Get<std::int32_t>(read));
+  // A rejection names the line of the contestant's token it speaks of. The
+  // loop names the line where the values' reads ended, which is the load's;
+  // where an hour and its load stand on two lines, a wrong hour is named on
+  // its own line, and where the output ends before the load (read then as
+  // 0, with no text), on the hour's line rather than one past the output's
+  // end. Both arise only where the full reads took the hour.
+  if (auto* rejected = GetIf<Rejected>(&outcome)) {
+    if (rejected->check == Check::HourNumber ||
+        (rejected->check == Check::Load && rejected->contestantLoad.View().empty())) {
+      rejected->outputLine = contestantHourLine_;
+    }
+  }
+  return outcome;
 }
 
 Outcome Judgement::CheckHours(const std::int32_t hourCount) {
@@ -248,6 +261,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
       contestantHourPlain = contestantHour.met;
       hourRight = contestantHour.met || contestantHour.real.Equals(static_cast<std::uint64_t>(hour));
       if (!contestantHourPlain) contestantHourToken.Assign(output_.LastToken());
+      contestantHourLine_ = output_.LineNumber();
       contestantLoad = output_.ReadDeferredReal();
       if (auto failed = EndStatement(OutputValuesRead)) return FailedRead(*failed, FailedFile::Output, at, output_);
 

@@ -84,6 +84,11 @@ class Judgement {
   TextReader output_;
   ExtraText extraText_;
   JuryFiles juryFiles_;
+  // The output's line of the hour token that the full reads took last. A
+  // rejection at that token, or at a load that the output ends before, is
+  // given that line once the loop is left, so that the loop does no more
+  // for it than keep the line.
+  std::int64_t contestantHourLine_ = 0;
 };
 
 }  // namespace judgement

@@ -38,7 +38,11 @@ struct Rejected {
   Check check = Check::LineEnds;
   std::int32_t hour = 0;        // the hour being judged; after the last hour, that hour (0 for none)
   std::int32_t hourCount = 0;   // the third integer of the input file
-  std::int64_t outputLine = 0;  // the output's line where the judged values ended
+  // The output's line of the contestant's token at fault: the hour's with
+  // Check::HourNumber and where the output ends before the load, the
+  // load's at the other checks of an hour, where the output should end at
+  // Check::OutputEnds.
+  std::int64_t outputLine = 0;
   // The texts of the hour's values as read, at every check but OutputEnds; a
   // value read at the end of its file is empty and reads as 0 (with
   // Check::OutputEndsEarly, the contestant's two always are).

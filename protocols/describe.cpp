@@ -80,6 +80,9 @@ Message RejectionMessage(const Rejected& verdict, Reader reader) {
       return {std::move(place), "the output ends, after hour " + Number(verdict.hour - 1) +
                                     (reader == Reader::Judge ? " of " + Number(verdict.hourCount) : std::string())};
     case Check::Load: {
+      // A load read at the end of the output has no text and reads as 0.
+      const bool outputEnded = verdict.contestantLoad.View().empty();
+      if (outputEnded && reader == Reader::Team) return {std::move(place), "the output ends before the load"};
       if (reader == Reader::Team) {
         return {std::move(place),
                 "load " + Quoted(verdict.contestantLoad.View()) + " is more than " + Tolerance() + " from the jury's"};
@@ -87,8 +90,10 @@ Message RejectionMessage(const Rejected& verdict, Reader reader) {
       const std::string jury = verdict.juryLoad.View().empty() ? std::string("0 (the answer has no load for it)")
                                                                : Quoted(verdict.juryLoad.View());
       const DecimalTexts apart = DecimalTextsApart(verdict.difference, LoadTolerance);
-      return {std::move(place), "load " + Quoted(verdict.contestantLoad.View()) + " against the jury's " + jury +
-                                    ", difference " + apart.value + " over the tolerance " + apart.bound};
+      const std::string contestant = outputEnded ? std::string("the output ends before the load, read as 0,")
+                                                 : "load " + Quoted(verdict.contestantLoad.View());
+      return {std::move(place), contestant + " against the jury's " + jury + ", difference " + apart.value +
+                                    " over the tolerance " + apart.bound};
     }
     case Check::OutputEnds:
       if (verdict.hourCount <= 0) {

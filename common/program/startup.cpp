@@ -28,14 +28,16 @@ void StartProgram(int argumentCount, const char* const* arguments, CommandLine c
   IoErrorCode = 0;
   CurrentHost().ReserveStandardHandles();
   CurrentHost().PrepareSignals(OnKeyboardInterrupt);
-  if (commandLine == CommandLine::Taken) {
-    if (const char* whole = CurrentHost().RawCommandLine()) {
-      SetCommandLine(whole);
-    } else {
-      SetCommandLine(argumentCount, arguments);
-    }
-  }
+  if (commandLine == CommandLine::Taken) TakeCommandLine(argumentCount, arguments);
   StandardOutput().Open();
+}
+
+void TakeCommandLine(int argumentCount, const char* const* arguments) {
+  if (const char* whole = CurrentHost().RawCommandLine()) {
+    SetCommandLine(whole);
+  } else {
+    SetCommandLine(argumentCount, arguments);
+  }
 }
 
 }  // namespace program

@@ -14,5 +14,10 @@ enum class CommandLine { Taken, NotTaken };
 
 void StartProgram(int argumentCount, const char* const* arguments, CommandLine commandLine = CommandLine::Taken);
 
+// Takes the command line for Argument(n), as StartProgram does with
+// CommandLine::Taken: for a program that must do something first that takes
+// no memory, since the copy may raise std::bad_alloc.
+void TakeCommandLine(int argumentCount, const char* const* arguments);
+
 }  // namespace program
 }  // namespace kit

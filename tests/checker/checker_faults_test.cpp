@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,61 @@ TEST(CheckerFaults, LongAbsoluteNamesAreUsedWhole) {
   const ProcessResult run = RunProcess(ProgramCommand("checker", {input, answer, output, "10"}), options);
   EXPECT_EQ(run.exitStatus, 0) << run.output;
   EXPECT_EQ(ReadFile(dir / "$RESULT$.TXT"), AcceptedVerdict);
+}
+
+// Under a sandbox's address-space limit the copies of a long command line
+// may not be there. From the least limit under which the checker starts at
+// all with it, every run ends by a run-time error, never by a signal: a
+// heap overflow (203) while the words are copied, or later while the three
+// files' readers are made, and once all of that is there, the long name's
+// own failure to open. No old verdict survives any of them, since it goes
+// before anything takes memory.
+TEST(CheckerFaults, ALongCommandLineUnderAnAddressSpaceLimit) {
+#ifdef KIT_SANITIZED
+  GTEST_SKIP() << "the sanitizer runtime reserves more address space than a limit here would leave";
+#endif
+  if (RunProcess({"prlimit", "--as=1000000000", "true"}).exitStatus != 0) {
+    GTEST_SKIP() << "no prlimit here, or it cannot limit the address space";
+  }
+  if (ProgramCommand("checker", {}).size() != 1) {
+    GTEST_SKIP() << "the checker runs under an emulator, whose own address space the limit would measure";
+  }
+  Case c;
+  const long length = 120000;
+  const std::vector<std::string> checker =
+      ProgramCommand("checker", {std::string(length, 'a'), c.dir / "ans.txt", c.dir / "out.txt", "10"});
+  const auto runUnder = [&](long bytes) {
+    WriteFile(c.dir / "$RESULT$.TXT", AcceptedVerdict);
+    std::vector<std::string> command{"prlimit", "--as=" + std::to_string(bytes), "--"};
+    command.insert(command.end(), checker.begin(), checker.end());
+    return c.RunIn(c.dir.path(), command);
+  };
+  // Below some limit not even the loading of the program and the C
+  // library's start-up, before any code of the checker's, find the memory
+  // they need: the least limit under which a run reaches the checker's own
+  // end is found to within 8 KiB.
+  const auto reachesItsEnd = [&](long bytes) { return runUnder(bytes).output.rfind("Runtime error ", 0) == 0; };
+  long low = 64 << 10;
+  long high = 256l << 20;
+  if (!reachesItsEnd(high)) GTEST_SKIP() << "the checker does not start here even under 256 MiB";
+  while (high - low > (8 << 10)) {
+    const long middle = low + (high - low) / 2;
+    (reachesItsEnd(middle) ? high : low) = middle;
+  }
+  const std::string wordsCopied = "Runtime error 203 at 0011:0013.\r\n";
+  const std::string readersMade = "Runtime error 203 at 0011:0017.\r\n";
+  const std::string nameTooLong = "Runtime error 036 at 0012:0014.\r\n";
+  std::set<std::string> ends;
+  for (long bytes = high; bytes <= high + 8 * length; bytes += length / 8) {
+    SCOPED_TRACE(bytes);
+    const ProcessResult run = runUnder(bytes);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_TRUE(run.output == wordsCopied || run.output == readersMade || run.output == nameTooLong) << run.output;
+    EXPECT_EQ(run.exitStatus, run.output == nameTooLong ? 36 : 203);
+    EXPECT_FALSE(FileExists(c.dir / "$RESULT$.TXT"));
+    ends.insert(run.output);
+  }
+  EXPECT_EQ(ends, (std::set<std::string>{wordsCopied, readersMade, nameTooLong})) << "every end met on the way";
 }
 
 TEST(CheckerFaults, HugeBlankInputsAreJudged) {

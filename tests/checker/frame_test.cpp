@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,6 @@ class VerdictFileTest : public ::testing::Test {
 // emptied. Nothing it meets there is a failure.
 TEST_F(VerdictFileTest, StartTakesTheWordsAndLeavesNoOldVerdictItCanDeleteOrEmpty) {
   const char* argv[] = {"checker", "in", " ans\t", "out", "10", "more"};
-  SetCommandLine(6, argv);
   const struct {
     const char* what;
     bool present;
@@ -72,7 +72,7 @@ TEST_F(VerdictFileTest, StartTakesTheWordsAndLeavesNoOldVerdictItCanDeleteOrEmpt
       if (call.kind == HostCallKind::CreateForWriting && c.createRefused != 0) return HostOutcome{0, c.createRefused};
       return std::nullopt;
     };
-    const CheckerArguments arguments = StartFrame();
+    const CheckerArguments arguments = StartFrame(6, argv);
     EXPECT_EQ(arguments.input, "in");
     EXPECT_EQ(arguments.answer, "ans");
     EXPECT_EQ(arguments.output, "out");
@@ -93,10 +93,29 @@ TEST_F(VerdictFileTest, StartTakesTheWordsAndLeavesNoOldVerdictItCanDeleteOrEmpt
   host.inject = nullptr;
   host.files.erase("$RESULT$.TXT");
   host.directories.insert("$RESULT$.TXT");
-  (void)StartFrame();
+  (void)StartFrame(6, argv);
   EXPECT_EQ(host.directories.count("$RESULT$.TXT"), 1u);
   EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
   EXPECT_EQ(IoErrorCode, 0);
+}
+
+// The command line's copy is the first thing the start needs memory for:
+// where none is to be had, the checker ends by the run-time error of a heap
+// overflow, and the old verdict is gone already.
+TEST_F(VerdictFileTest, AStartWithoutMemoryForTheCommandLineEndsByAHeapOverflowAndLeavesNoOldVerdict) {
+  host.files["$RESULT$.TXT"] = "10\r\n\r\n";
+  host.rawCommandLine = []() -> const char* { throw std::bad_alloc(); };
+  const char* argv[] = {"checker", "in", "ans", "out", "10"};
+  int status = -1;
+  try {
+    (void)StartFrame(5, argv);
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  EXPECT_EQ(status, 203);
+  EXPECT_EQ(host.standardOutput, "Runtime error 203 at 0011:0013.\r\n");
+  EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
+  EXPECT_EQ(host.OpenHandleCount(), 0u);
 }
 
 TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {

@@ -114,6 +114,12 @@ TEST_F(JudgementTest, RejectionSaysWhereAndByHowMuch) {
       {"wrong hour", "1 0.9\r\n\r\n7 0.5\r\n", Check::HourNumber, 2, 3, "7", "0.5", "0.5"},
       {"output ends early", "1 0.9\r\n2 0.5\r\n", Check::OutputEndsEarly, 3, 3, "", "", "0.25"},
       {"wrong load", "1 0.9\r\n2 0.5\r\n3 0.2515\r\n", Check::Load, 3, 3, "3", "0.2515", "0.25"},
+      // An hour and its load on two lines: the line named is that of the
+      // token at fault, and where the output ends before the load, that of
+      // the hour, never one past the output's end.
+      {"wrong hour, its load below", "1 0.9\r\n7\r\n0.5\r\n", Check::HourNumber, 2, 2, "7", "0.5", "0.5"},
+      {"wrong load below its hour", "1 0.9\r\n2\r\n\r\n0.7\r\n", Check::Load, 2, 4, "2", "0.7", "0.5"},
+      {"output ends before the load", "1 0.9\r\n2 0.5\r\n3\r\n\r\n", Check::Load, 3, 3, "3", "", "0.25"},
       // With lines behind it, a line of the common form is read in one step,
       // its end with it: the line named is still the values' own.
       {"wrong load with lines behind", "1 0.9\r\n2 0.5015\r\n3 0.25\r\n4 1\r\n5 2\r\n", Check::Load, 2, 2, "2",

@@ -1,8 +1,8 @@
 # cmake -DSOURCE_DIR=<tree> -P pages_follow_code.cmake
 # The manual pages say what the code declares: the checker's CODES section
-# lists exactly the codes of common/host/host_codes.h and
-# common/runtime/arithmetic_fault.h that can end a run of the checker with
-# an error line, and the pages of the checker and the
+# lists exactly the codes of common/host/host_codes.h,
+# common/runtime/arithmetic_fault.h and checker/frame.cpp (its heap
+# overflow) that can end a run of the checker with an error line, and the pages of the checker and the
 # generator name exactly the error places (unit:statement) that their
 # sources declare; the input validator's page lists exactly its exit
 # statuses.
@@ -13,7 +13,7 @@ set(failures "")
 # The codes: every Code<Name> = <number> of the table, less those that no
 # run of the checker ends with an error line for.
 set(table_codes "")
-foreach(codes_file common/host/host_codes.h common/runtime/arithmetic_fault.h)
+foreach(codes_file common/host/host_codes.h common/runtime/arithmetic_fault.h checker/frame.cpp)
   file(STRINGS ${SOURCE_DIR}/${codes_file} declarations REGEX "^constexpr std::uint16_t Code[A-Za-z]+ = [0-9]+;")
   foreach(declaration IN LISTS declarations)
     string(REGEX REPLACE "^.* Code([A-Za-z]+) = ([0-9]+);.*$" "\\1=\\2" entry "${declaration}")

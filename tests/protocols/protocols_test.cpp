@@ -18,6 +18,7 @@
 #include "text_view_printing.h"
 #include "describe.h"
 #include "fake_host.h"
+#include "host_codes.h"
 #include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
@@ -97,6 +98,22 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
        std::nullopt},
       {"ends early", "1 0 999", "1 0.5\n2 0.5\n", "1 0.5\n", Ruling::PresentationError,
        "hour 2 on line 2: the output ends, after hour 1 of 999", "hour 2 on line 2: the output ends, after hour 1"},
+      // The line named is the one where the contestant's token stands: the
+      // hour's, when the output ends before its load or the hour is wrong
+      // with its load on the next line, never a line past the output's end.
+      {"ends before a load", "1 0 2", "1 0.5\r\n2 0.25\r\n", "1 0.5\r\n2\r\n", Ruling::WrongAnswer,
+       "hour 2 on line 2: the output ends before the load, read as 0, against the jury's `0.25`, difference 0.25 "
+       "over the tolerance 0.00100001",
+       "hour 2 on line 2: the output ends before the load"},
+      {"ends before a load, behind blank lines", "1 0 2", "1 0.5\n2 0.25\n", "1 0.5\n\n2 \n\n \n", Ruling::WrongAnswer,
+       "hour 2 on line 3: the output ends before the load, read as 0, against the jury's `0.25`, difference 0.25 "
+       "over the tolerance 0.00100001",
+       "hour 2 on line 3: the output ends before the load"},
+      {"a wrong hour, its load on the next line", "1 0 1", "1 0.5\r\n", "7\r\n0.5\r\n", Ruling::WrongAnswer,
+       "hour 1 on line 1 is numbered `7`", std::nullopt},
+      {"a wrong load on the line after its hour", "1 0 1", "1 0.5\n", "1\n\n0.9\n", Ruling::WrongAnswer,
+       "hour 1 on line 3: load `0.9` against the jury's `0.5`, difference 0.4 over the tolerance 0.00100001",
+       "hour 1 on line 3: load `0.9` is more than 0.00100001 from the jury's"},
       {"extra on the load's line", "1 0 1", "1 0", "1\n0 abc\n", Ruling::PresentationError,
        "hour 1 on line 2: extra text `abc` after the load", std::nullopt},
       {"extra after the last hour", "1 0 1", "1 0.5", "1 0.5\n\n\x7f\xff", Ruling::PresentationError,
@@ -170,6 +187,33 @@ TEST(Protocols, RulingAndMessagesOfEachOutcome) {
       EXPECT_EQ(Joined(judged.judgeMessage), c.judge);
       EXPECT_EQ(TeamLine(judged), Line(c.ruling, c.team ? *c.team : c.judge));
       EXPECT_EQ(host.OpenHandleCount(), 0u) << "every file closed again";
+    }
+  }
+}
+
+// The input file alone is closed again however its reading ends: with its
+// count, a number that is none, a count missing or negative, a failed read.
+TEST(Protocols, ReadingTheInputFileAloneClosesItWhateverItFinds) {
+  const struct {
+    std::string input;
+    bool counted;
+  } cases[] = {{"1 0 3\n", true}, {"1 x 3\n", false}, {"1 0", false}, {"1 0 -4\n", false},
+               {"1 0 " + std::string(40, '1'), false}, {"1 0 3 junk\n\x01", true}};
+  for (const auto& c : cases) {
+    for (const bool readFails : {false, true}) {
+      SCOPED_TRACE(c.input + (readFails ? ", its read failing" : ""));
+      FakeHost host;
+      host.files["in"] = c.input;
+      if (readFails) {
+        host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
+          if (call.kind == HostCallKind::Read) return HostOutcome{0, kit::host::CodeDeviceFailure};
+          return std::nullopt;
+        };
+      }
+      const kit::judgement::HourCountResult read = ReadInputFile("in");
+      EXPECT_EQ(kit::HoldsAlternative<std::int32_t>(read), c.counted && !readFails);
+      EXPECT_EQ(host.OpenHandleCount(), 0u);
+      EXPECT_EQ(host.CallsOf(HostCallKind::Close).size(), 1u);
     }
   }
 }

@@ -69,6 +69,10 @@ class FakeHost final : public Host {
 
   // What FolderSeparator gives.
   char folderSeparator = '/';
+  // What RawCommandLine gives where set; nullptr otherwise, so that the
+  // process arguments are taken. It may raise, as a copy of the system's
+  // line may.
+  std::function<const char*()> rawCommandLine;
 
   // The calls of one kind, and the sizes of the writes to `handle`.
   std::vector<HostCall> CallsOf(HostCallKind kind) const;
@@ -90,6 +94,7 @@ class FakeHost final : public Host {
   std::size_t OpenHandleCount() const { return open_.size(); }
 
   char FolderSeparator() override { return folderSeparator; }
+  const char* RawCommandLine() override { return rawCommandLine ? rawCommandLine() : nullptr; }
   HostOutcome OpenForReading(const char* name) override;
   HostOutcome CreateForWriting(const char* name) override;
   HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,6 +178,43 @@ TEST(Host, ReadsAndWritesWaitOnHandlesSetNotToWait) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  for (const int handle : {empty[0], empty[1], full[0], full[1]}) ::close(handle);
+}
+
+// Where the wait itself fails (here poll, refused for more handles than the
+// open-file limit of 0 allows), the call's own refusal is given back at
+// once: a host that tried again would never end. The alarm ends a child
+// that does.
+TEST(Host, AFailedWaitGivesTheCallsRefusal) {
+  int empty[2];
+  int full[2];
+  ASSERT_EQ(::pipe(empty), 0);
+  ASSERT_EQ(::pipe(full), 0);
+  for (const int handle : {empty[0], full[1]}) ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) | O_NONBLOCK);
+  const std::string block(4096, 'b');
+  while (::write(full[1], block.data(), block.size()) > 0) {
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(20);
+    // One call on the host while handles may still be opened: the
+    // undefined-behaviour sanitizer checks the host's type at its first
+    // call through a pipe of its own, and remembers the answer.
+    (void)CurrentHost().IsCharacterDevice(empty[0]);
+    const rlimit none{0, 0};
+    if (::setrlimit(RLIMIT_NOFILE, &none) != 0) ::_exit(90);
+    std::uint8_t bytes[3] = {};
+    const HostOutcome read = CurrentHost().Read(empty[0], bytes, sizeof bytes);
+    if (read.error == 0) ::_exit(1);
+    const HostOutcome written = CurrentHost().Write(full[1], bytes, sizeof bytes);
+    ::_exit(written.error != 0 ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                              : "exit status " + std::to_string(WEXITSTATUS(status)));
   for (const int handle : {empty[0], empty[1], full[0], full[1]}) ::close(handle);
 }
 

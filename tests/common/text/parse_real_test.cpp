@@ -96,6 +96,29 @@ TEST(ParseRealTest, ValuesToTheLastBit) {
   for (const RealCase& row : rows) ExpectReal(row);
 }
 
+// A view ends where its text does, whatever digits lie behind it in
+// memory: every prefix reads as the same bytes on their own, where nothing
+// follows them.
+TEST(ParseRealTest, DigitsBehindAShortViewAreNoneOfIts) {
+  for (const std::string text : {"0000001500000000", "1.000000150000000", "-.0000001500000000"}) {
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+      SCOPED_TRACE(text.substr(0, length));
+      const RealParse inView = ParseReal(kit::TextView(text.data(), length));
+      const std::string alone = text.substr(0, length);
+      const RealParse onItsOwn = ParseReal(kit::TextView(alone.data(), alone.size()));
+      EXPECT_EQ(inView.valid, onItsOwn.valid);
+      if (inView.valid && onItsOwn.valid) {
+        EXPECT_EQ(Bits(inView.value), Bits(onItsOwn.value));
+      }
+    }
+  }
+  // The seven zeros and one of "0000001" are 1.
+  ExpectReal({"0000001", Valid, 0x3FFF, 0x8000000000000000});
+  const RealParse seven = ParseReal(kit::TextView("0000001500000000", 7));
+  ASSERT_TRUE(seven.valid);
+  EXPECT_EQ(Bits(seven.value), Bits(0x3FFF, 0x8000000000000000));
+}
+
 TEST(ParseRealTest, EveryWayOfWritingOneIsExactlyOne) {
   for (const char* text : {"1", "1.0", "1e0", "10e-1", "0.1e1", "100e-2", "1.00000000000000000000001"}) {
     ExpectReal({text, Valid, 0x3FFF, 0x8000000000000000});

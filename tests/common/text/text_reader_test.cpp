@@ -179,6 +179,9 @@ const ScriptCase lineFeedCases[] = {
     {"", "1\r\n\n2 \n \n3\r\r\n4", "ilnLilnLlnLilnLi", ""},
     {"", "\n\n\n1\n\x1a\n2", "lnLlnLilnLfi", ""},
     {"", "1 2 \t\n3 4\n", "iilnLiilnLf", ""},
+    // A load of 65 characters just in front of an LF: the reader takes 64,
+    // and its last one still stands where the line should end.
+    {"", "1 0.5" + Zeros(61) + "7\n2", "irlLnLi", ""},
 };
 
 // Under the LF rule every script reads its bytes as the old rule reads them
