@@ -151,10 +151,24 @@ class OperatingSystem final : public Host {
     const wchar_t* const wide = SystemName(name, refusal);
     if (wide == nullptr) return {0, CodeFromWindowsError(refusal)};
     // A read-only file of that name is refused with access denied.
-    const HANDLE file = ::CreateFileW(wide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {0, LastErrorCode()};
-    return {reinterpret_cast<HostHandle>(file), 0};
+    HANDLE file = ::CreateFileW(wide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr);
+    if (file != INVALID_HANDLE_VALUE) return {reinterpret_cast<HostHandle>(file), 0};
+    refusal = ::GetLastError();
+    // So is a hidden or system file, unless the call names those of its
+    // attributes: a report or message file that a test system or a user
+    // marked so is written over as any other, and keeps its marks.
+    if (refusal == ERROR_ACCESS_DENIED) {
+      const DWORD existing = ::GetFileAttributesW(wide);
+      const DWORD marks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+      if (existing != INVALID_FILE_ATTRIBUTES && (existing & marks) != 0 &&
+          (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0) {
+        file = ::CreateFileW(wide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, existing & marks, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return {reinterpret_cast<HostHandle>(file), 0};
+        return {0, LastErrorCode()};
+      }
+    }
+    return {0, CodeFromWindowsError(refusal)};
   }
 
   HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override {

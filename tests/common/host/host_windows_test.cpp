@@ -92,6 +92,37 @@ TEST_F(WindowsHostTest, AReadOnlyFileIsNeitherTruncatedNorDeleted) {
   EXPECT_EQ(ReadFile(path), "kept");
 }
 
+// Windows refuses to create over a hidden or system file with attributes
+// that leave those out; the host names them, so such a report or message
+// file is written over as any other, and keeps its marks.
+TEST_F(WindowsHostTest, AHiddenOrSystemFileIsWrittenOverAndKeepsItsMarks) {
+  bool refused = false;
+  for (const DWORD marks : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM},
+                            DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}}) {
+    const std::string path = dir / ("marked-" + std::to_string(marks) + ".txt");
+    WriteFile(path, "accepted: an older run\n");
+    ASSERT_NE(::SetFileAttributesA(path.c_str(), marks), 0);
+    const HANDLE probe = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                       nullptr);
+    if (probe == INVALID_HANDLE_VALUE) {
+      refused = true;
+    } else {
+      ::CloseHandle(probe);
+      WriteFile(path, "accepted: an older run\n");
+      ASSERT_NE(::SetFileAttributesA(path.c_str(), marks), 0);
+    }
+    const HostOutcome created = host.CreateForWriting(path.c_str());
+    ASSERT_EQ(created.error, 0) << "attributes " << marks;
+    const std::uint8_t text[] = {'n', 'e', 'w'};
+    EXPECT_EQ(host.Write(static_cast<HostHandle>(created.value), text, sizeof text).value, 3);
+    EXPECT_EQ(host.Close(static_cast<HostHandle>(created.value)), 0);
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(::GetFileAttributesA(path.c_str()) & marks, marks);
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  if (!refused) GTEST_SKIP() << "this host writes over hidden and system files as they are (Wine); Windows refuses them";
+}
+
 TEST_F(WindowsHostTest, AFileHeldOpenByAnotherIsASharingViolation) {
   WriteFile(dir / "held.txt", "x");
   const HANDLE held = ::CreateFileA((dir / "held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
