@@ -5,9 +5,12 @@
 # status: a process that an emulator's end kills on the way may still exit
 # with 0, but it never prints the line that a finished run ends with.
 set -u
-if [ "$#" -lt 2 ] || [ "$1" = --help ]; then
+if [ "$#" -ge 1 ] && [ "$1" = --help ]; then
+  echo "usage: ran_to_the_end.sh LAST-LINE COMMAND..."
+  exit 0
+fi
+if [ "$#" -lt 2 ]; then
   echo "usage: ran_to_the_end.sh LAST-LINE COMMAND..." >&2
-  [ "$#" -ge 1 ] && [ "$1" = --help ] && exit 0
   exit 2
 fi
 expected=$1
