@@ -18,8 +18,10 @@ set(KIT_PROGRAM_HOME lib/${KIT_PACKAGE_NAME})
 
 if(WIN32)
   # Windows editors want CR LF and a name that says what the file is; its
-  # manual pages are plain text beside the README. The README is the one
-  # written for a Windows judge, which names only what the zip holds.
+  # manual pages are plain text. The README is the one written for a
+  # Windows judge, which names only what the zip holds; it and the licence
+  # stand at the top of the zip, beside bin\ and share\, where a judge who
+  # opens the zip sees them first.
   foreach(document docs/windows/README.txt LICENSE)
     get_filename_component(stem ${document} NAME_WE)
     set(converted ${PROJECT_BINARY_DIR}/windows-text/${stem}.txt)
@@ -32,7 +34,7 @@ if(WIN32)
     list(APPEND kit_windows_texts ${converted})
   endforeach()
   add_custom_target(windows_texts ALL DEPENDS ${kit_windows_texts})
-  install(FILES ${kit_windows_texts} DESTINATION ${KIT_DOC_DIR} COMPONENT documents)
+  install(FILES ${kit_windows_texts} DESTINATION . COMPONENT documents)
 else()
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${KIT_DOC_DIR}
           COMPONENT documents)

@@ -13,6 +13,15 @@ static_assert(ERROR_FILE_NOT_FOUND == CodeNoSuchFile && ERROR_PATH_NOT_FOUND == 
 
 std::uint16_t CodeFromWindowsError(std::uint32_t error) {
   switch (error) {
+    // The system's numbers of these already mean what the kit's do.
+    case ERROR_FILE_NOT_FOUND:
+      return CodeNoSuchFile;
+    case ERROR_PATH_NOT_FOUND:
+      return CodeNoSuchDirectory;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return CodeTooManyFiles;
+    case ERROR_ACCESS_DENIED:
+      return CodeAccessDenied;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
       return CodeDiskFull;

@@ -96,6 +96,25 @@ HANDLE SystemHandle(HostHandle handle) {
 
 std::uint16_t LastErrorCode() { return CodeFromWindowsError(::GetLastError()); }
 
+// A pipe that another process set not to wait (PIPE_NOWAIT, which the handle
+// keeps for every process that inherits it) refuses a read while it is empty
+// with ERROR_NO_DATA, and takes no byte of a write while it is full. The
+// kit's reads and writes are meant to wait, as they do on any other handle,
+// so such a call is made again until the pipe has bytes or room. The system
+// has no wait for a pipe to become ready, so the program sleeps between the
+// calls; only a pipe set not to wait comes here, and only once it is empty or
+// full. A handle whose state cannot be asked is taken as one that waits.
+bool IsNoWaitPipe(HANDLE handle) {
+  DWORD state = 0;
+  if (::GetNamedPipeHandleStateW(handle, &state, nullptr, nullptr, nullptr, nullptr, 0) == 0) return false;
+  return (state & PIPE_NOWAIT) != 0;
+}
+
+// The pause before the call is made again: the shortest sleep the system
+// gives, which leaves the processor to the other end.
+void PauseForThePipe() { ::Sleep(1); }
+constexpr int PausesBeforeASmallerPiece = 64;
+
 // The interrupt as the start-up gave it, and the program's thread, which is
 // stopped while the interrupt ends the program: the system runs a console
 // handler on a thread of its own, beside the program.
@@ -132,25 +151,82 @@ class OperatingSystem final : public Host {
     const wchar_t* const wide = SystemName(name, refusal);
     if (wide == nullptr) return {0, CodeFromWindowsError(refusal)};
     // A read-only file of that name is refused with access denied.
-    const HANDLE file = ::CreateFileW(wide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {0, LastErrorCode()};
-    return {reinterpret_cast<HostHandle>(file), 0};
+    HANDLE file = ::CreateFileW(wide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr);
+    if (file != INVALID_HANDLE_VALUE) return {reinterpret_cast<HostHandle>(file), 0};
+    refusal = ::GetLastError();
+    // So is a hidden or system file, unless the call names those of its
+    // attributes: a report or message file that a test system or a user
+    // marked so is written over as any other, and keeps its marks.
+    if (refusal == ERROR_ACCESS_DENIED) {
+      const DWORD existing = ::GetFileAttributesW(wide);
+      const DWORD marks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+      if (existing != INVALID_FILE_ATTRIBUTES && (existing & marks) != 0 &&
+          (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0) {
+        file = ::CreateFileW(wide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, existing & marks, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return {reinterpret_cast<HostHandle>(file), 0};
+        return {0, LastErrorCode()};
+      }
+    }
+    return {0, CodeFromWindowsError(refusal)};
   }
 
   HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override {
-    DWORD got = 0;
+    const HANDLE system = SystemHandle(handle);
     const DWORD asked = capacity > MAXDWORD ? MAXDWORD : static_cast<DWORD>(capacity);
-    if (::ReadFile(SystemHandle(handle), bytes, asked, &got, nullptr) != 0) return {got, 0};
-    // A pipe whose writer has gone is at its end, not broken.
-    if (::GetLastError() == ERROR_BROKEN_PIPE) return {0, 0};
-    return {0, LastErrorCode()};
+    for (;;) {
+      DWORD got = 0;
+      if (::ReadFile(system, bytes, asked, &got, nullptr) != 0) return {got, 0};
+      const DWORD refusal = ::GetLastError();
+      // A pipe whose writer has gone is at its end, not broken.
+      if (refusal == ERROR_BROKEN_PIPE) return {0, 0};
+      // An empty pipe that does not wait; a writer is still there.
+      if (refusal == ERROR_NO_DATA && IsNoWaitPipe(system)) {
+        PauseForThePipe();
+        continue;
+      }
+      return {0, CodeFromWindowsError(refusal)};
+    }
   }
 
   HostOutcome Write(HostHandle handle, const std::uint8_t* bytes, std::size_t count) override {
-    DWORD taken = 0;
+    const HANDLE system = SystemHandle(handle);
     const DWORD given = count > MAXDWORD ? MAXDWORD : static_cast<DWORD>(count);
-    if (::WriteFile(SystemHandle(handle), bytes, given, &taken, nullptr) == 0) return {0, LastErrorCode()};
+    DWORD taken = 0;
+    // A pipe whose reader has gone refuses the write (ERROR_NO_DATA or
+    // ERROR_BROKEN_PIPE), waiting or not: that is a failure, never a wait.
+    if (::WriteFile(system, bytes, given, &taken, nullptr) == 0) return {0, LastErrorCode()};
+    if (taken == given || !IsNoWaitPipe(system)) return {taken, 0};
+    // A pipe that does not wait takes what fits, or nothing at all while it
+    // is full, and says so as success. A write that waits hands over every
+    // byte, so the rest follows as the reader makes room. Some systems take
+    // nothing of a piece larger than the room that is free, so the pieces
+    // are at most the pipe's buffer, and a piece that still finds no room
+    // after many pauses is halved, in case the buffer is smaller than the
+    // system said; it grows back as pieces are taken.
+    DWORD buffer = 0;
+    DWORD incoming = 0;
+    if (::GetNamedPipeInfo(system, nullptr, &buffer, &incoming, nullptr) == 0) buffer = 0;
+    if (incoming > buffer) buffer = incoming;
+    const DWORD largest = buffer != 0 ? buffer : given;
+    DWORD piece = largest;
+    int pauses = 0;
+    while (taken < given) {
+      DWORD more = 0;
+      const DWORD asked = piece < given - taken ? piece : given - taken;
+      if (::WriteFile(system, bytes + taken, asked, &more, nullptr) == 0) return {0, LastErrorCode()};
+      taken += more;
+      if (more != 0) {
+        pauses = 0;
+        if (piece < largest) piece = piece > largest / 2 ? largest : 2 * piece;
+        continue;
+      }
+      PauseForThePipe();
+      if (++pauses == PausesBeforeASmallerPiece) {
+        pauses = 0;
+        if (piece > 1) piece /= 2;
+      }
+    }
     return {taken, 0};
   }
 

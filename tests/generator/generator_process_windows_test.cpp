@@ -135,6 +135,39 @@ TEST(GeneratorProcess, AReaderThatHasGoneIsARunTimeError) {
   EXPECT_TRUE(status == 232 || status == 109) << "status " << status;
 }
 
+// A pipe set not to wait (PIPE_NOWAIT) whose reader starts only once the
+// pipe is full: the generator waits for room, as every host's writes wait,
+// and the whole test arrives, where the system's call takes nothing.
+TEST(GeneratorProcess, WaitsOnAPipeSetNotToWait) {
+  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  ASSERT_NE(::CreatePipe(&readEnd, &writeEnd, &inheritable, 4096), 0);
+  ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  DWORD noWait = PIPE_READMODE_BYTE | PIPE_NOWAIT;
+  ASSERT_NE(::SetNamedPipeHandleState(writeEnd, &noWait, nullptr, nullptr), 0) << "error " << ::GetLastError();
+  const PROCESS_INFORMATION process = StartGenerator(writeEnd);
+  ::CloseHandle(writeEnd);
+  // Full, or the generator has ended: its next write meets no room.
+  DWORD waiting = 0;
+  for (int i = 0; i < 10000 && waiting < 4096 && ::WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT; ++i) {
+    ::PeekNamedPipe(readEnd, nullptr, 0, nullptr, &waiting, nullptr);
+    ::Sleep(1);
+  }
+  ::Sleep(100);
+  std::string received;
+  char buffer[1 << 16];
+  DWORD got = 0;
+  while (::ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) != 0 || ::GetLastError() == ERROR_NO_DATA) {
+    received.append(buffer, got);
+    got = 0;
+  }
+  ::CloseHandle(readEnd);
+  EXPECT_EQ(WaitForExit(process), 0);
+  EXPECT_EQ(received.size(), TestSize);
+  EXPECT_EQ(Sha256Hex(received), TestHash);
+}
+
 // Ctrl+Break travels through the console that the generator shares with
 // this test. Under Wine without a display there is no such console, and
 // the interrupt is tested by a signal to the Wine process instead

@@ -349,6 +349,28 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), run.standardError);
 }
 
+#ifdef _WIN32
+// Standard input set not to wait (PIPE_NOWAIT), and empty until a second
+// after the start: the program waits for the output, as every host's reads
+// wait, instead of failing with the system's "no data" (232). The POSIX
+// programs meet the same under the sandbox's tests.
+TEST(ProtocolsProcess, ClicsWaitsOnAStandardInputSetNotToWait) {
+  TemporaryDirectory dir;
+  std::filesystem::create_directory(dir / "feedback");
+  WriteFile(dir / "in.txt", "1 0 2\n");
+  WriteFile(dir / "ans.txt", "1 0.9\n2 0.5\n");
+  ProcessOptions options;
+  options.workingDirectory = dir.path();
+  options.standardInput = "1 0.9\n2 0.5\n";
+  options.standardErrorPath = dir / "stderr.txt";
+  options.nonBlockingInput = true;
+  const ProcessResult run = RunProcess(ProgramCommand("checker-clics", {"in.txt", "ans.txt", "feedback"}), options);
+  EXPECT_EQ(run.exitStatus, 42) << ReadFile(dir / "stderr.txt");
+  EXPECT_EQ(ReadFile(dir / "feedback/judgemessage.txt"),
+            "accepted: all 2 hours, every load within 0.00100001 of the jury's\n");
+}
+#endif
+
 // The contestant sees the translate: key alone, on the first line of
 // standard error; the admins the ADMIN_MESSAGE: line after it.
 TEST(ProtocolsProcess, CmsGivesTheContestantItsKeyAndTheAdminsTheMessage) {

@@ -106,6 +106,11 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
   } else {
     if (::CreatePipe(inputRead.out(), inputWrite.out(), &inheritable, 0) == 0) throw std::runtime_error("pipe");
     ::SetHandleInformation(inputWrite.get(), HANDLE_FLAG_INHERIT, 0);
+    // The mode belongs to the child's end, which it inherits as it is.
+    DWORD noWait = PIPE_READMODE_BYTE | PIPE_NOWAIT;
+    if (options.nonBlockingInput && ::SetNamedPipeHandleState(inputRead.get(), &noWait, nullptr, nullptr) == 0) {
+      throw std::runtime_error("cannot set the input pipe not to wait");
+    }
   }
   if (options.standardOutputPath) {
     *outputWrite.out() = ::CreateFileA(options.standardOutputPath->c_str(), GENERIC_WRITE,
@@ -167,9 +172,14 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessO
   outputWrite.Close();
   errorWrite.Close();
 
+  // A pipe set not to wait is fed a second late, as a slow test system
+  // feeds it: the program has met the empty pipe by then. The system shows
+  // no process waiting on a pipe, so the second stands in for that. A program
+  // that ends instead of waiting gets nothing.
+  const bool feed = !options.nonBlockingInput || ::WaitForSingleObject(processHandle.get(), 1000) == WAIT_TIMEOUT;
   // Small inputs only: written in full before the output is read.
   std::size_t written = 0;
-  while (inputWrite.get() != nullptr && written < options.standardInput.size()) {
+  while (feed && inputWrite.get() != nullptr && written < options.standardInput.size()) {
     DWORD n = 0;
     if (::WriteFile(inputWrite.get(), options.standardInput.data() + written,
                     static_cast<DWORD>(options.standardInput.size() - written), &n, nullptr) == 0 ||

@@ -14,7 +14,8 @@ struct ProcessOptions {
   // program may stop reading it anywhere.
   std::optional<std::string> standardInputPath;
   // The pipe set not to wait, as a test system may leave a shared one, and
-  // fed only once the program waits on it (POSIX only).
+  // fed only once the program waits on it (on Windows, a second after the
+  // program starts, as the system shows no process waiting on a pipe).
   bool nonBlockingInput = false;
   std::vector<std::string> environment;           // added to the test's own
   // Windows only: the whole command line, in UTF-8, as the program is to get

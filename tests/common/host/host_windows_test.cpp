@@ -92,6 +92,37 @@ TEST_F(WindowsHostTest, AReadOnlyFileIsNeitherTruncatedNorDeleted) {
   EXPECT_EQ(ReadFile(path), "kept");
 }
 
+// Windows refuses to create over a hidden or system file with attributes
+// that leave those out; the host names them, so such a report or message
+// file is written over as any other, and keeps its marks.
+TEST_F(WindowsHostTest, AHiddenOrSystemFileIsWrittenOverAndKeepsItsMarks) {
+  bool refused = false;
+  for (const DWORD marks : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM},
+                            DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}}) {
+    const std::string path = dir / ("marked-" + std::to_string(marks) + ".txt");
+    WriteFile(path, "accepted: an older run\n");
+    ASSERT_NE(::SetFileAttributesA(path.c_str(), marks), 0);
+    const HANDLE probe = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                       nullptr);
+    if (probe == INVALID_HANDLE_VALUE) {
+      refused = true;
+    } else {
+      ::CloseHandle(probe);
+      WriteFile(path, "accepted: an older run\n");
+      ASSERT_NE(::SetFileAttributesA(path.c_str(), marks), 0);
+    }
+    const HostOutcome created = host.CreateForWriting(path.c_str());
+    ASSERT_EQ(created.error, 0) << "attributes " << marks;
+    const std::uint8_t text[] = {'n', 'e', 'w'};
+    EXPECT_EQ(host.Write(static_cast<HostHandle>(created.value), text, sizeof text).value, 3);
+    EXPECT_EQ(host.Close(static_cast<HostHandle>(created.value)), 0);
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(::GetFileAttributesA(path.c_str()) & marks, marks);
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  if (!refused) GTEST_SKIP() << "this host writes over hidden and system files as they are (Wine); Windows refuses them";
+}
+
 TEST_F(WindowsHostTest, AFileHeldOpenByAnotherIsASharingViolation) {
   WriteFile(dir / "held.txt", "x");
   const HANDLE held = ::CreateFileA((dir / "held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -188,26 +219,71 @@ TEST_F(WindowsHostTest, OpenFilesAreSharedWithOtherPrograms) {
   EXPECT_EQ(host.Close(static_cast<HostHandle>(read.value)), 0);
 }
 
-// A pipe that takes fewer bytes than it is given: the count is the system's.
-TEST_F(WindowsHostTest, AWriteReportsTheBytesTheSystemTook) {
+// A pipe's end set not to wait, as another process may leave one it shares.
+void SetNoWait(HANDLE end) {
+  DWORD mode = PIPE_READMODE_BYTE | PIPE_NOWAIT;
+  ASSERT_NE(::SetNamedPipeHandleState(end, &mode, nullptr, nullptr), 0) << "error " << ::GetLastError();
+}
+
+// What the other end of a pipe does a while after the test has started its
+// own read or write there: long enough that the host's call meets an empty
+// or full pipe first.
+struct LateEnd {
+  HANDLE end;
+  std::string written;  // the bytes to write, or empty to read the pipe dry
+  std::string read;
+};
+
+DWORD WINAPI ActLate(void* context) {
+  LateEnd& late = *static_cast<LateEnd*>(context);
+  ::Sleep(300);
+  if (!late.written.empty()) {
+    DWORD n = 0;
+    ::WriteFile(late.end, late.written.data(), static_cast<DWORD>(late.written.size()), &n, nullptr);
+    ::CloseHandle(late.end);
+    return 0;
+  }
+  // Read dry until the writer has gone, waiting the while on an end that
+  // does not wait itself.
+  char buffer[65536];
+  for (;;) {
+    DWORD n = 0;
+    if (::ReadFile(late.end, buffer, sizeof buffer, &n, nullptr) != 0) {
+      if (n == 0) return 0;
+      late.read.append(buffer, n);
+    } else if (::GetLastError() == ERROR_NO_DATA) {
+      ::Sleep(1);
+    } else {
+      return 0;
+    }
+  }
+}
+
+// A write larger than a pipe set not to wait could ever hold, whose reader
+// comes late: a write that waits hands over every byte, in order, as the
+// reader makes room, where the system's call takes what fits or nothing.
+TEST_F(WindowsHostTest, AWriteLargerThanAPipeSetNotToWaitIsHandedOverWhole) {
   const std::string name = "\\\\.\\pipe\\kit-short-" + std::to_string(::GetCurrentProcessId());
   const HANDLE server = ::CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 0,
-                                           64, 0, nullptr);
+                                           4096, 0, nullptr);
   ASSERT_NE(server, INVALID_HANDLE_VALUE);
   const HANDLE client = ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(client, INVALID_HANDLE_VALUE);
-  DWORD mode = PIPE_READMODE_BYTE | PIPE_NOWAIT;
-  ::SetNamedPipeHandleState(client, &mode, nullptr, nullptr);
-  const std::string block(1 << 20, 'x');
+  SetNoWait(client);
+  LateEnd late{server, {}, {}};
+  const HANDLE reader = ::CreateThread(nullptr, 0, ActLate, &late, 0, nullptr);
+  ASSERT_NE(reader, nullptr);
+  std::string block(1 << 18, 'x');
+  for (std::size_t i = 0; i < block.size(); i += 4093) block[i] = static_cast<char>('a' + i % 26);
   const HostOutcome written = host.Write(reinterpret_cast<HostHandle>(client),
                                          reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
-  DWORD waiting = 0;
-  ::PeekNamedPipe(server, nullptr, 0, nullptr, &waiting, nullptr);
   ::CloseHandle(client);
+  ::WaitForSingleObject(reader, INFINITE);
+  ::CloseHandle(reader);
   ::CloseHandle(server);
-  if (waiting == block.size()) GTEST_SKIP() << "this host's pipe took the whole megabyte at once";
   EXPECT_EQ(written.error, 0);
-  EXPECT_EQ(written.value, static_cast<std::int64_t>(waiting));
+  EXPECT_EQ(written.value, static_cast<std::int64_t>(block.size()));
+  EXPECT_TRUE(late.read == block) << late.read.size() << " bytes arrived";
 }
 
 TEST_F(WindowsHostTest, CharacterDevicesArriveAsSuch) {
@@ -232,15 +308,78 @@ TEST_F(WindowsHostTest, CharacterDevicesArriveAsSuch) {
   EXPECT_EQ(host.Close(reinterpret_cast<HostHandle>(readEnd)), 0);
 }
 
+// Whether the pipe's end is set not to wait, or waits.
 TEST_F(WindowsHostTest, AWriteToAPipeWithoutReaderFails) {
+  for (const bool noWait : {false, true}) {
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    ASSERT_NE(::CreatePipe(&readEnd, &writeEnd, nullptr, 0), 0);
+    if (noWait) SetNoWait(writeEnd);
+    ::CloseHandle(readEnd);
+    const std::uint8_t byte = '7';
+    const HostOutcome written = host.Write(reinterpret_cast<HostHandle>(writeEnd), &byte, 1);
+    EXPECT_NE(written.error, 0) << (noWait ? "no-wait pipe" : "pipe");
+    ::CloseHandle(writeEnd);
+  }
+}
+
+// A read waits on an empty pipe that another process set not to wait, as on
+// any other, until the writer writes, and then sees the end once it has gone.
+TEST_F(WindowsHostTest, AReadWaitsOnAPipeSetNotToWait) {
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
   ASSERT_NE(::CreatePipe(&readEnd, &writeEnd, nullptr, 0), 0);
+  SetNoWait(readEnd);
+  std::uint8_t buffer[128];
+  DWORD n = 0;
+  ASSERT_EQ(::ReadFile(readEnd, buffer, sizeof buffer, &n, nullptr), 0) << "the pipe waited";
+  ASSERT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_NO_DATA));
+
+  LateEnd late{writeEnd, "1 0.5\r\n", {}};
+  const HANDLE writer = ::CreateThread(nullptr, 0, ActLate, &late, 0, nullptr);
+  ASSERT_NE(writer, nullptr);
+  const HostOutcome got = host.Read(reinterpret_cast<HostHandle>(readEnd), buffer, sizeof buffer);
+  EXPECT_EQ(got.error, 0);
+  ASSERT_EQ(got.value, 7);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer), 7), "1 0.5\r\n");
+  const HostOutcome end = host.Read(reinterpret_cast<HostHandle>(readEnd), buffer, sizeof buffer);
+  EXPECT_EQ(end.error, 0);
+  EXPECT_EQ(end.value, 0);
+  ::WaitForSingleObject(writer, INFINITE);
+  ::CloseHandle(writer);
   ::CloseHandle(readEnd);
-  const std::uint8_t byte = '7';
-  const HostOutcome written = host.Write(reinterpret_cast<HostHandle>(writeEnd), &byte, 1);
-  EXPECT_NE(written.error, 0);
+}
+
+// A write waits on a full pipe that another process set not to wait, where
+// the system's call takes nothing, until the reader makes room.
+TEST_F(WindowsHostTest, AWriteWaitsOnAFullPipeSetNotToWait) {
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  ASSERT_NE(::CreatePipe(&readEnd, &writeEnd, nullptr, 4096), 0);
+  SetNoWait(writeEnd);
+  const std::string block(128, 'x');
+  std::string filled;
+  for (;;) {
+    DWORD n = 0;
+    ASSERT_NE(::WriteFile(writeEnd, block.data(), static_cast<DWORD>(block.size()), &n, nullptr), 0);
+    if (n == 0) break;
+    filled.append(block, 0, n);
+    ASSERT_LT(filled.size(), std::size_t{1} << 24) << "the pipe never filled";
+  }
+
+  LateEnd late{readEnd, {}, {}};
+  const HANDLE reader = ::CreateThread(nullptr, 0, ActLate, &late, 0, nullptr);
+  ASSERT_NE(reader, nullptr);
+  const std::string last(128, 'y');
+  const HostOutcome written = host.Write(reinterpret_cast<HostHandle>(writeEnd),
+                                         reinterpret_cast<const std::uint8_t*>(last.data()), last.size());
+  EXPECT_EQ(written.error, 0);
+  EXPECT_EQ(written.value, 128);
   ::CloseHandle(writeEnd);
+  ::WaitForSingleObject(reader, INFINITE);
+  ::CloseHandle(reader);
+  ::CloseHandle(readEnd);
+  EXPECT_TRUE(late.read == filled + last) << late.read.size() << " bytes arrived";
 }
 
 // The test's own command line is ASCII, where the system's "ANSI" text and
