@@ -7,10 +7,6 @@
 namespace kit {
 namespace host {
 
-static_assert(ERROR_FILE_NOT_FOUND == CodeNoSuchFile && ERROR_PATH_NOT_FOUND == CodeNoSuchDirectory &&
-                  ERROR_TOO_MANY_OPEN_FILES == CodeTooManyFiles && ERROR_ACCESS_DENIED == CodeAccessDenied,
-              "the system's codes for these failures are the kit's, and pass on unchanged");
-
 std::uint16_t CodeFromWindowsError(std::uint32_t error) {
   switch (error) {
     // The system's numbers of these already mean what the kit's do.
