@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bytes_in_hex.h"
 #include "host.h"
 #include "lone_line_feeds.h"
 #include "programs.h"
@@ -703,16 +704,6 @@ const std::pair<const char*, std::string> HexClasses[] = {
     {"combining acute", "\xCC\x81"},
 };
 
-std::string InHex(const std::string& bytes) {
-  std::string hex;
-  for (const char byte : bytes) {
-    constexpr char Digits[] = "0123456789ABCDEF";
-    const auto value = static_cast<unsigned char>(byte);
-    hex += {'\\', 'x', Digits[value >> 4], Digits[value & 0xF]};
-  }
-  return hex;
-}
-
 // Every stream and file that a run of each program leaves, by name: its
 // standard output and error, and each file it wrote in `dir`.
 std::vector<std::pair<std::string, std::string>> Channels(const TemporaryDirectory& dir, const Ran& run) {
@@ -780,7 +771,7 @@ TEST(ProtocolsProcess, EveryChannelShowsHiddenCharactersInHex) {
           EXPECT_EQ(text.find(bytes), std::string::npos) << channel << ": " << text;
           if (text.find('`') == std::string::npos) continue;
           quoted = true;
-          EXPECT_NE(text.find(InHex(bytes) + (form.inName ? ".txt`" : "`")), std::string::npos)
+          EXPECT_NE(text.find(BytesInHex(bytes) + (form.inName ? ".txt`" : "`")), std::string::npos)
               << channel << ": " << text;
         }
         EXPECT_TRUE(quoted) << "no channel quotes the text";

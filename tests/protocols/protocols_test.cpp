@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text_view_printing.h"
+#include "bytes_in_hex.h"
 #include "describe.h"
 #include "fake_host.h"
 #include "host_codes.h"
@@ -26,6 +26,7 @@
 #include "run_protocol.h"
 #include "shown_characters.h"
 #include "shown_characters_table.h"
+#include "text_view_printing.h"
 #include "utf8_character.h"
 #include "xml_text.h"
 
@@ -369,17 +370,6 @@ TEST(Protocols, QuotedShowsTextAsItIsAndInHexOnlyWhatCannotBeSeen) {
   }
 }
 
-// `bytes` as \xHH, byte by byte.
-std::string InHex(const std::string& bytes) {
-  std::string hex;
-  for (const char byte : bytes) {
-    constexpr char Digits[] = "0123456789ABCDEF";
-    const auto value = static_cast<unsigned char>(byte);
-    hex += {'\\', 'x', Digits[value >> 4], Digits[value & 0xF]};
-  }
-  return hex;
-}
-
 // The characters of each class that a message shows in hex, though valid
 // UTF-8: each alone, and behind a letter, where a combining mark would show.
 const std::pair<const char*, std::string> HexCharacters[] = {
@@ -446,8 +436,8 @@ TEST(Protocols, QuotedShowsOnlyWhatTheTableOfShownCharactersHolds) {
   }
   for (const auto& [what, bytes] : HexCharacters) {
     SCOPED_TRACE(what);
-    EXPECT_EQ(Quoted(bytes), "`" + InHex(bytes) + "`");
-    EXPECT_EQ(Quoted("a" + bytes + "b"), "`a" + InHex(bytes) + "b`");
+    EXPECT_EQ(Quoted(bytes), "`" + BytesInHex(bytes) + "`");
+    EXPECT_EQ(Quoted("a" + bytes + "b"), "`a" + BytesInHex(bytes) + "b`");
     EXPECT_EQ(QuotedLength("a" + bytes + "b"), 4 + 4 * bytes.size());
   }
 }

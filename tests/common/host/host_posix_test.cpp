@@ -146,19 +146,35 @@ TEST(Host, MissingStandardHandlesGetPlaceholdersThatRefuseTheirDirection) {
   }
 }
 
+// Two pipes that a call set not to wait cannot go on with: one empty, read
+// at empty[0], and one full, written at full[1]; the other ends wait as
+// usual. Closed with the value.
+struct StuckPipes {
+  int empty[2] = {-1, -1};
+  int full[2] = {-1, -1};
+
+  StuckPipes() {
+    if (::pipe(empty) != 0 || ::pipe(full) != 0) ADD_FAILURE() << "no pipe";
+    for (const int handle : {empty[0], full[1]}) ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) | O_NONBLOCK);
+    const std::string block(4096, 'b');
+    while (::write(full[1], block.data(), block.size()) > 0) {
+    }
+  }
+  StuckPipes(const StuckPipes&) = delete;
+  StuckPipes& operator=(const StuckPipes&) = delete;
+  ~StuckPipes() {
+    for (const int handle : {empty[0], empty[1], full[0], full[1]}) ::close(handle);
+  }
+};
+
 // A pipe whose reading end is empty and whose writing end is full, both set
 // not to wait: in a child, the host's read and its write each wait until the
 // parent, seeing the child wait, feeds or drains the pipe. The child's exit
 // status is 0 when both calls gave their bytes.
 TEST(Host, ReadsAndWritesWaitOnHandlesSetNotToWait) {
-  int empty[2];
-  int full[2];
-  ASSERT_EQ(::pipe(empty), 0);
-  ASSERT_EQ(::pipe(full), 0);
-  for (const int handle : {empty[0], full[1]}) ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) | O_NONBLOCK);
-  const std::string block(4096, 'b');
-  while (::write(full[1], block.data(), block.size()) > 0) {
-  }
+  const StuckPipes pipes;
+  const int* const empty = pipes.empty;
+  const int* const full = pipes.full;
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -178,7 +194,6 @@ TEST(Host, ReadsAndWritesWaitOnHandlesSetNotToWait) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  for (const int handle : {empty[0], empty[1], full[0], full[1]}) ::close(handle);
 }
 
 // Where the wait itself fails (here poll, refused for more handles than the
@@ -186,14 +201,9 @@ TEST(Host, ReadsAndWritesWaitOnHandlesSetNotToWait) {
 // once: a host that tried again would never end. The alarm ends a child
 // that does.
 TEST(Host, AFailedWaitGivesTheCallsRefusal) {
-  int empty[2];
-  int full[2];
-  ASSERT_EQ(::pipe(empty), 0);
-  ASSERT_EQ(::pipe(full), 0);
-  for (const int handle : {empty[0], full[1]}) ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) | O_NONBLOCK);
-  const std::string block(4096, 'b');
-  while (::write(full[1], block.data(), block.size()) > 0) {
-  }
+  const StuckPipes pipes;
+  const int* const empty = pipes.empty;
+  const int* const full = pipes.full;
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -215,7 +225,6 @@ TEST(Host, AFailedWaitGivesTheCallsRefusal) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
                               : "exit status " + std::to_string(WEXITSTATUS(status)));
-  for (const int handle : {empty[0], empty[1], full[0], full[1]}) ::close(handle);
 }
 
 }  // namespace
