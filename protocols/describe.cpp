@@ -219,8 +219,6 @@ Message MessageFor(const Outcome& outcome, const FileNames& names, Reader reader
 
 namespace {
 
-constexpr char HexDigits[] = "0123456789ABCDEF";
-
 // Calls `plain` with each character shown as it is and `hex` with each byte
 // shown in hex, in order. A character shows as it is where the table of shown
 // characters says so and it is not the quoting backtick; a combining mark only
@@ -262,12 +260,15 @@ void AppendQuoted(std::string& text, TextView bytes) {
   text += '`';
   ForEachPiece(
       bytes, [&text](TextView piece) { Append(text, piece); },
-      [&text](unsigned char value) {
-        text += "\\x";
-        text += HexDigits[value >> 4];
-        text += HexDigits[value & 0xF];
-      });
+      [&text](unsigned char value) { AppendByteInHex(text, value); });
   text += '`';
+}
+
+void AppendByteInHex(std::string& text, unsigned char value) {
+  constexpr char HexDigits[] = "0123456789ABCDEF";
+  text += "\\x";
+  text += HexDigits[value >> 4];
+  text += HexDigits[value & 0xF];
 }
 
 std::string Quoted(TextView bytes) {

@@ -68,6 +68,9 @@ std::string Quoted(TextView bytes);
 void AppendQuoted(std::string& text, TextView bytes);
 // The size of Quoted(bytes).
 std::size_t QuotedLength(TextView bytes);
+// `value` appended to `text` as the messages show a byte that cannot be
+// seen: \xHH, with capital hex digits.
+void AppendByteInHex(std::string& text, unsigned char value);
 
 }  // namespace protocols
 }  // namespace kit

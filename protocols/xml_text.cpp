@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "describe.h"
 #include "integer_text.h"
 #include "utf8_character.h"
 
@@ -30,13 +31,6 @@ bool XmlAllows(char32_t code) {
          (code >= 0x10000 && code <= 0x10FFFF);
 }
 
-void AppendHexByte(std::string& report, unsigned char value) {
-  constexpr char Digits[] = "0123456789ABCDEF";
-  report += "\\x";
-  report += Digits[value >> 4];
-  report += Digits[value & 0xF];
-}
-
 void AppendCharacterReference(std::string& report, char32_t code) {
   char digits[8];
   char* const end = WriteUnsignedText(digits, code, 16);
@@ -50,21 +44,19 @@ void AppendCharacterReference(std::string& report, char32_t code) {
 void AppendXmlText(std::string& report, TextView text) {
   while (!text.empty()) {
     const Utf8Character character = FirstCharacter(text);
+    // A byte that starts no UTF-8 character goes alone.
+    const std::size_t length = character.length == 0 ? 1 : character.length;
+    const TextView escape = XmlEscape(text[0]);
     if (character.length == 0 || !XmlAllows(character.code)) {
-      for (std::size_t i = 0; i < (character.length == 0 ? 1 : character.length); ++i) {
-        AppendHexByte(report, static_cast<unsigned char>(text[i]));
-      }
-      text.remove_prefix(character.length == 0 ? 1 : character.length);
-      continue;
-    }
-    if (character.code >= 0x80) {
+      for (std::size_t i = 0; i < length; ++i) AppendByteInHex(report, static_cast<unsigned char>(text[i]));
+    } else if (character.code >= 0x80) {
       AppendCharacterReference(report, character.code);
-    } else if (!XmlEscape(text[0]).empty()) {
-      Append(report, XmlEscape(text[0]));
+    } else if (!escape.empty()) {
+      Append(report, escape);
     } else {
       report += text[0];
     }
-    text.remove_prefix(character.length);
+    text.remove_prefix(length);
   }
 }
 

@@ -155,17 +155,21 @@ TEST(ProtocolsPosixProcess, EachProgramEndsWith255OnAKeyboardInterrupt) {
   }
 }
 
+// A test of one hour with the contestant's `output`, under the names of both
+// kinds of command line: in.txt, ans.txt and out.txt for the programs that
+// are given names, input, answer and user_out for checker-syzoj.
+void WriteOneHour(const TemporaryDirectory& dir, const std::string& output) {
+  for (const char* input : {"in.txt", "input"}) WriteFile(dir / input, "1 0 1\n");
+  for (const char* answer : {"ans.txt", "answer"}) WriteFile(dir / answer, "1 0.5\n");
+  for (const char* name : {"out.txt", "user_out"}) WriteFile(dir / name, output);
+}
+
 // A closed pipe is an ordinary write failure, never a death by SIGPIPE: a
 // message that cannot reach standard error changes nothing, and a score that
 // cannot reach standard output is the judge's failure.
 TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
   TemporaryDirectory dir;
-  WriteFile(dir / "in.txt", "1 0 1\n");
-  WriteFile(dir / "ans.txt", "1 0.5\n");
-  WriteFile(dir / "out.txt", "1 0.5\n");
-  WriteFile(dir / "input", "1 0 1\n");
-  WriteFile(dir / "answer", "1 0.5\n");
-  WriteFile(dir / "user_out", "1 0.5\n");
+  WriteOneHour(dir, "1 0.5\n");
   const struct {
     const char* program;
     const char* answer;  // checker-clics writes to standard error for a judge failure only
@@ -209,12 +213,7 @@ TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
 // output.
 TEST(ProtocolsPosixProcess, AFullStandardOutputIsAJudgeFailureThatStandardErrorTells) {
   TemporaryDirectory dir;
-  WriteFile(dir / "in.txt", "1 0 1\n");
-  WriteFile(dir / "ans.txt", "1 0.5\n");
-  WriteFile(dir / "out.txt", "1 0.7\n");
-  WriteFile(dir / "input", "1 0 1\n");
-  WriteFile(dir / "answer", "1 0.5\n");
-  WriteFile(dir / "user_out", "1 0.7\n");
+  WriteOneHour(dir, "1 0.7\n");
   const std::string wrong = "wrong answer: hour 1 on line 1: load `0.7` against the jury's `0.5`, difference 0.2 over "
                             "the tolerance 0.00100001\n";
   for (const char* name : {"checker-cms", "checker-sio2", "checker-syzoj"}) {
@@ -341,12 +340,7 @@ TEST(ProtocolsPosixProcess, ClicsStartedWithoutStandardInputJudgesNoFileInItsPla
 TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
   if (RunProcess({"prlimit", "--fsize=16", "true"}).exitStatus != 0) GTEST_SKIP() << "no prlimit here";
   TemporaryDirectory dir;
-  WriteFile(dir / "in.txt", "1 0 1\n");
-  WriteFile(dir / "ans.txt", "1 0.5\n");
-  WriteFile(dir / "out.txt", "1 0.5\n");
-  WriteFile(dir / "input", "1 0 1\n");
-  WriteFile(dir / "answer", "1 0.5\n");
-  WriteFile(dir / "user_out", "1 0.5\n");
+  WriteOneHour(dir, "1 0.5\n");
   const std::string judge = "accepted: the 1 hour, its load within 0.00100001 of the jury's\n";
   const std::string team = "accepted: every load within 0.00100001 of the jury's\n";
   const std::string testlib = "ok the 1 hour, its load within 0.00100001 of the jury's\n";
