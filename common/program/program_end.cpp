@@ -14,6 +14,8 @@ namespace program {
 using kit::host::CodeInterrupted;
 using kit::host::CurrentHost;
 using kit::host::StandardOutputHandle;
+using kit::runtime::ErrorPlace;
+using kit::runtime::StatementFailure;
 using kit::text::WriteOutStandardOutputAtEnd;
 
 namespace {

@@ -11,8 +11,10 @@
 namespace kit {
 namespace text {
 
+using kit::extended::Extended;
 using kit::host::CodeInvalidNumber;
 using kit::host::CodeNotOpenForInput;
+using kit::runtime::IoErrorCode;
 using kit::runtime::MayProceed;
 using kit::runtime::SetIoError;
 

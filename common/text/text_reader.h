@@ -46,9 +46,6 @@
 namespace kit {
 namespace text {
 
-using kit::runtime::FileBinding;
-using kit::runtime::IoErrorCode;
-
 class TextReader {
  public:
   static constexpr std::size_t IntegerTokenLimit = 32;
@@ -194,7 +191,7 @@ class TextReader {
   }
   // ParseReal's value of the collected token; +0.0 and code 106 where it has
   // none. Given as the value alone, which leaves a call in registers.
-  static Extended ValueOfToken(TextView token);
+  static extended::Extended ValueOfToken(TextView token);
   // Consumes bytes up to the first for which `stopsAt(byte, inFront)` holds,
   // with `inFront` the byte in front of it, and gives that byte unconsumed,
   // or EndOfInput. None of the bytes it consumes may end a line.
@@ -223,7 +220,7 @@ class TextReader {
     lastToken_ = heldToken_.View();
   }
 
-  FileBinding file_;
+  runtime::FileBinding file_;
   // No data read while the reader is closed.
   ByteWindow window_;
   // The last token's text: in the window, where it was read, or a copy in
@@ -251,13 +248,13 @@ inline DeferredReal TextReader::ReadDeferredReal() {
   // The commonest load first, whose test tells its length as well.
   DeferredReal real;
   if (IsUnitAndSixDecimals(word) && !IsTokenByte(at[WordBytes]) && at + WordBytes < window_.End() &&
-      IoErrorCode == 0) {
+      runtime::IoErrorCode == 0) {
     TakeTokenAt(at, WordBytes);
     real.SetDigits(DigitsOfLanes(UnitAndSixDecimalsLanes(word)));
     return real;
   }
   const std::size_t length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
-  if (IoErrorCode != 0 || length == 0 || at + length >= window_.End() ||
+  if (runtime::IoErrorCode != 0 || length == 0 || at + length >= window_.End() ||
       (length == WordBytes && IsTokenByte(at[WordBytes]))) {
     ReadDeferredRealSlowly(real);
     return real;
@@ -273,7 +270,7 @@ inline TextReader::ExpectedRead TextReader::ReadExpectedReal(const ExpectedToken
   const TokenWord next = WordOfNextToken();
   const std::uint8_t* const at = next.at;
   const std::uint64_t word = next.word;
-  if (IoErrorCode == 0 && (word & expected.mask) == expected.word && !IsTokenByte(at[expected.length]) &&
+  if (runtime::IoErrorCode == 0 && (word & expected.mask) == expected.word && !IsTokenByte(at[expected.length]) &&
       at + expected.length < window_.End()) {
     TakeTokenAt(at, expected.length);
     return {true, DeferredReal()};
@@ -286,7 +283,7 @@ inline Optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& fi
   // bytes behind them; the first token and its blank in one word.
   constexpr std::size_t Reach = 2 * WordBytes + 3;
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode != 0 || at + Reach >= window_.End()) return NoValue;
+  if (runtime::IoErrorCode != 0 || at + Reach >= window_.End()) return NoValue;
   if ((LoadLowFirst(at) & first.mask) != first.word || at[first.length] != ' ') return NoValue;
   const std::uint8_t* const second = at + first.length + 1;
   const std::uint64_t word = LoadLowFirst(second);
@@ -324,7 +321,7 @@ inline void TextReader::EndReadLine() {
   // its lone LF.
   // Both bytes are taken at once.
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode == 0 && at + 1 < window_.End()) {
+  if (runtime::IoErrorCode == 0 && at + 1 < window_.End()) {
     const unsigned pair = at[0] | unsigned{at[1]} << 8;
     if (pair == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) {
       window_.MoveTo(at + 2);
@@ -345,7 +342,7 @@ inline bool TextReader::SeekEndOfLine() {
   // The line's end at the read position: its CR under either rule, or under
   // the LF rule its lone LF.
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode == 0 && at < window_.End()) {
+  if (runtime::IoErrorCode == 0 && at < window_.End()) {
     if (at[0] == CarriageReturnByte) return true;
     if (at[0] == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed && at[-1] != CarriageReturnByte) {
       return true;
