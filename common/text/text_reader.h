@@ -3,10 +3,12 @@
 // window of one block with one byte of look-ahead: the operations of a
 // program's read statements on a ByteWindow's bytes.
 //
-// Byte classes: a blank is any byte from 00h to 20h except 1Ah; a line ends at
-// CR, together with one LF directly behind it (an LF alone ends no line); 1Ah
-// ends input for good: every operation stops in front of it and none consumes
-// it; every byte from 21h to FFh is a token byte.
+// Byte classes (byte_classes.h): a blank is any byte from 00h to 20h except
+// 1Ah; 1Ah ends input for good: every operation stops in front of it and none
+// consumes it; every byte from 21h to FFh is a token byte. Which blanks end a
+// line is the reader's line-end rule (line_end_rule.h): a CR, together with
+// one LF directly behind it, under either rule, and an LF that no CR precedes
+// under the LF rule alone.
 //
 // End of input is a source that gives no more bytes, or the 1Ah in front of
 // the read position; it is no state of its own: every later operation asks
@@ -197,6 +199,10 @@ class TextReader {
   // or EndOfInput. None of the bytes it consumes may end a line.
   template <typename StopTest>
   int SkipUntil(StopTest stopsAt);
+  // SkipUntil with the stop test Stop<Rule> of the reader's rule, which is
+  // tested once, outside the loop.
+  template <template <LineEndRule> class Stop>
+  int SkipUntilUnderItsRule();
   // SkipUntil for a token byte or the mark: consumes blanks, line ends
   // included (and counted), a word at a time.
   int SkipBlanks();
@@ -253,7 +259,7 @@ inline DeferredReal TextReader::ReadDeferredReal() {
     real.SetDigits(DigitsOfLanes(UnitAndSixDecimalsLanes(word)));
     return real;
   }
-  const std::size_t length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
+  const std::size_t length = TokenLengthInWord(word);
   if (runtime::IoErrorCode != 0 || length == 0 || at + length >= window_.End() ||
       (length == WordBytes && IsTokenByte(at[WordBytes]))) {
     ReadDeferredRealSlowly(real);
@@ -292,19 +298,19 @@ inline Optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& fi
   if (IsUnitAndSixDecimals(word)) {
     digits = UnitAndSixDecimalsLanes(word);
   } else {
-    length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
+    length = TokenLengthInWord(word);
     if (length == 0 || length == WordBytes) return NoValue;
     const Optional<DecimalLanes> decided = ShortDecimalLanesOfWord(word, length);
     if (!decided) return NoValue;
     digits = *decided;
   }
-  // The byte in front of an LF is the load's last, never a CR. The LF is
-  // looked for first: the files that the LF rule is for mostly end their
-  // lines so.
+  // The byte in front of an LF here is the load's last, never a CR: the LF
+  // is a lone one. It is looked for first: the files that the LF rule is for
+  // mostly end their lines so.
   const std::uint8_t* const behind = second + length;
   std::size_t lineEnd = 1;
   if (behind[0] == LineFeedByte) {
-    if (window_.LineEnds() != LineEndRule::CarriageReturnOrLineFeed) return NoValue;
+    if (!LoneLineFeedEndsALine(window_.LineEnds())) return NoValue;
   } else if ((behind[0] | unsigned{behind[1]} << 8) == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) {
     lineEnd = 2;
   } else {
@@ -328,8 +334,7 @@ inline void TextReader::EndReadLine() {
       window_.CountLineEnds(1);
       return;
     }
-    if ((pair & 0xFF) == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed &&
-        at[-1] != CarriageReturnByte) {
+    if (LoneLineFeedEndsALine(window_.LineEnds()) && IsLoneLineFeed(at[0], at[-1])) {
       window_.MoveTo(at + 1);
       window_.CountLineEnds(1);
       return;
@@ -344,7 +349,7 @@ inline bool TextReader::SeekEndOfLine() {
   const std::uint8_t* const at = window_.Position();
   if (runtime::IoErrorCode == 0 && at < window_.End()) {
     if (at[0] == CarriageReturnByte) return true;
-    if (at[0] == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed && at[-1] != CarriageReturnByte) {
+    if (LoneLineFeedEndsALine(window_.LineEnds()) && IsLoneLineFeed(at[0], at[-1])) {
       return true;
     }
   }
