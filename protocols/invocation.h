@@ -63,5 +63,19 @@ enum class Refusal {
 // first.
 Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const TextView> arguments);
 
+// What a command line gets without a judgement: for a lone --help the usage,
+// for a lone --version the name and version, each on standard output with
+// status 0; for a command line that the row refuses, the usage or the
+// rule's message on standard error, with the status of a judge failure.
+struct Answer {
+  std::string text;
+  bool onStandardOutput = false;
+  int status = 0;
+};
+
+// The command line read for `protocol`'s row: what the run judges, or its
+// answer.
+Variant<Invocation, Answer> ReadCommandLine(const Protocol& protocol, Span<const TextView> arguments);
+
 }  // namespace protocols
 }  // namespace kit

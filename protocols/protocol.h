@@ -97,10 +97,13 @@ struct ArgumentRule {
 // text that cannot be written where it must go, end with judgeFailure too.
 using Statuses = PerRuling<int>;
 
-// Where a text goes. Standard error is written last, once every other text
-// is where it goes: a text that cannot be written makes standard error the
-// complaint alone, which then starts with the word of the judge failure that
-// the program ends with, and holds the judge's message after it.
+// Where a text goes. The files are written first, then standard output,
+// then standard error, once every other text is where it goes: a file or
+// standard output that cannot be written makes the run a judge failure,
+// which rewrites every file of the row but cannot take back what a stream
+// holds, and makes standard error the complaint alone, which then starts
+// with the word of the judge failure that the program ends with, and holds
+// the judge's message after it.
 enum class Channel {
   StandardOutput,         // a text the system reads its verdict from: its refusal is a judge failure
   StandardOutputMessage,  // a message that the exit status already carries: its refusal is ignored
@@ -160,8 +163,9 @@ struct Protocol {
   Statuses statuses;
   // Each message starts with one, as the system's own checkers' do.
   VerdictWords words;
-  // In the order they are made; a file of the row that a ruling's deliveries
-  // do not write is removed (or emptied) in its place. A refusal that is a judge failure
+  // Made in this order within each channel's turn (see Channel); a file of
+  // the row that a ruling's deliveries do not write is removed (or emptied)
+  // in its place. A refusal that is a judge failure
   // ends the list there, and the run leaves what a judge failure leaves
   // instead: every file of the row rewritten with the judge failure's text,
   // or emptied, or removed, and the complaint on standard error.
