@@ -95,11 +95,17 @@ bool IsScore(TextView word) {
 Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const TextView> given) {
   std::vector<TextView> arguments;
   arguments.reserve(given.size());
+  TextView rejectionName;
   for (std::size_t i = 0; i < given.size(); ++i) {
-    if (!Among(given[i], rule.droppedOptions)) {
+    const bool named = !rule.rejectionNameOption.empty() && given[i] == rule.rejectionNameOption;
+    if (!named && !Among(given[i], rule.droppedOptions)) {
       arguments.push_back(given[i]);
     } else if (++i == given.size()) {
       return Refusal::Usage;  // the option's word is missing
+    } else if (named) {
+      // A judgement of no name would match none of the contest's.
+      if (given[i].empty()) return Refusal::Usage;
+      rejectionName = given[i];
     }
   }
   if (rule.withoutAnswer.wordCount != 0 && arguments.size() == rule.withoutAnswer.wordCount) {
@@ -108,6 +114,7 @@ Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const 
   if (arguments.size() < rule.required) return Refusal::Usage;
   if (arguments.size() > rule.slots.size() && !rule.moreIgnored) return Refusal::Usage;
   Invocation invocation;
+  invocation.rejectionName = rejectionName;
   invocation.shown.output = "standard input";
   const FixedFiles& fixed = rule.fixedFiles;
   if (!fixed.input.empty()) invocation.files.input = invocation.shown.input = fixed.input;

@@ -37,6 +37,7 @@ struct Invocation {
   TextView scoreFile;          // empty when the protocol has none
   TextView messageFile;        // likewise
   TextView feedbackDirectory;  // empty when the protocol has none
+  TextView rejectionName;      // the word of the rule's rejection name option; empty when none is given
   // The words after the last slot, when one of them is among the rule's
   // foreign flags; empty otherwise.
   std::vector<TextView> foreignFlags;

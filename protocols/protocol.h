@@ -75,6 +75,10 @@ struct ArgumentRule {
   Span<const TextView> foreignFlags = {};
   WithoutAnswer withoutAnswer = {};
   FixedFiles fixedFiles = {};
+  // An option that a system may put anywhere on the command line, whose word
+  // names the judgement of a rejection, for Text::Judgement; both are taken
+  // out before the slots are read. Empty: the row has none.
+  TextView rejectionNameOption = {};
 
   constexpr ArgumentRule Slots(Span<const Slot> value) const { return WithField(*this, &ArgumentRule::slots, value); }
   constexpr ArgumentRule Required(std::size_t value) const { return WithField(*this, &ArgumentRule::required, value); }
@@ -90,6 +94,9 @@ struct ArgumentRule {
   }
   constexpr ArgumentRule FilesInFolder(FixedFiles value) const {
     return WithField(*this, &ArgumentRule::fixedFiles, value);
+  }
+  constexpr ArgumentRule RejectionNameOption(TextView value) const {
+    return WithField(*this, &ArgumentRule::rejectionNameOption, value);
   }
 };
 
@@ -125,6 +132,11 @@ enum class Text {
   Report,         // the judge's message, or with the XmlSwitch the XML report
   Fixed,          // the delivery's own text for the ruling, as it stands
   FullScore,      // the FullScore slot's word for an acceptance, 0 otherwise, and a line end
+  // The delivery's own text for the ruling, as Fixed, but for a rejection the
+  // name that the command line's rejection name option gives, where it gives
+  // one: a system that matches the judgement against names of its contest's
+  // own.
+  Judgement,
 };
 
 // A text of the row's own for each ruling, such as a score or a key.
@@ -136,7 +148,7 @@ struct Delivery {
   Channel channel = Channel::StandardError;
   TextView feedbackFile = {};  // for Channel::FeedbackFile: the file's name in the directory
   Slot slot = Slot::Ignored;   // for Channel::SlotFile: the slot that names the file
-  FixedTexts fixed = {};       // for Text::Fixed
+  FixedTexts fixed = {};       // for Text::Fixed and Text::Judgement
   // For Text::TeamMessage: a message longer than this, without its line
   // end, keeps only its first bytes and the line end, where the system would
   // cut it anyway; 0: no cut.

@@ -129,6 +129,11 @@ Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocat
       made.push_front(XmlReport(judged));
       return {made.front()};
     case Text::Fixed: return {delivery.fixed.Of(judged.ruling)};
+    case Text::Judgement: {
+      const bool rejected = judged.ruling == Ruling::WrongAnswer || judged.ruling == Ruling::PresentationError;
+      if (rejected && !invocation.rejectionName.empty()) return {invocation.rejectionName};
+      return {delivery.fixed.Of(judged.ruling)};
+    }
     case Text::FullScore:
       if (judged.ruling != Ruling::Accepted) return {"0\n"};
       return {invocation.fullScore, "\n"};

@@ -699,7 +699,11 @@ TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
        ""},
       {"checker-clics",
        {"in", "ans", "feedback"},
-       {{"feedback/judgemessage.txt", "judge failure: out of memory\n"}, {"feedback/teammessage.txt", ""}},
+       {{"feedback/judgemessage.txt", "judge failure: out of memory\n"},
+        {"feedback/teammessage.txt", ""},
+        {"feedback/judgeerror.txt", "judge failure: out of memory\n"},
+        {"feedback/judgementdetails.txt", ""},
+        {"feedback/judgement.txt", ""}},
        ""},
       {"checker-lemon",
        {"in", "out", "ans", "10", "score", "message"},
@@ -736,18 +740,27 @@ TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
 namespace {
 
 // Each row as a test system calls it, with the files of its own that an
-// older run may have left.
+// older run may have left, and those of them that only a judge failure
+// writes.
 struct RowCall {
   const char* program;
   std::vector<kit::TextView> arguments;
   std::vector<std::string> files;
+  std::vector<std::string> failureFiles = {};
 };
 
 const RowCall RowCalls[] = {
     {"checker-testlib", {"in", "out", "ans", "report"}, {"report"}},
     {"checker-testlib", {"in", "out", "ans", "report", "-appes"}, {"report"}},
     {"checker-ejudge", {"in", "out", "ans"}, {}},
-    {"checker-clics", {"in", "ans", "fb"}, {"fb/judgemessage.txt", "fb/teammessage.txt"}},
+    {"checker-clics",
+     {"in", "ans", "fb"},
+     {"fb/judgemessage.txt", "fb/teammessage.txt", "fb/judgeerror.txt", "fb/judgementdetails.txt", "fb/judgement.txt"},
+     {"fb/judgeerror.txt"}},
+    {"checker-clics",
+     {"in", "ans", "fb", "--pc2-judgement", "Incorrect Output"},
+     {"fb/judgemessage.txt", "fb/teammessage.txt", "fb/judgeerror.txt", "fb/judgementdetails.txt", "fb/judgement.txt"},
+     {"fb/judgeerror.txt"}},
     {"checker-cms", {"in", "ans", "out"}, {}},
     {"checker-sio2", {"in", "out", "ans"}, {}},
     {"checker-hustoj", {"in", "ans", "out"}, {}},
@@ -869,6 +882,8 @@ TEST(Protocols, EveryRowLeavesItsStatusInEveryFileWhateverIsRefused) {
         for (const auto& [file, text] : clean.files) {
           if (cleanFailure) {
             EXPECT_TRUE(SaysNoVerdict(row, text)) << file << ": " << text.value_or("(none)");
+          } else if (std::find(call.failureFiles.begin(), call.failureFiles.end(), file) != call.failureFiles.end()) {
+            EXPECT_EQ(text, std::nullopt) << file;
           } else {
             EXPECT_TRUE(text && *text != Stale && !text->empty()) << file;
           }
@@ -929,7 +944,13 @@ TEST(Protocols, EveryRowLeavesItsStatusInEveryFileWhateverIsRefused) {
           EXPECT_TRUE(failed) << "a refused text taken for a verdict";
         }
         if (!failed) {
-          EXPECT_EQ(left.files, clean.files);
+          // A file that the verdict leaves none of may be emptied where its
+          // removal is refused.
+          std::map<std::string, std::optional<std::string>> files = left.files;
+          for (auto& [file, text] : files) {
+            if (!clean.files.at(file) && text == "") text = std::nullopt;
+          }
+          EXPECT_EQ(files, clean.files);
           if (!left.standardOutputRefused) {
             EXPECT_EQ(left.standardOutput, clean.standardOutput);
           }
