@@ -63,7 +63,7 @@ Message RejectionMessage(const Rejected& verdict, Reader reader) {
   switch (verdict.check) {
     case Check::LineEnds:
       if (verdict.loadTooLong) {
-        return {std::move(place), "the load is longer than " + Number(TokenBytes::Capacity) +
+        return {std::move(place), "the load is longer than " + Number(verdict.tokenLimit) +
                                       " characters, the most the task's reader takes; it begins " +
                                       Quoted(verdict.contestantLoad.View())};
       }
@@ -171,7 +171,7 @@ std::string JuryFaultReason(const JuryFileFault& found) {
     case JuryFault::NumberTooLong: {
       const bool integer = found.file == FailedFile::Input;
       return "a number of " + Number(found.numberLength) + " characters, longer than the " +
-             Number(static_cast<std::int64_t>(found.token.View().size())) + " that the task's reader takes for " +
+             Number(found.tokenLimit) + " that the task's reader takes for " +
              (integer ? "an integer" : "a real") + "; it begins " + Quoted(found.token.View());
     }
   }

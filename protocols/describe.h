@@ -24,6 +24,10 @@ namespace protocols {
 
 using kit::judgement::Outcome;
 
+// The name a message gives standard input where it is read in place of a
+// file.
+constexpr TextView StandardInputName = "standard input";
+
 // The three files as a message names them.
 struct FileNames {
   TextView input;

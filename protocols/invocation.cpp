@@ -115,7 +115,7 @@ Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const 
   if (arguments.size() > rule.slots.size() && !rule.moreIgnored) return Refusal::Usage;
   Invocation invocation;
   invocation.rejectionName = rejectionName;
-  invocation.shown.output = "standard input";
+  invocation.shown.output = StandardInputName;
   const FixedFiles& fixed = rule.fixedFiles;
   if (!fixed.input.empty()) invocation.files.input = invocation.shown.input = fixed.input;
   if (!fixed.answer.empty()) invocation.files.answer = invocation.shown.answer = fixed.answer;

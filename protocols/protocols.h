@@ -145,13 +145,9 @@ constexpr Delivery HustojDeliveries[] = {
     Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::StandardOutputMessage),
     Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::StandardError),
 };
-constexpr VerdictWords HustojWords =
-    VerdictWords()
-        .Accepted("accepted: ")
-        .WrongAnswer("wrong answer: ")
-        .PresentationError("presentation error: ")
-        .JudgeFailure(
-            "jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no status for it): ");
+// The plain words, but for a judge failure.
+constexpr VerdictWords HustojWords = PlainWords.JudgeFailure(
+    "jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no status for it): ");
 
 // checker-lemon <input> <output> <answer> <full-score> <score-file> <message-file>,
 // as Hydro runs Lemon's and LemonLime's checkers. The score file holds the
