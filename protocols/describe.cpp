@@ -87,8 +87,9 @@ Message RejectionMessage(const Rejected& verdict, Reader reader) {
         return {std::move(place),
                 "load " + Quoted(verdict.contestantLoad.View()) + " is more than " + Tolerance() + " from the jury's"};
       }
-      const std::string jury = verdict.juryLoad.View().empty() ? std::string("0 (the answer has no load for it)")
-                                                               : Quoted(verdict.juryLoad.View());
+      // The jury's files are checked: an answer that ends before the load is
+      // their fault, so the jury's load has its text.
+      const std::string jury = Quoted(verdict.juryLoad.View());
       const DecimalTexts apart = DecimalTextsApart(verdict.difference, LoadTolerance);
       const std::string contestant = outputEnded ? std::string("the output ends before the load, read as 0,")
                                                  : "load " + Quoted(verdict.contestantLoad.View());

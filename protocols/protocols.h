@@ -112,9 +112,11 @@ constexpr VerdictWords PlainWords = VerdictWords()
 
 // checker-sio2 <input> <output> <answer>, as SIO2 runs ./chk in out hint.
 // Standard output is the verdict: OK or another first line, the comment
-// that contestants see (SIO2 keeps 1024 bytes of it), and the score in
-// percent. An exit status of 2 or more is a checker error, and then
-// standard error holds the judge's message.
+// that contestants see, and the score in percent. SIO2 keeps 1024 bytes of
+// the comment, which the team's message never reaches: it names no file,
+// and of the output it shows one token, of at most 64 bytes. An exit status
+// of 2 or more is a checker error, and then standard error holds the
+// judge's message.
 constexpr Slot SioSlots[] = {Slot::Input, Slot::Output, Slot::Answer};
 constexpr Delivery SioDeliveries[] = {
     Delivery()
@@ -122,7 +124,7 @@ constexpr Delivery SioDeliveries[] = {
         .Writes(Text::Fixed)
         .To(Channel::StandardOutput)
         .Fixed(FixedTexts().Accepted("OK\n").WrongAnswer("WRONG\n").PresentationError("WRONG\n").JudgeFailure("")),
-    Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::StandardOutput).Cut(1024),
+    Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::StandardOutput),
     Delivery()
         .On(When::OnVerdict)
         .Writes(Text::Fixed)

@@ -90,14 +90,16 @@ class Pieces {
   std::size_t count_ = 0;
 };
 
-// The first `length` bytes of the text that `pieces` join.
-std::string FirstBytes(std::initializer_list<TextView> pieces, std::size_t length) {
+// The UTF-8 characters of the text that `pieces` join that fit whole in
+// its first `length` bytes: a cut never splits a character, which would
+// leave bytes that are no UTF-8 at the end of a message.
+std::string FirstCharacters(std::initializer_list<TextView> pieces, std::size_t length) {
   std::string text;
-  for (const TextView piece : pieces) {
-    if (length <= piece.size()) return Append(text, piece.substr(0, length));
-    Append(text, piece);
-    length -= piece.size();
-  }
+  for (const TextView piece : pieces) Append(text, piece);
+  if (text.size() <= length) return text;
+  const auto continues = [&text](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+  while (length > 0 && continues(length)) --length;
+  text.resize(length);
   return text;
 }
 
@@ -120,7 +122,7 @@ Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocat
       if (delivery.cut == 0 || length <= delivery.cut) {
         return {judged.word, team.place, PlaceEnd(team), team.text, "\n"};
       }
-      made.push_front(FirstBytes({judged.word, team.place, PlaceEnd(team), team.text}, delivery.cut));
+      made.push_front(FirstCharacters({judged.word, team.place, PlaceEnd(team), team.text}, delivery.cut));
       return {made.front(), "\n"};
     }
     case Text::AdminMessage: return {"ADMIN_MESSAGE: ", judged.word, judge.place, PlaceEnd(judge), judge.text, "\n"};

@@ -253,6 +253,33 @@ TEST(Protocols, ThePlaceIsApartFromTheText) {
   }
 }
 
+// SIO2 keeps the first 1024 bytes of the comment, the team's message: the
+// longest that the output can make, a token of its longest with each of its
+// bytes shown in hex at each place the message quotes one, stays short of
+// that, so no cut is needed.
+TEST(Protocols, TheTeamsLongestMessageFitsInSio2sComment) {
+  const std::string hex(200, '\xFF');
+  const std::string outputs[] = {
+      hex + " 0.5\n",                            // the hour's number
+      "1 " + hex.substr(0, 64) + "\n",           // no number, of the most the reader takes
+      "1 " + hex + "\n",                         // a load longer than the reader takes
+      "1 0.5 " + hex + "\n",                     // extra text on the line
+      "1 0.5\n" + hex + "\n",                    // extra text after the last hour
+      std::string(5000, '\n') + "1 0.5 " + hex,  // far down the output
+  };
+  for (const std::string& output : outputs) {
+    FakeHost host;
+    host.files["in"] = "1 0 1";
+    host.files["ans"] = "1 0.5\n";
+    host.files["out"] = output;
+    const JudgedFiles judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+    ASSERT_NE(judged.ruling, Ruling::Accepted);
+    const std::string team = TeamLine(judged);
+    EXPECT_GT(team.size(), 64u * 4) << "a token of its longest, in hex: " << team;
+    EXPECT_LE(team.size(), 1024u) << team;
+  }
+}
+
 TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
   FakeHost host;
   host.files["in"] = "1 0 1";
@@ -658,7 +685,7 @@ TEST(Protocols, TheUsageStatesTheExitStatusesOfItsRow) {
 
 TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
-  const auto run = [&](std::size_t cut) {
+  const auto run = [&](std::size_t cut, std::string output = "1 0.7") {
     const Delivery deliveries[] = {
         {.when = When::Always, .text = Text::TeamMessage, .channel = Channel::StandardOutput, .cut = cut}};
     const Protocol row{.name = "cut",
@@ -670,7 +697,7 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
     FakeHost host;
     host.files["in"] = "1 0 1";
     host.files["ans"] = "1 0.5";
-    host.files["out"] = "1 0.7";
+    host.files["out"] = output;
     const kit::TextView arguments[] = {"in", "out", "ans"};
     EXPECT_EQ(RunProtocol(row, arguments), 0);
     return host.standardOutput;
@@ -680,6 +707,14 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   EXPECT_EQ(run(whole.size() - 1), whole);
   EXPECT_EQ(run(whole.size() - 2), whole.substr(0, whole.size() - 2) + "\n");
   EXPECT_EQ(run(12), "wrong answer\n");
+  // A cut that falls within a character keeps none of its bytes.
+  const std::string letters = "presentation error: hour 1 on line 1: `\xD0\xB4\xE2\x82\xAC` is no valid number\n";
+  ASSERT_EQ(run(0, "1 \xD0\xB4\xE2\x82\xAC"), letters);
+  const std::size_t first = letters.find('\xD0');
+  EXPECT_EQ(run(first + 1, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first) + "\n");
+  EXPECT_EQ(run(first + 2, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 2) + "\n");
+  EXPECT_EQ(run(first + 4, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 2) + "\n");
+  EXPECT_EQ(run(first + 5, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 5) + "\n");
 }
 
 // A judgement that runs out of memory leaves no file of the row with an
