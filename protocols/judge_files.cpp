@@ -7,6 +7,8 @@
 namespace kit {
 namespace protocols {
 
+using kit::judgement::HourCountResult;
+using kit::judgement::Outcome;
 using kit::runtime::PendingCodeGuard;
 using kit::text::TextReader;
 using kit::judgement::ExtraText;
