@@ -598,89 +598,81 @@ TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
 
 // A row may cut a message where its system would: the first bytes and the
 // line end, and a message that fits whole.
-// The exit statuses that a usage text states, by ruling: those of its list
-// after "Exit status: " (items of a status and the rulings it stands for,
-// up to the sentence's end) and a judge failure's "exits with status N".
-std::map<Ruling, int> StatusesStatedIn(kit::TextView usage) {
-  std::map<Ruling, int> stated;
-  const auto state = [&stated](std::initializer_list<Ruling> rulings, int status) {
-    for (const Ruling ruling : rulings) {
-      EXPECT_TRUE(stated.emplace(ruling, status).second) << "a ruling's status is stated twice";
-    }
-  };
-  if (const std::size_t at = usage.find("judge failure exits with status "); at != kit::TextView::npos) {
-    state({Ruling::JudgeFailure}, std::stoi(kit::ToString(usage.substr(at + 32))));
-  }
-  const std::size_t list = usage.find("Exit status: ");
-  if (list == kit::TextView::npos) return stated;
-  kit::TextView items = usage.substr(list + 13);
-  items = items.substr(0, std::min(items.find(". "), items.find(".\n")));
-  while (!items.empty()) {
-    const std::size_t end = std::min({items.find(", "), items.find("; ")});
-    std::string item = kit::ToString(items.substr(0, end));
-    items = end == kit::TextView::npos ? kit::TextView{} : items.substr(end + 2);
-    if (item.rfind("or ", 0) == 0) item.erase(0, 3);
-    if (item.empty() || item[0] < '0' || item[0] > '9') continue;  // a clause that states no status
-    std::size_t digits = 0;
-    const int status = std::stoi(item, &digits);
-    const std::string label = item.substr(digits);
-    const auto has = [&label](const char* words) { return label.find(words) != std::string::npos; };
-    if (has("judge failure")) {
-      state({Ruling::JudgeFailure}, status);
-    } else if (has("wrong answer")) {
-      state({Ruling::WrongAnswer}, status);
-    } else if (has("presentation error")) {
-      state({Ruling::PresentationError}, status);
-    } else if (has("accepted")) {
-      state({Ruling::Accepted}, status);
-    } else if (has("rejected")) {
-      state({Ruling::WrongAnswer, Ruling::PresentationError}, status);
-    } else if (has("otherwise")) {
-      for (const Ruling ruling : {Ruling::Accepted, Ruling::WrongAnswer, Ruling::PresentationError, Ruling::JudgeFailure}) {
-        if (!stated.contains(ruling)) state({ruling}, status);
+// What breaks the rule of a row's usage: its exit statuses are stated only
+// through the marks that UsageOf fills from the row, so that the text cannot
+// state another status than the row's. The judge failure's is always
+// stated; a mark that a ruling's name labels ("{accepted} accepted", "{judge
+// failure} for a judge failure") is that ruling's; and where the text states
+// statuses (after "Exit status" or "exits", to the end of the sentence),
+// every number in it is one of the row's statuses.
+std::vector<std::string> UsageFaults(const Protocol& protocol) {
+  const std::pair<Ruling, std::string> rulings[] = {{Ruling::Accepted, "accepted"},
+                                                    {Ruling::WrongAnswer, "wrong answer"},
+                                                    {Ruling::PresentationError, "presentation error"},
+                                                    {Ruling::JudgeFailure, "judge failure"}};
+  std::vector<std::string> faults;
+  const std::string usage = kit::ToString(protocol.usage);
+  if (usage.find("{judge failure}") == std::string::npos) faults.push_back("no judge failure's status");
+  for (const auto& [ruling, name] : rulings) {
+    const std::string mark = "{" + name + "}";
+    for (std::size_t at = usage.find(mark); at != std::string::npos; at = usage.find(mark, at + 1)) {
+      std::string label = usage.substr(at + mark.size());
+      for (const char* lead : {" for a ", " for an ", " "}) {
+        if (label.starts_with(lead)) {
+          label.erase(0, std::string(lead).size());
+          break;
+        }
       }
-    } else {
-      // A status alone, or "for a verdict": that of every verdict.
-      state({Ruling::Accepted, Ruling::WrongAnswer, Ruling::PresentationError}, status);
+      for (const auto& [other, otherName] : rulings) {
+        if (other != ruling && label.starts_with(otherName)) faults.push_back(mark + " labelled " + otherName);
+      }
     }
   }
-  return stated;
+  // Statuses no row has, so that a number typed by hand stands out.
+  Protocol moved = protocol;
+  moved.statuses = Statuses().Accepted(201).WrongAnswer(202).PresentationError(203).JudgeFailure(204);
+  const std::string shown = UsageOf(moved);
+  for (const char* opening : {"Exit status", " exits"}) {
+    for (std::size_t at = shown.find(opening); at != std::string::npos; at = shown.find(opening, at + 1)) {
+      const std::string sentence = shown.substr(at, std::min(shown.find(". ", at), shown.find(".\n", at)) - at);
+      for (std::size_t digit = sentence.find_first_of("0123456789"); digit != std::string::npos;) {
+        const std::size_t end = sentence.find_first_not_of("0123456789.", digit);
+        const std::string number = sentence.substr(digit, end - digit);
+        if (number < "201" || number > "204" || number.size() != 3) faults.push_back("a status of its own: " + number);
+        digit = end == std::string::npos ? end : sentence.find_first_of("0123456789", end);
+      }
+    }
+  }
+  return faults;
 }
 
-// The help text says what the row does: every exit status it states is the
-// row's for that ruling, and the judge failure's is always stated.
+// The help text says what the row does: UsageOf fills each ruling's mark
+// with the row's status for it, and leaves any other brace as written; every
+// row's usage keeps the rule.
 TEST(Protocols, TheUsageStatesTheExitStatusesOfItsRow) {
+  Protocol row = ProtocolNamed("checker-testlib");
+  row.usage = "a {accepted}, w {wrong answer}, p {presentation error}, j {judge failure}; {other} {";
+  row.statuses = Statuses().Accepted(7).WrongAnswer(8).PresentationError(9).JudgeFailure(10);
+  EXPECT_EQ(UsageOf(row), "a 7, w 8, p 9, j 10; {other} {");
   for (const Protocol& protocol : Protocols) {
-    SCOPED_TRACE(protocol.name);
-    const std::map<Ruling, int> stated = StatusesStatedIn(UsageOf(protocol));
-    EXPECT_TRUE(stated.contains(Ruling::JudgeFailure));
-    for (const auto& [ruling, status] : stated) {
-      EXPECT_EQ(status, protocol.statuses.Of(ruling)) << "ruling " << static_cast<int>(ruling);
-    }
-    // The text names no status of its own: with other statuses in the row
-    // (each moved by 100, so that the rulings that share one still do), it
-    // states those.
-    Protocol renumbered = protocol;
-    for (int* status : {&renumbered.statuses.accepted, &renumbered.statuses.wrongAnswer,
-                        &renumbered.statuses.presentationError, &renumbered.statuses.judgeFailure}) {
-      *status += 100;
-    }
-    for (const auto& [ruling, status] : StatusesStatedIn(UsageOf(renumbered))) {
-      EXPECT_EQ(status, renumbered.statuses.Of(ruling)) << "ruling " << static_cast<int>(ruling);
-    }
+    EXPECT_EQ(UsageFaults(protocol), std::vector<std::string>{}) << protocol.name;
   }
-  // The reading itself, on the forms the rows use.
-  EXPECT_EQ(StatusesStatedIn("Exit status: 42 accepted, 43 rejected, 1 judge failure.\n"),
-            (std::map<Ruling, int>{{Ruling::Accepted, 42}, {Ruling::WrongAnswer, 43},
-                                   {Ruling::PresentationError, 43}, {Ruling::JudgeFailure, 1}}));
-  EXPECT_EQ(StatusesStatedIn("Exit status: 0 accepted, 1 otherwise. No status for a judge failure: 1 too.\n"),
-            (std::map<Ruling, int>{{Ruling::Accepted, 0}, {Ruling::WrongAnswer, 1},
-                                   {Ruling::PresentationError, 1}, {Ruling::JudgeFailure, 1}}));
-  EXPECT_EQ(StatusesStatedIn("Exit status: 0, or 1 for a judge failure, with its message there.\n"),
-            (std::map<Ruling, int>{{Ruling::Accepted, 0}, {Ruling::WrongAnswer, 0},
-                                   {Ruling::PresentationError, 0}, {Ruling::JudgeFailure, 1}}));
-  EXPECT_EQ(StatusesStatedIn("A judge failure exits with status 1 and its message.\n"),
-            (std::map<Ruling, int>{{Ruling::JudgeFailure, 1}}));
+  // The rule, on a row's usage broken as a hand might break it.
+  const struct {
+    const char* usage;
+    std::vector<std::string> faults;
+  } broken[] = {
+      {"Exit status: 0 accepted, {judge failure} judge failure.\n", {"a status of its own: 0"}},
+      {"Exit status: {accepted} accepted, {wrong answer} presentation error, {judge failure} for a judge failure.\n",
+       {"{wrong answer} labelled presentation error"}},
+      {"Exit status: {accepted} accepted. A judge failure exits 3.\n",
+       {"no judge failure's status", "a status of its own: 3"}},
+      {"Standard output: 1.0 or 0.0.\nA judge failure exits with status {judge failure}.\n", {}},
+  };
+  for (const auto& b : broken) {
+    row.usage = b.usage;
+    EXPECT_EQ(UsageFaults(row), b.faults) << b.usage;
+  }
 }
 
 TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
