@@ -295,8 +295,8 @@ Message DescribeForJudge(const Outcome& outcome, const FileNames& names) {
   return MessageFor(outcome, names, Reader::Judge);
 }
 
-Message DescribeForTeam(const Outcome& outcome) {
-  return MessageFor(outcome, {}, Reader::Team);
+Messages DescribeForJudgeAndTeam(const Outcome& outcome, const FileNames& names) {
+  return {MessageFor(outcome, names, Reader::Judge), MessageFor(outcome, {}, Reader::Team)};
 }
 
 }  // namespace protocols

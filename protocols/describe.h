@@ -52,10 +52,14 @@ inline TextView PlaceEnd(const Message& message) { return message.place.empty() 
 // tolerance, or the file of the jury's that fails and its line.
 Message DescribeForJudge(const kit::judgement::Outcome& outcome, const FileNames& names);
 
-// The team's message, as the judge's: what is wrong and where, with the
-// contestant's own text, and nothing of the jury's files (no load, no hour
-// count, no file name).
-Message DescribeForTeam(const kit::judgement::Outcome& outcome);
+// The judge's message, and the team's, as the judge's: what is wrong and
+// where, with the contestant's own text, and nothing of the jury's files
+// (no load, no hour count, no file name).
+struct Messages {
+  Message judge;
+  Message team;
+};
+Messages DescribeForJudgeAndTeam(const kit::judgement::Outcome& outcome, const FileNames& names);
 
 // The line that tells the judge that the words given, among them the flags of
 // the system's default checker, are ignored, since the task has its own

@@ -28,7 +28,8 @@ JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const Ver
   Judgement judgement(files.input, files.answer, files.output, ProtocolReading, ExtraText::Kept, JuryChecks);
   const Outcome outcome = judgement.Run();
   const Ruling ruling = RulingOf(outcome);
-  return {ruling, words.Of(ruling), DescribeForJudge(outcome, shown), DescribeForTeam(outcome)};
+  Messages messages = DescribeForJudgeAndTeam(outcome, shown);
+  return {ruling, words.Of(ruling), std::move(messages.judge), std::move(messages.team)};
 }
 
 HourCountResult ReadInputFile(TextView name) {
