@@ -312,16 +312,17 @@ std::uint16_t Write(const Written& text, Refusals refusals) {
   switch (text.channel) {
     case Channel::SlotFile:
     case Channel::FeedbackFile:
+      if (!ignored) return text.leftEmpty ? LeaveNone(text.file) : WriteWholeFile(text.file, text.text.View());
       // A last resort's text is one piece, made whole beforehand.
-      if (ignored) return (void)LeaveOnly(text.file, text.leftEmpty ? TextView() : text.text.Whole()), 0;
-      return text.leftEmpty ? LeaveNone(text.file) : WriteWholeFile(text.file, text.text.View());
+      (void)LeaveOnly(text.file, text.leftEmpty ? TextView() : text.text.Whole());
+      return 0;
     case Channel::StandardOutput:
       if (!ignored) return WriteAllGivingCode(StandardOutputHandle, text.text.View());
-      break;
-    case Channel::StandardOutputMessage: break;
+      (void)WriteAll(StandardOutputHandle, text.text.View());
+      return 0;
+    case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text.text.View()); return 0;
     case Channel::StandardError: (void)WriteAll(StandardErrorHandle, text.text.View()); return 0;
   }
-  (void)WriteAll(StandardOutputHandle, text.text.View());
   return 0;
 }
 
