@@ -37,7 +37,9 @@ using kit::program::Stop;
 using kit::judgement::Accepted;
 using kit::judgement::FailedFile;
 using kit::judgement::Failure;
+using kit::judgement::Judgement;
 using kit::judgement::JuryFileFault;
+using kit::judgement::Outcome;
 using kit::judgement::Rejected;
 
 namespace {

@@ -17,9 +17,6 @@
 namespace kit {
 namespace checker {
 
-using kit::judgement::Judgement;
-using kit::judgement::Outcome;
-
 // The checker's four arguments, the words of its command line.
 struct CheckerArguments {
   std::string input;
@@ -41,17 +38,17 @@ CheckerArguments StartFrame(int argc, const char* const* argv);
 // or, where the memory for its readers cannot be had, the run-time error 203
 // at 0011:0017. Alive until the process ends, so that a rejection's files
 // are still open while its verdict is written, as they always were.
-std::unique_ptr<Judgement> PrepareJudgement(const CheckerArguments& arguments);
+std::unique_ptr<judgement::Judgement> PrepareJudgement(const CheckerArguments& arguments);
 
 // For a verdict: writes the result file and gives the verdict back, or the
 // failure that writing it met (the file then exists, empty or incomplete, or
 // not at all when it could not be created). An outcome that is no verdict is
 // given back as it is.
-Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments);
+judgement::Outcome WriteVerdict(const judgement::Outcome& outcome, const CheckerArguments& arguments);
 
 // Ends the checker: exit status 0 after a verdict, the run-time error of a
 // failure otherwise. Files still open stay open until the process is gone.
-[[noreturn]] void EndChecker(const Outcome& outcome);
+[[noreturn]] void EndChecker(const judgement::Outcome& outcome);
 
 }  // namespace checker
 }  // namespace kit

@@ -9,6 +9,7 @@ using kit::host::CodeDiskFull;
 using kit::host::CodeNoSuchDirectory;
 using kit::host::CodeNoSuchFile;
 using kit::host::CurrentHost;
+using kit::host::HostHandle;
 using kit::host::HostOutcome;
 
 namespace {

@@ -14,10 +14,6 @@
 namespace kit {
 namespace runtime {
 
-using kit::host::Host;
-using kit::host::HostHandle;
-using kit::host::HostOutcome;
-
 class FileBinding {
  public:
   explicit FileBinding(TextView name) : name_(ToString(name.substr(0, name.find('\0')))) {}
@@ -37,7 +33,7 @@ class FileBinding {
 
   bool IsOpen() const { return open_; }
   // Only while open.
-  HostHandle Handle() const { return handle_; }
+  host::HostHandle Handle() const { return handle_; }
 
   // Deletes the file; on failure the system's code is pending (2 for a
   // missing file, 3 for a missing directory, 5 for denied access). Carried
@@ -49,11 +45,11 @@ class FileBinding {
   // no standard stream may well get its handle, and must still be closed.
   bool BorrowsStandardStream() const { return name_.empty(); }
   // Opens the file by `open`, or borrows `standardStream` for the empty name.
-  void Bind(HostHandle standardStream, HostOutcome (Host::*open)(const char*));
+  void Bind(host::HostHandle standardStream, host::HostOutcome (host::Host::*open)(const char*));
 
   std::string name_;
   bool open_ = false;
-  HostHandle handle_ = -1;
+  host::HostHandle handle_ = -1;
 };
 
 }  // namespace runtime

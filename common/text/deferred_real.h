@@ -32,7 +32,7 @@ class DeferredReal {
   }
   // Any other real, by its value: also the +0.0 of a read that found no
   // token or no number.
-  static DeferredReal OfValue(Extended value) {
+  static DeferredReal OfValue(extended::Extended value) {
     DeferredReal real;
     real.SetValue(value);
     return real;
@@ -44,13 +44,13 @@ class DeferredReal {
     digits_.integer = digits.integer;
     digits_.fractionDigits = digits.fractionDigits;
   }
-  void SetValue(Extended value) {
+  void SetValue(extended::Extended value) {
     isShortDecimal_ = false;
     value_ = value;
   }
 
   // ParseReal's value of the token.
-  Extended Value() const { return isShortDecimal_ ? ShortDecimalValue(digits_) : value_; }
+  extended::Extended Value() const { return isShortDecimal_ ? ShortDecimalValue(digits_) : value_; }
 
   // The token's digits where it was of the short shape, otherwise none.
   const DecimalDigits* ShortDigits() const { return isShortDecimal_ ? &digits_ : nullptr; }
@@ -73,7 +73,7 @@ class DeferredReal {
   bool isShortDecimal_;
   union {
     DecimalDigits digits_;
-    Extended value_;
+    extended::Extended value_;
   };
 };
 

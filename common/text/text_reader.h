@@ -194,7 +194,7 @@ class TextReader {
   }
   // ParseReal's value of the collected token; +0.0 and code 106 where it has
   // none. Given as the value alone, which leaves a call in registers.
-  static Extended ValueOfToken(TextView token);
+  static extended::Extended ValueOfToken(TextView token);
   // Consumes bytes up to the first for which `stopsAt(byte, inFront)` holds,
   // with `inFront` the byte in front of it, and gives that byte unconsumed,
   // or EndOfInput. None of the bytes it consumes may end a line.
