@@ -12,7 +12,9 @@
 #include <string>
 
 #include "judgement.h"
+#include "optional.h"
 #include "outcome.h"
+#include "statement_end.h"
 
 namespace kit {
 namespace checker {
@@ -40,15 +42,20 @@ CheckerArguments StartFrame(int argc, const char* const* argv);
 // are still open while its verdict is written, as they always were.
 std::unique_ptr<judgement::Judgement> PrepareJudgement(const CheckerArguments& arguments);
 
-// For a verdict: writes the result file and gives the verdict back, or the
-// failure that writing it met (the file then exists, empty or incomplete, or
-// not at all when it could not be created). An outcome that is no verdict is
-// given back as it is.
-judgement::Outcome WriteVerdict(const judgement::Outcome& outcome, const CheckerArguments& arguments);
+// The failure that the checker ends with, or none once its verdict is in
+// the result file. For a verdict: writes the result file, and gives the
+// failure that writing it met (the file then exists, empty or incomplete,
+// or not at all when it could not be created). That failure is the frame's
+// own, since no judgement knows of a result file. For a failure of the
+// judgement: writes nothing and gives it back. The legacy judgement reads
+// the jury's files unchecked and so gives no fault of theirs; were it given
+// one, it writes nothing and gives none.
+Optional<runtime::StatementFailure> WriteVerdict(const judgement::Outcome& outcome,
+                                                 const CheckerArguments& arguments);
 
 // Ends the checker: exit status 0 after a verdict, the run-time error of a
 // failure otherwise. Files still open stay open until the process is gone.
-[[noreturn]] void EndChecker(const judgement::Outcome& outcome);
+[[noreturn]] void EndChecker(const Optional<runtime::StatementFailure>& failure);
 
 }  // namespace checker
 }  // namespace kit

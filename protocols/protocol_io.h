@@ -28,7 +28,8 @@ inline bool WriteAll(host::HostHandle handle, TextView text) { return WriteAll(h
 std::uint16_t WriteAllGivingCode(host::HostHandle handle, Span<const TextView> pieces);
 
 // Creates `name` (or truncates it) and writes `pieces` into it; gives 0 or
-// the code of the failing call.
+// the code of the failing call. Every name here is a file's: the empty one
+// is refused, never taken for a standard stream.
 std::uint16_t WriteWholeFile(const std::string& name, Span<const TextView> pieces);
 inline std::uint16_t WriteWholeFile(const std::string& name, TextView text) {
   const TextView pieces[] = {text};
