@@ -91,10 +91,10 @@ std::unique_ptr<Judgement> PrepareJudgement(const CheckerArguments& arguments) {
   }
 }
 
-Optional<StatementFailure> WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {
-  if (const Failure* failure = GetIf<Failure>(&outcome)) return StatementFailure(*failure);
-  if (!HoldsAlternative<Accepted>(outcome) && !HoldsAlternative<Rejected>(outcome)) return NoValue;
-  const Rejected* rejected = GetIf<Rejected>(&outcome);
+namespace {
+
+Optional<StatementFailure> WriteResultFile(const Outcome& verdict, const CheckerArguments& arguments) {
+  const Rejected* rejected = GetIf<Rejected>(&verdict);
   // A writer left open by a failure below is never closed: its pending bytes
   // are lost, as they are when a run-time error ends a program.
   TextWriter result(ResultFileName);
@@ -114,7 +114,18 @@ Optional<StatementFailure> WriteVerdict(const Outcome& outcome, const CheckerArg
   return EndStatement(ResultClosed);
 }
 
-void EndChecker(const Optional<StatementFailure>& failure) { EndProgram(failure); }
+}  // namespace
+
+CheckerEnd WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {
+  if (!HoldsAlternative<Accepted>(outcome) && !HoldsAlternative<Rejected>(outcome)) return {outcome, NoValue};
+  return {outcome, WriteResultFile(outcome, arguments)};
+}
+
+void EndChecker(const CheckerEnd& end) {
+  if (end.resultFileFailure) EndProgram(end.resultFileFailure);
+  const Failure* failure = GetIf<Failure>(&end.outcome);
+  EndProgram(failure == nullptr ? NoValue : Optional<StatementFailure>(*failure));
+}
 
 }  // namespace checker
 }  // namespace kit

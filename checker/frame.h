@@ -42,20 +42,26 @@ CheckerArguments StartFrame(int argc, const char* const* argv);
 // are still open while its verdict is written, as they always were.
 std::unique_ptr<judgement::Judgement> PrepareJudgement(const CheckerArguments& arguments);
 
-// The failure that the checker ends with, or none once its verdict is in
-// the result file. For a verdict: writes the result file, and gives the
-// failure that writing it met (the file then exists, empty or incomplete,
-// or not at all when it could not be created). That failure is the frame's
-// own, since no judgement knows of a result file. For a failure of the
-// judgement: writes nothing and gives it back. The legacy judgement reads
-// the jury's files unchecked and so gives no fault of theirs; were it given
-// one, it writes nothing and gives none.
-Optional<runtime::StatementFailure> WriteVerdict(const judgement::Outcome& outcome,
-                                                 const CheckerArguments& arguments);
+// What the checker ends with: the judgement's outcome, and for a verdict the
+// failure that writing it met, if any. That failure is the frame's own, since
+// only this frame writes a result file and no judgement knows of one.
+struct CheckerEnd {
+  judgement::Outcome outcome;
+  // The statement that failed while the result file was written: the file
+  // then exists, empty or incomplete, or not at all when it could not be
+  // created.
+  Optional<runtime::StatementFailure> resultFileFailure;
+};
 
-// Ends the checker: exit status 0 after a verdict, the run-time error of a
-// failure otherwise. Files still open stay open until the process is gone.
-[[noreturn]] void EndChecker(const Optional<runtime::StatementFailure>& failure);
+// For a verdict: writes the result file. An outcome that is no verdict
+// writes nothing.
+CheckerEnd WriteVerdict(const judgement::Outcome& outcome, const CheckerArguments& arguments);
+
+// Ends the checker: exit status 0 after a verdict written, the run-time error
+// of a failure otherwise, the judgement's or the result file's. The legacy
+// judgement reads the jury's files unchecked and so gives no fault of
+// theirs. Files still open stay open until the process is gone.
+[[noreturn]] void EndChecker(const CheckerEnd& end);
 
 }  // namespace checker
 }  // namespace kit

@@ -36,16 +36,9 @@ class VerdictFileTest : public ::testing::Test {
     host.files["out"] = lines;
   }
 
-  // The judgement's outcome, and what writing its verdict ended with.
-  struct Written {
-    Outcome outcome;
-    kit::Optional<StatementFailure> failure;
-  };
-  Written JudgeAndWrite() {
+  CheckerEnd JudgeAndWrite() {
     Judgement judgement("in", "ans", "out", ReaderOptions{});
-    Outcome outcome = judgement.Run();
-    kit::Optional<StatementFailure> failure = WriteVerdict(outcome, {"in", "ans", "out", "10"});
-    return {std::move(outcome), failure};
+    return WriteVerdict(judgement.Run(), {"in", "ans", "out", "10"});
   }
 
   FakeHost host;
@@ -127,9 +120,9 @@ TEST_F(VerdictFileTest, AStartWithoutMemoryForTheCommandLineEndsByAHeapOverflowA
 
 TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {
   host.files["out"] = "1 0.5\r\n2 0.6\r\n";
-  const Written written = JudgeAndWrite();
-  ASSERT_TRUE(kit::HoldsAlternative<Rejected>(written.outcome));
-  EXPECT_FALSE(written.failure);
+  const CheckerEnd end = JudgeAndWrite();
+  ASSERT_TRUE(kit::HoldsAlternative<Rejected>(end.outcome));
+  EXPECT_FALSE(end.resultFileFailure);
   EXPECT_EQ(host.files["$RESULT$.TXT"], "0\r\n\x8d\xa5\xa2\xa5\xe0\xad\xa0\xef \xad\xa0\xa3\xe0\xe3\xa7\xaa\xa0\r\n");
   EXPECT_EQ(host.OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out",
                                                         "create $RESULT$.TXT", "close 6", "close 4", "close 5"}));
@@ -140,11 +133,11 @@ TEST_F(VerdictFileTest, FailedWriteOfTheResultFileIsAFailureOfThatFile) {
     if (call.kind == HostCallKind::Write && call.handle != StandardOutputHandle) return HostOutcome{0, CodeDiskFull};
     return std::nullopt;
   };
-  const Written written = JudgeAndWrite();
-  ASSERT_TRUE(kit::HoldsAlternative<Accepted>(written.outcome));
-  ASSERT_TRUE(written.failure);
-  EXPECT_EQ(written.failure->code, CodeDiskFull);
-  EXPECT_EQ(written.failure->place, (ErrorPlace{0x11, 0x2A}));
+  const CheckerEnd end = JudgeAndWrite();
+  ASSERT_TRUE(kit::HoldsAlternative<Accepted>(end.outcome));
+  ASSERT_TRUE(end.resultFileFailure);
+  EXPECT_EQ(end.resultFileFailure->code, CodeDiskFull);
+  EXPECT_EQ(end.resultFileFailure->place, (ErrorPlace{0x11, 0x2A}));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "") << "created, but its lines never landed";
 }
 
@@ -160,23 +153,24 @@ TEST_F(VerdictFileTest, AFailedWriteOutIsPlacedAtTheLineThatFilledTheBuffer) {
     SCOPED_TRACE(length);
     const std::string score(length, '9');
     Judgement judgement("in", "ans", "out", ReaderOptions{});
-    const kit::Optional<StatementFailure> failure = WriteVerdict(judgement.Run(), {"in", "ans", "out", score});
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->place, place);
+    const CheckerEnd end = WriteVerdict(judgement.Run(), {"in", "ans", "out", score});
+    ASSERT_TRUE(end.resultFileFailure);
+    EXPECT_EQ(end.resultFileFailure->place, place);
   }
 }
 
 TEST_F(VerdictFileTest, AFailureOrAJuryFaultIsNoVerdictAndWritesNothing) {
   host.files.erase("ans");
-  const Written written = JudgeAndWrite();
-  ASSERT_TRUE(kit::HoldsAlternative<Failure>(written.outcome));
-  ASSERT_TRUE(written.failure);
-  EXPECT_EQ(written.failure->code, CodeNoSuchFile);
-  EXPECT_EQ(written.failure->place, kit::Get<Failure>(written.outcome).place);
+  const CheckerEnd end = JudgeAndWrite();
+  ASSERT_TRUE(kit::HoldsAlternative<Failure>(end.outcome));
+  EXPECT_EQ(kit::Get<Failure>(end.outcome).code, CodeNoSuchFile);
+  EXPECT_FALSE(end.resultFileFailure);
   EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
   JuryFileFault found;
   found.fault = JuryFault::AnswerEnds;
-  EXPECT_FALSE(WriteVerdict(found, {"in", "ans", "out", "10"}));
+  const CheckerEnd ofFault = WriteVerdict(found, {"in", "ans", "out", "10"});
+  EXPECT_TRUE(kit::HoldsAlternative<JuryFileFault>(ofFault.outcome));
+  EXPECT_FALSE(ofFault.resultFileFailure);
   EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
 }
 
