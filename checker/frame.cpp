@@ -68,31 +68,8 @@ void RemoveOldVerdict() {
   if (result.IsOpen()) result.Close();
 }
 
-}  // namespace
-
-CheckerArguments StartFrame(int argc, const char* const* argv) {
-  RemoveOldVerdict();
-  try {
-    TakeCommandLine(argc, argv);
-    return {ToString(Argument(1)), ToString(Argument(2)), ToString(Argument(3)), ToString(Argument(4))};
-  } catch (const std::bad_alloc&) {
-    RunTimeError(CodeHeapOverflow, ArgumentsTaken);
-  }
-}
-
-std::unique_ptr<Judgement> PrepareJudgement(const CheckerArguments& arguments) {
-  try {
-    // The files are read as the old programs read them, which ReaderOptions'
-    // defaults are.
-    return std::unique_ptr<Judgement>(
-        new Judgement(arguments.input, arguments.answer, arguments.output, kit::text::ReaderOptions{}));
-  } catch (const std::bad_alloc&) {
-    RunTimeError(CodeHeapOverflow, JudgementPrepared);
-  }
-}
-
-namespace {
-
+// The verdict's score line and message line; the failure of the statement
+// that failed on the way, or none.
 Optional<StatementFailure> WriteResultFile(const Outcome& verdict, const CheckerArguments& arguments) {
   const Rejected* rejected = GetIf<Rejected>(&verdict);
   // A writer left open by a failure below is never closed: its pending bytes
@@ -115,6 +92,27 @@ Optional<StatementFailure> WriteResultFile(const Outcome& verdict, const Checker
 }
 
 }  // namespace
+
+CheckerArguments StartFrame(int argc, const char* const* argv) {
+  RemoveOldVerdict();
+  try {
+    TakeCommandLine(argc, argv);
+    return {ToString(Argument(1)), ToString(Argument(2)), ToString(Argument(3)), ToString(Argument(4))};
+  } catch (const std::bad_alloc&) {
+    RunTimeError(CodeHeapOverflow, ArgumentsTaken);
+  }
+}
+
+std::unique_ptr<Judgement> PrepareJudgement(const CheckerArguments& arguments) {
+  try {
+    // The files are read as the old programs read them, which ReaderOptions'
+    // defaults are.
+    return std::unique_ptr<Judgement>(
+        new Judgement(arguments.input, arguments.answer, arguments.output, kit::text::ReaderOptions{}));
+  } catch (const std::bad_alloc&) {
+    RunTimeError(CodeHeapOverflow, JudgementPrepared);
+  }
+}
 
 CheckerEnd WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {
   if (!HoldsAlternative<Accepted>(outcome) && !HoldsAlternative<Rejected>(outcome)) return {outcome, NoValue};
