@@ -4,7 +4,6 @@
 
 #include "arguments.h"
 #include "file_binding.h"
-#include "host.h"
 #include "host_codes.h"
 #include "io_error.h"
 #include "messages.h"
@@ -19,9 +18,6 @@ namespace checker {
 
 using kit::host::CodeNoSuchDirectory;
 using kit::host::CodeNoSuchFile;
-using kit::host::CurrentHost;
-using kit::host::HostHandle;
-using kit::host::HostOutcome;
 using kit::runtime::Argument;
 using kit::runtime::EndStatement;
 using kit::runtime::ErrorPlace;
@@ -33,11 +29,10 @@ using kit::text::TextWriter;
 using kit::program::EndProgram;
 using kit::program::RunTimeError;
 using kit::program::TakeCommandLine;
-using kit::program::Stop;
 using kit::judgement::Accepted;
-using kit::judgement::FailedFile;
 using kit::judgement::Failure;
-using kit::judgement::JuryFileFault;
+using kit::judgement::Judgement;
+using kit::judgement::Outcome;
 using kit::judgement::Rejected;
 
 namespace {
@@ -57,17 +52,6 @@ constexpr char ResultFileName[] = "$RESULT$.TXT";
 // The old programs' code for memory that the heap could not give.
 constexpr std::uint16_t CodeHeapOverflow = 203;
 
-// Any status but 0 tells the test system that no verdict was written.
-constexpr std::uint16_t NoVerdictStatus = 1;
-
-Failure FailureOfResultFile(StatementFailure statement) {
-  Failure failure;
-  failure.code = statement.code;
-  failure.place = statement.place;
-  failure.file = FailedFile::Result;
-  return failure;
-}
-
 // No verdict of an earlier run may outlive this one. The old result file is
 // deleted; where the system keeps it (a working directory the checker may
 // not change) but lets it be written, it is emptied instead, which cannot
@@ -76,11 +60,35 @@ Failure FailureOfResultFile(StatementFailure statement) {
 // verdict cannot be written over it either. No refusal here is a failure.
 void RemoveOldVerdict() {
   const PendingCodeGuard guard;
-  FileBinding(ResultFileName).Delete();
+  FileBinding result(ResultFileName);
+  result.Delete();
   const std::uint16_t refused = guard.Arisen();
   if (refused == 0 || refused == CodeNoSuchFile || refused == CodeNoSuchDirectory) return;
-  const HostOutcome emptied = CurrentHost().CreateForWriting(ResultFileName);
-  if (emptied.error == 0) (void)CurrentHost().Close(static_cast<HostHandle>(emptied.value));
+  result.CreateForWriting();
+  if (result.IsOpen()) result.Close();
+}
+
+// The verdict's score line and message line; the failure of the statement
+// that failed on the way, or none.
+Optional<StatementFailure> WriteResultFile(const Outcome& verdict, const CheckerArguments& arguments) {
+  const Rejected* rejected = GetIf<Rejected>(&verdict);
+  // A writer left open by a failure below is never closed: its pending bytes
+  // are lost, as they are when a run-time error ends a program.
+  TextWriter result(ResultFileName);
+  result.Open();
+  if (auto failed = EndStatement(ResultCreated)) return failed;
+  if (rejected == nullptr) {
+    result.WriteString(arguments.score);
+  } else {
+    result.WriteInteger(0);
+  }
+  result.EndWriteLine();
+  if (auto failed = EndStatement(ScoreWritten)) return failed;
+  result.WriteString(rejected == nullptr ? TextView{} : MessageOf(rejected->check));
+  result.EndWriteLine();
+  if (auto failed = EndStatement(MessageWritten)) return failed;
+  result.Close();
+  return EndStatement(ResultClosed);
 }
 
 }  // namespace
@@ -106,35 +114,14 @@ std::unique_ptr<Judgement> PrepareJudgement(const CheckerArguments& arguments) {
   }
 }
 
-Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {
-  if (!HoldsAlternative<Accepted>(outcome) && !HoldsAlternative<Rejected>(outcome)) return outcome;
-  const Rejected* rejected = GetIf<Rejected>(&outcome);
-  // A writer left open by a failure below is never closed: its pending bytes
-  // are lost, as they are when a run-time error ends a program.
-  TextWriter result(ResultFileName);
-  result.Open();
-  if (auto failed = EndStatement(ResultCreated)) return FailureOfResultFile(*failed);
-  if (rejected == nullptr) {
-    result.WriteString(arguments.score);
-  } else {
-    result.WriteInteger(0);
-  }
-  result.EndWriteLine();
-  if (auto failed = EndStatement(ScoreWritten)) return FailureOfResultFile(*failed);
-  result.WriteString(rejected == nullptr ? TextView{} : MessageOf(rejected->check));
-  result.EndWriteLine();
-  if (auto failed = EndStatement(MessageWritten)) return FailureOfResultFile(*failed);
-  result.Close();
-  if (auto failed = EndStatement(ResultClosed)) return FailureOfResultFile(*failed);
-  return outcome;
+CheckerEnd WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments) {
+  if (!HoldsAlternative<Accepted>(outcome) && !HoldsAlternative<Rejected>(outcome)) return {outcome, NoValue};
+  return {outcome, WriteResultFile(outcome, arguments)};
 }
 
-void EndChecker(const Outcome& outcome) {
-  // This checker reads the jury's files unchecked, so it never meets a fault
-  // of theirs; were it given one, that is still no verdict, and no run-time
-  // error either, having no code.
-  if (HoldsAlternative<JuryFileFault>(outcome)) Stop(NoVerdictStatus);
-  const Failure* failure = GetIf<Failure>(&outcome);
+void EndChecker(const CheckerEnd& end) {
+  if (end.resultFileFailure) EndProgram(end.resultFileFailure);
+  const Failure* failure = GetIf<Failure>(&end.outcome);
   EndProgram(failure == nullptr ? NoValue : Optional<StatementFailure>(*failure));
 }
 

@@ -12,13 +12,12 @@
 #include <string>
 
 #include "judgement.h"
+#include "optional.h"
 #include "outcome.h"
+#include "statement_end.h"
 
 namespace kit {
 namespace checker {
-
-using kit::judgement::Judgement;
-using kit::judgement::Outcome;
 
 // The checker's four arguments, the words of its command line.
 struct CheckerArguments {
@@ -41,17 +40,28 @@ CheckerArguments StartFrame(int argc, const char* const* argv);
 // or, where the memory for its readers cannot be had, the run-time error 203
 // at 0011:0017. Alive until the process ends, so that a rejection's files
 // are still open while its verdict is written, as they always were.
-std::unique_ptr<Judgement> PrepareJudgement(const CheckerArguments& arguments);
+std::unique_ptr<judgement::Judgement> PrepareJudgement(const CheckerArguments& arguments);
 
-// For a verdict: writes the result file and gives the verdict back, or the
-// failure that writing it met (the file then exists, empty or incomplete, or
-// not at all when it could not be created). An outcome that is no verdict is
-// given back as it is.
-Outcome WriteVerdict(const Outcome& outcome, const CheckerArguments& arguments);
+// What the checker ends with: the judgement's outcome, and for a verdict the
+// failure that writing it met, if any. That failure is the frame's own, since
+// only this frame writes a result file and no judgement knows of one.
+struct CheckerEnd {
+  judgement::Outcome outcome;
+  // The statement that failed while the result file was written: the file
+  // then exists, empty or incomplete, or not at all when it could not be
+  // created.
+  Optional<runtime::StatementFailure> resultFileFailure;
+};
 
-// Ends the checker: exit status 0 after a verdict, the run-time error of a
-// failure otherwise. Files still open stay open until the process is gone.
-[[noreturn]] void EndChecker(const Outcome& outcome);
+// For a verdict: writes the result file. An outcome that is no verdict
+// writes nothing.
+CheckerEnd WriteVerdict(const judgement::Outcome& outcome, const CheckerArguments& arguments);
+
+// Ends the checker: exit status 0 after a verdict written, the run-time error
+// of a failure otherwise, the judgement's or the result file's. The legacy
+// judgement reads the jury's files unchecked and so gives no fault of
+// theirs. Files still open stay open until the process is gone.
+[[noreturn]] void EndChecker(const CheckerEnd& end);
 
 }  // namespace checker
 }  // namespace kit

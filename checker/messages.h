@@ -9,8 +9,6 @@
 namespace kit {
 namespace checker {
 
-using kit::judgement::Check;
-
 // "Лишняя информация в строке": something follows the two values of a line.
 constexpr TextView ExtraInformationInLine =
     "\x8b\xa8\xe8\xad\xef\xef\x20\xa8\xad\xe4\xae\xe0\xac\xa0\xe6\xa8\xef\x20\xa2\x20\xe1\xe2\xe0\xae\xaa\xa5";
@@ -28,14 +26,14 @@ constexpr TextView ExtraInformationInOutput =
     "\x20\xe4\xa0\xa9\xab\xa5";
 
 // The message of a rejection at `check`.
-constexpr TextView MessageOf(Check check) {
+constexpr TextView MessageOf(judgement::Check check) {
   switch (check) {
-    case Check::LineEnds: return ExtraInformationInLine;
+    case judgement::Check::LineEnds: return ExtraInformationInLine;
     // The old checker read the missing line's hour as 0, a wrong number.
-    case Check::OutputEndsEarly:
-    case Check::HourNumber: return HourNumberingError;
-    case Check::Load: return WrongLoad;
-    case Check::OutputEnds: return ExtraInformationInOutput;
+    case judgement::Check::OutputEndsEarly:
+    case judgement::Check::HourNumber: return HourNumberingError;
+    case judgement::Check::Load: return WrongLoad;
+    case judgement::Check::OutputEnds: return ExtraInformationInOutput;
   }
   return {};
 }

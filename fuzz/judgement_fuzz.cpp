@@ -205,11 +205,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CheckerArguments checkerArguments = StartFrame(5, arguments);
   {
     Judgement judgement(checkerArguments.input, checkerArguments.answer, checkerArguments.output, ReaderOptions{});
-    const Outcome outcome = WriteVerdict(judgement.Run(), checkerArguments);
-    if (const auto* accepted = kit::GetIf<Accepted>(&outcome)) hourCountRead = accepted->hourCount;
-    if (const auto* rejected = kit::GetIf<Rejected>(&outcome)) hourCountRead = rejected->hourCount;
+    const CheckerEnd end = WriteVerdict(judgement.Run(), checkerArguments);
+    if (const auto* accepted = kit::GetIf<Accepted>(&end.outcome)) hourCountRead = accepted->hourCount;
+    if (const auto* rejected = kit::GetIf<Rejected>(&end.outcome)) hourCountRead = rejected->hourCount;
     try {
-      EndChecker(outcome);
+      EndChecker(end);
     } catch (const ProgramExit& exit) {
       status = exit.status;
     }

@@ -65,9 +65,8 @@ struct Rejected {
   std::uint16_t tokenLimit = 0;
 };
 
-// The file a failure came from; the result file only ever in the programs
-// that write one.
-enum class FailedFile : std::uint8_t { Input, Answer, Output, Result };
+// The file a failure came from.
+enum class FailedFile : std::uint8_t { Input, Answer, Output };
 
 // What the jury's files can hold that no judgement can be made on, where a
 // judgement is asked to look for it (the legacy checker never is: it reads
@@ -96,7 +95,7 @@ struct JudgedHours {
 // a run-time error, which no file's contents decide alone.
 struct Failure : StatementFailure, JudgedHours {
   FailedFile file = FailedFile::Input;
-  std::int64_t line = 0;  // the line of that file where it failed; 0 for opening, closing and writing
+  std::int64_t line = 0;  // the line of that file where it failed; 0 for opening and closing
   // With code 106: the token that is no number.
   TokenBytes token;
 };

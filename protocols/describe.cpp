@@ -136,10 +136,9 @@ FailedFileName NameOf(FailedFile file, const FileNames& names) {
   switch (file) {
     case FailedFile::Input: return {"input", names.input};
     case FailedFile::Answer: return {"answer", names.answer};
-    case FailedFile::Output: return {"output", names.output};
-    case FailedFile::Result: break;
+    case FailedFile::Output: break;
   }
-  return {"result", "$RESULT$.TXT"};
+  return {"output", names.output};
 }
 
 // `before`, the quoted `name`, `after`. A file name may be as long as the

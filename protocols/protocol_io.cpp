@@ -1,26 +1,34 @@
 #include "protocol_io.h"
 
+#include "file_binding.h"
 #include "host_codes.h"
+#include "io_error.h"
+#include "short_write.h"
 
 namespace kit {
 namespace protocols {
 
-using kit::host::CodeDiskFull;
 using kit::host::CodeNoSuchDirectory;
 using kit::host::CodeNoSuchFile;
 using kit::host::CurrentHost;
+using kit::host::HostHandle;
 using kit::host::HostOutcome;
+using kit::runtime::EmptyName;
+using kit::runtime::FileBinding;
+using kit::runtime::PendingCodeGuard;
+using kit::text::CodeOfWrite;
 
 namespace {
 
-// 0, the code of a refused write, or 101 when the system takes nothing.
+// 0 or the code of the write that failed. A pipe or a terminal may take a
+// long write in parts, so the rest is handed over again; a write that takes
+// nothing is short.
 std::uint16_t WriteEverything(HostHandle handle, TextView text) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   std::size_t left = text.size();
   while (left > 0) {
     const HostOutcome outcome = CurrentHost().Write(handle, bytes, left);
-    if (outcome.error != 0) return outcome.error;
-    if (outcome.value <= 0) return CodeDiskFull;
+    if (outcome.error != 0 || outcome.value <= 0) return CodeOfWrite(outcome, left);
     bytes += outcome.value;
     left -= static_cast<std::size_t>(outcome.value);
   }
@@ -44,17 +52,25 @@ std::uint16_t WriteAllGivingCode(HostHandle handle, Span<const TextView> pieces)
   return WritePieces(handle, pieces);
 }
 
+// The binding's refusals come as the pending code, which the guard sets
+// apart from whatever was pending before and gives back here as a value.
 std::uint16_t WriteWholeFile(const std::string& name, Span<const TextView> pieces) {
-  const HostOutcome created = CurrentHost().CreateForWriting(name.c_str());
-  if (created.error != 0) return created.error;
-  const auto handle = static_cast<HostHandle>(created.value);
-  const std::uint16_t written = WritePieces(handle, pieces);
-  const std::uint16_t closed = CurrentHost().Close(handle);
-  return written != 0 ? written : closed;
+  const PendingCodeGuard guard;
+  FileBinding file(name, EmptyName::NoFile);
+  file.CreateForWriting();
+  if (!file.IsOpen()) return guard.Arisen();
+  const std::uint16_t written = WritePieces(file.Handle(), pieces);
+  file.Close();
+  return written != 0 ? written : guard.Arisen();
 }
 
 std::uint16_t LeaveNone(const std::string& name) {
-  const std::uint16_t removed = CurrentHost().Remove(name.c_str());
+  std::uint16_t removed = 0;
+  {
+    const PendingCodeGuard guard;
+    FileBinding(name, EmptyName::NoFile).Delete();
+    removed = guard.Arisen();
+  }
   if (removed == 0 || removed == CodeNoSuchFile || removed == CodeNoSuchDirectory) return 0;
   return WriteWholeFile(name, TextView{});
 }

@@ -16,21 +16,20 @@
 namespace kit {
 namespace protocols {
 
-using kit::host::HostHandle;
-
 // Writes all of `pieces` to `handle`, in as many writes as the system needs;
 // false when it refuses one.
-bool WriteAll(HostHandle handle, Span<const TextView> pieces);
-inline bool WriteAll(HostHandle handle, std::initializer_list<TextView> pieces) {
+bool WriteAll(host::HostHandle handle, Span<const TextView> pieces);
+inline bool WriteAll(host::HostHandle handle, std::initializer_list<TextView> pieces) {
   return WriteAll(handle, Span<const TextView>(pieces.begin(), pieces.size()));
 }
-inline bool WriteAll(HostHandle handle, TextView text) { return WriteAll(handle, {text}); }
+inline bool WriteAll(host::HostHandle handle, TextView text) { return WriteAll(handle, {text}); }
 // The same, giving 0 or the code of the refused write, which a complaint
 // names.
-std::uint16_t WriteAllGivingCode(HostHandle handle, Span<const TextView> pieces);
+std::uint16_t WriteAllGivingCode(host::HostHandle handle, Span<const TextView> pieces);
 
 // Creates `name` (or truncates it) and writes `pieces` into it; gives 0 or
-// the code of the failing call.
+// the code of the failing call. Every name here is a file's: the empty one
+// is refused, never taken for a standard stream.
 std::uint16_t WriteWholeFile(const std::string& name, Span<const TextView> pieces);
 inline std::uint16_t WriteWholeFile(const std::string& name, TextView text) {
   const TextView pieces[] = {text};

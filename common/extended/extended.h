@@ -53,6 +53,30 @@ constexpr std::int32_t BiasedExponent(Extended value) { return value.exponentFie
 // True for both infinities and every NaN: the values with the top exponent.
 constexpr bool IsInfiniteOrNaN(Extended value) { return BiasedExponent(value) == ExtendedMaximumExponent; }
 
+// A finite value is exactly its significand times a power of two, and so
+// it is all that code outside the arithmetic asks of the format: with these
+// it needs no bias, field or bit position.
+
+// The power of two that a finite value's significand is scaled by: the value
+// is Significand(value) × 2^SignificandExponent(value). Denormals count at the
+// exponent of the smallest normal values, whose spacing they share.
+constexpr std::int32_t SignificandExponent(Extended value) {
+  return (BiasedExponent(value) == 0 ? 1 : BiasedExponent(value)) - ExtendedExponentBias - 63;
+}
+
+// True for a finite value whose next value down is half as far away as its
+// next value up: a power of two above the smallest normal one, where the
+// spacing of the values halves.
+constexpr bool SpacingHalvesBelow(Extended value) {
+  return value.significand == ExtendedIntegerBit && BiasedExponent(value) > 1;
+}
+
+// The positive normal value significand × 2^exponent, exact: the significand
+// has its top bit set, and the value lies in the normal range.
+constexpr Extended PositiveNormal(std::uint64_t significand, std::int32_t exponent) {
+  return PackExtended(false, exponent + ExtendedExponentBias + 63, significand);
+}
+
 // What a rounded operation gives: its value, and the exceptions that the
 // checker's arithmetic must act on. The value is the IEEE result in every
 // case, so a caller that only wants the value may ignore the flags.

@@ -91,17 +91,15 @@ ExtendedResult DivideNormalized(bool negative, Normalized a, Normalized b, WordD
 // Exactly the bits and flags of Divide(dividend, divisor.value), for every
 // dividend. Inline, since a conversion of a decimal ends in one.
 inline ExtendedResult DivideByPrepared(Extended dividend, const PreparedDivisor& divisor) {
-  using namespace extended_divide_detail;
   if (!IsNormal(dividend))
     return Divide(dividend, divisor.value);
   const std::uint64_t significand = divisor.value.significand;
   const std::uint64_t reciprocal = divisor.reciprocal;
-  return DivideNormalized(IsNegative(dividend) != IsNegative(divisor.value),
-                          {BiasedExponent(dividend), dividend.significand},
-                          {BiasedExponent(divisor.value), significand},
-                          [significand, reciprocal](std::uint64_t high, std::uint64_t low) {
-                            return DivideWordsByReciprocal(high, low, significand, reciprocal);
-                          });
+  return extended_divide_detail::DivideNormalized(
+      IsNegative(dividend) != IsNegative(divisor.value), {BiasedExponent(dividend), dividend.significand},
+      {BiasedExponent(divisor.value), significand}, [significand, reciprocal](std::uint64_t high, std::uint64_t low) {
+        return extended_divide_detail::DivideWordsByReciprocal(high, low, significand, reciprocal);
+      });
 }
 
 }  // namespace extended

@@ -121,8 +121,8 @@ constexpr int CountTrailingZeros(std::uint64_t word) { return word == 0 ? 64 : _
 
 #else
 
-using portable_wide::CountLeadingZeros;
-using portable_wide::CountTrailingZeros;
+constexpr int CountLeadingZeros(std::uint64_t word) { return portable_wide::CountLeadingZeros(word); }
+constexpr int CountTrailingZeros(std::uint64_t word) { return portable_wide::CountTrailingZeros(word); }
 
 #endif
 
@@ -152,9 +152,13 @@ constexpr WideQuotient WideDivide(WideInteger dividend, std::uint64_t divisor) {
 
 constexpr bool WideIntegerIsNative() { return false; }
 
-using portable_wide::WideDivide;
-using portable_wide::WideProduct;
-using portable_wide::WideProductSum;
+constexpr WideInteger WideProduct(std::uint64_t a, std::uint64_t b) { return portable_wide::WideProduct(a, b); }
+constexpr WideInteger WideProductSum(std::uint64_t a, std::uint64_t b, WideInteger addend) {
+  return portable_wide::WideProductSum(a, b, addend);
+}
+constexpr WideQuotient WideDivide(WideInteger dividend, std::uint64_t divisor) {
+  return portable_wide::WideDivide(dividend, divisor);
+}
 
 #endif
 

@@ -12,14 +12,12 @@
 namespace kit {
 namespace runtime {
 
-using kit::extended::ExtendedResult;
-
 constexpr std::uint16_t CodeDivisionByZero = 200;
 constexpr std::uint16_t CodeFloatingOverflow = 205;
 constexpr std::uint16_t CodeInvalidOperation = 207;
 
 // 207, 200 or 205 for the first fault of `result`, or 0 when it has none.
-constexpr std::uint16_t ArithmeticFault(const ExtendedResult& result) {
+constexpr std::uint16_t ArithmeticFault(const extended::ExtendedResult& result) {
   if (result.invalid) return CodeInvalidOperation;
   if (result.dividedByZero) return CodeDivisionByZero;
   if (result.overflowed) return CodeFloatingOverflow;

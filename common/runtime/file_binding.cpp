@@ -8,6 +8,9 @@ namespace runtime {
 
 using kit::host::CodeFileNotOpen;
 using kit::host::CurrentHost;
+using kit::host::Host;
+using kit::host::HostHandle;
+using kit::host::HostOutcome;
 using kit::host::StandardInputHandle;
 using kit::host::StandardOutputHandle;
 

@@ -9,7 +9,12 @@
 namespace kit {
 namespace text {
 
+using kit::extended::Extended;
 using kit::extended::IsNegative;
+using kit::extended::KindOf;
+using kit::extended::OperandKind;
+using kit::extended::Significand;
+using kit::extended::SignificandExponent;
 
 namespace {
 
@@ -28,8 +33,8 @@ DecimalForm RoundedDecimal(Extended value, int count) {
     decimal.digits.push_back('0');
     return decimal;
   }
-  const std::int32_t binaryExponent = BinaryExponentOf(value);
-  ExactInteger r(value.significand);
+  const std::int32_t binaryExponent = SignificandExponent(value);
+  ExactInteger r(Significand(value));
   ExactInteger s(1);
   if (binaryExponent >= 0) {
     r.ShiftLeft(binaryExponent);
@@ -39,7 +44,7 @@ DecimalForm RoundedDecimal(Extended value, int count) {
   // The value lies in [2^(bits - 1), 2^bits), so the estimate of its decimal
   // exponent from the lower end is never too large, and at most one too
   // small, which the scaling below corrects.
-  const std::int32_t bits = 64 - extended::CountLeadingZeros(value.significand) + binaryExponent;
+  const std::int32_t bits = 64 - extended::CountLeadingZeros(Significand(value)) + binaryExponent;
   auto exponent = static_cast<std::int32_t>(std::floor((bits - 1) * 0.30102999566398119521));
   if (exponent >= 0) {
     s.MultiplyByPowerOfTen(exponent);

@@ -14,12 +14,6 @@
 namespace kit {
 namespace text {
 
-using kit::extended::EffectiveExponent;
-using kit::extended::Extended;
-using kit::extended::ExtendedExponentBias;
-using kit::extended::KindOf;
-using kit::extended::OperandKind;
-
 // A decimal number: the digits d1 d2 ... dn (no leading zero, or the single
 // digit 0 for zero) standing for d1.d2...dn × 10^exponent, with its sign.
 struct DecimalForm {
@@ -31,17 +25,14 @@ struct DecimalForm {
 };
 
 // True for the values that have digits: zeros and finite numbers.
-inline bool IsFiniteNumber(Extended value) {
-  const OperandKind kind = KindOf(value);
-  return kind == OperandKind::Zero || kind == OperandKind::Finite;
+inline bool IsFiniteNumber(extended::Extended value) {
+  const extended::OperandKind kind = extended::KindOf(value);
+  return kind == extended::OperandKind::Zero || kind == extended::OperandKind::Finite;
 }
-
-// A finite value's significand counts 63 bits behind its point.
-inline std::int32_t BinaryExponentOf(Extended value) { return EffectiveExponent(value) - ExtendedExponentBias - 63; }
 
 // The finite `value` rounded to `count` significant digits (at least 1);
 // trailing zeros are dropped, and a zero keeps its sign.
-DecimalForm RoundedDecimal(Extended value, int count);
+DecimalForm RoundedDecimal(extended::Extended value, int count);
 
 // `decimal` written out: without an exponent from a millionth up to 10^16,
 // with one beyond.

@@ -7,9 +7,13 @@
 namespace kit {
 namespace text {
 
-using kit::extended::BiasedExponent;
-using kit::extended::ExtendedIntegerBit;
+using kit::extended::Extended;
 using kit::extended::IsNegative;
+using kit::extended::KindOf;
+using kit::extended::OperandKind;
+using kit::extended::Significand;
+using kit::extended::SignificandExponent;
+using kit::extended::SpacingHalvesBelow;
 
 namespace {
 
@@ -23,7 +27,7 @@ struct ExactBinary {
 };
 
 ExactBinary ExactOf(Extended value) {
-  return {IsNegative(value), ExactInteger(value.significand), BinaryExponentOf(value)};
+  return {IsNegative(value), ExactInteger(Significand(value)), SignificandExponent(value)};
 }
 
 // -1, 0 or 1 as |decimal| is below, equal to or above |binary|.
@@ -101,14 +105,15 @@ std::string TextOfNoNumber(Extended value) {
 // strictly between the midpoints to the neighbouring values, or on one of
 // them where `value`'s significand is even, since ties go to even.
 bool ReadsBackAs(const DecimalForm& decimal, Extended value) {
-  const std::uint64_t significand = value.significand;
-  const std::int32_t exponent = BinaryExponentOf(value);
-  // The midpoints (2m + 1) 2^(e - 1) and (2m - 1) 2^(e - 1); below a power
-  // of two that is no denormal the step down is half as wide: (4m - 1) 2^(e - 2).
+  const std::uint64_t significand = Significand(value);
+  const std::int32_t exponent = SignificandExponent(value);
+  // The midpoints (2m + 1) 2^(e - 1) and (2m - 1) 2^(e - 1); where the
+  // spacing halves below the value the step down is half as wide:
+  // (4m - 1) 2^(e - 2).
   ExactBinary above{false, ExactInteger(significand), exponent - 1};
   above.significand.ShiftLeft(1);
   above.significand.Add(1);
-  const bool narrowBelow = significand == ExtendedIntegerBit && BiasedExponent(value) > 1;
+  const bool narrowBelow = SpacingHalvesBelow(value);
   ExactBinary below{false, ExactInteger(significand), exponent - (narrowBelow ? 2 : 1)};
   below.significand.ShiftLeft(narrowBelow ? 2 : 1);
   below.significand.Subtract(ExactInteger(1));

@@ -12,8 +12,6 @@
 namespace kit {
 namespace text {
 
-using kit::extended::Extended;
-
 // The most significant digits a text here is given. 21 tell every pair of
 // values of the format apart.
 constexpr int MostDecimalDigits = 40;
@@ -21,7 +19,7 @@ constexpr int MostDecimalDigits = 40;
 // The shortest text that reads back as `value`: nearer to it than to any
 // other value of the format (or halfway, where `value`'s significand is
 // even).
-std::string ShortestDecimalText(Extended value);
+std::string ShortestDecimalText(extended::Extended value);
 
 // The texts of `value` and of `bound`, as a message shows them side by
 // side: `bound` by its shortest text, and `value` with the fewest digits
@@ -34,7 +32,7 @@ struct DecimalTexts {
   std::string value;
   std::string bound;
 };
-DecimalTexts DecimalTextsApart(Extended value, Extended bound);
+DecimalTexts DecimalTextsApart(extended::Extended value, extended::Extended bound);
 
 }  // namespace text
 }  // namespace kit

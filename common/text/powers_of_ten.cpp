@@ -7,7 +7,11 @@ namespace kit {
 namespace text {
 
 using kit::extended::Divide;
+using kit::extended::DivideByPrepared;
+using kit::extended::Extended;
+using kit::extended::ExtendedFromUnsigned;
 using kit::extended::Multiply;
+using kit::extended::PreparedDivisor;
 
 namespace {
 

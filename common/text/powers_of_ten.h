@@ -13,32 +13,23 @@
 namespace kit {
 namespace text {
 
-using kit::extended::DivideByPrepared;
-using kit::extended::ExponentField;
-using kit::extended::Extended;
-using kit::extended::ExtendedFromBits;
-using kit::extended::ExtendedFromUnsigned;
-using kit::extended::PrepareDivisor;
-using kit::extended::PreparedDivisor;
-using kit::extended::Significand;
-
 // 10^0 to 10^7: each enters a product exactly.
 constexpr std::uint64_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
-// Entry k is the 80-bit value nearest to 10^(8 * 2^k); the first two are
-// exact. Written as their bits, since these bits are what the conversion is
-// defined by.
-constexpr Extended LargePowersOfTen[10] = {
-    ExtendedFromBits(0x4019, 0xBEBC200000000000),  // 10^8
-    ExtendedFromBits(0x4034, 0x8E1BC9BF04000000),  // 10^16
-    ExtendedFromBits(0x4069, 0x9DC5ADA82B70B59E),  // 10^32
-    ExtendedFromBits(0x40D3, 0xC2781F49FFCFA6D5),  // 10^64
-    ExtendedFromBits(0x41A8, 0x93BA47C980E98CE0),  // 10^128
-    ExtendedFromBits(0x4351, 0xAA7EEBFB9DF9DE8E),  // 10^256
-    ExtendedFromBits(0x46A3, 0xE319A0AEA60E91C7),  // 10^512
-    ExtendedFromBits(0x4D48, 0xC976758681750C17),  // 10^1024
-    ExtendedFromBits(0x5A92, 0x9E8B3B5DC53D5DE5),  // 10^2048
-    ExtendedFromBits(0x7525, 0xC46052028A20979B),  // 10^4096
+// Entry k is the 80-bit value nearest to 10^(8 * 2^k), as its significand
+// and power of two; the first two are exact. Written out bit for bit, since
+// these bits are what the conversion is defined by.
+constexpr extended::Extended LargePowersOfTen[10] = {
+    extended::PositiveNormal(0xBEBC200000000000, -37),    // 10^8
+    extended::PositiveNormal(0x8E1BC9BF04000000, -10),    // 10^16
+    extended::PositiveNormal(0x9DC5ADA82B70B59E, 43),     // 10^32
+    extended::PositiveNormal(0xC2781F49FFCFA6D5, 149),    // 10^64
+    extended::PositiveNormal(0x93BA47C980E98CE0, 362),    // 10^128
+    extended::PositiveNormal(0xAA7EEBFB9DF9DE8E, 787),    // 10^256
+    extended::PositiveNormal(0xE319A0AEA60E91C7, 1637),   // 10^512
+    extended::PositiveNormal(0xC976758681750C17, 3338),   // 10^1024
+    extended::PositiveNormal(0x9E8B3B5DC53D5DE5, 6740),   // 10^2048
+    extended::PositiveNormal(0xC46052028A20979B, 13543),  // 10^4096
 };
 
 // Up to 10^27 every power of ten is exact in 80 bits (5^27 needs 63 bits),
@@ -48,17 +39,17 @@ constexpr Extended LargePowersOfTen[10] = {
 constexpr int LargestExactPowerOfTen = 27;
 
 struct ExactPowerTable {
-  PreparedDivisor powers[LargestExactPowerOfTen + 1];
-  constexpr const PreparedDivisor& operator[](std::uint32_t power) const { return powers[power]; }
+  extended::PreparedDivisor powers[LargestExactPowerOfTen + 1];
+  constexpr const extended::PreparedDivisor& operator[](std::uint32_t power) const { return powers[power]; }
 };
 
 constexpr ExactPowerTable BuildExactPowersOfTen() {
   ExactPowerTable table{};
   std::uint64_t fivePower = 1;
   for (int power = 0; power <= LargestExactPowerOfTen; ++power) {
-    const Extended odd = ExtendedFromUnsigned(fivePower);  // 10^power = 5^power * 2^power
-    table.powers[power] = PrepareDivisor(
-        ExtendedFromBits(static_cast<std::uint16_t>(ExponentField(odd) + power), Significand(odd)));
+    const extended::Extended odd = extended::ExtendedFromUnsigned(fivePower);  // 10^power = 5^power * 2^power
+    table.powers[power] = extended::PrepareDivisor(
+        extended::PositiveNormal(extended::Significand(odd), extended::SignificandExponent(odd) + power));
     fivePower *= 5;
   }
   return table;
@@ -67,7 +58,7 @@ constexpr ExactPowerTable BuildExactPowersOfTen() {
 constexpr ExactPowerTable ExactPowersOfTen = BuildExactPowersOfTen();
 
 // ScaleByPowerOfTen below for every power, out of line.
-Extended ScaleByAnyPowerOfTen(Extended value, std::int64_t power);
+extended::Extended ScaleByAnyPowerOfTen(extended::Extended value, std::int64_t power);
 
 // value * 10^power, in these steps, each one 80-bit operation rounded to
 // nearest, ties to even, to the full 64-bit significand:
@@ -83,9 +74,9 @@ Extended ScaleByAnyPowerOfTen(Extended value, std::int64_t power);
 // The negative powers down to -27, those of every decimal fraction the
 // reader's tokens commonly have, are one division by an exact factor, made
 // here inline; the rest are made out of line.
-inline Extended ScaleByPowerOfTen(Extended value, std::int64_t power) {
+inline extended::Extended ScaleByPowerOfTen(extended::Extended value, std::int64_t power) {
   if (power < 0 && power >= -LargestExactPowerOfTen) {
-    return DivideByPrepared(value, ExactPowersOfTen[static_cast<std::uint32_t>(-power)]).value;
+    return extended::DivideByPrepared(value, ExactPowersOfTen[static_cast<std::uint32_t>(-power)]).value;
   }
   return ScaleByAnyPowerOfTen(value, power);
 }

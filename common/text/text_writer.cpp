@@ -5,11 +5,11 @@
 
 #include "host_codes.h"
 #include "io_error.h"
+#include "short_write.h"
 
 namespace kit {
 namespace text {
 
-using kit::host::CodeDiskFull;
 using kit::host::CodeFileNotOpen;
 using kit::host::CodeNotOpenForOutput;
 using kit::host::CurrentHost;
@@ -45,11 +45,9 @@ void TextWriter::WriteOut() {
   pending_ = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   const HostOutcome outcome = CurrentHost().Write(file_.Handle(), buffer_, count);
-  if (outcome.error != 0) {
-    SetIoError(outcome.error);
-  } else if (!isDevice_ && static_cast<std::size_t>(outcome.value) < count) {
-    SetIoError(CodeDiskFull);
-  }
+  // A device may take a line short; that is no failure.
+  const std::uint16_t code = isDevice_ ? outcome.error : CodeOfWrite(outcome, count);
+  if (code != 0) SetIoError(code);
 }
 
 void TextWriter::Open() {

@@ -26,9 +26,6 @@
 namespace kit {
 namespace text {
 
-using kit::runtime::FileBinding;
-using kit::runtime::IoErrorCode;
-
 class TextWriter {
  public:
   static constexpr std::size_t BufferSize = 128;
@@ -75,7 +72,7 @@ class TextWriter {
   // the caller takes the slow path, which applies every rule.
   bool AppendIfRoom(const char* bytes, std::size_t count) {
     const std::size_t pending = pending_;
-    if (IoErrorCode != 0 || !file_.IsOpen() || count >= BufferSize - pending) return false;
+    if (runtime::IoErrorCode != 0 || !file_.IsOpen() || count >= BufferSize - pending) return false;
     std::memcpy(buffer_ + pending, bytes, count);
     // The bytes must be in the buffer before the count that an interrupt
     // reads says so.
@@ -89,7 +86,7 @@ class TextWriter {
   void Add(const char* bytes, std::size_t count);
   void WriteOut();
 
-  FileBinding file_;
+  runtime::FileBinding file_;
   bool isDevice_ = false;
   // Volatile because the keyboard interrupt may read it between any two
   // instructions: every byte below pending_ is always a byte to write.

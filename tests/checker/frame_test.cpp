@@ -36,7 +36,7 @@ class VerdictFileTest : public ::testing::Test {
     host.files["out"] = lines;
   }
 
-  Outcome JudgeAndWrite() {
+  CheckerEnd JudgeAndWrite() {
     Judgement judgement("in", "ans", "out", ReaderOptions{});
     return WriteVerdict(judgement.Run(), {"in", "ans", "out", "10"});
   }
@@ -120,7 +120,9 @@ TEST_F(VerdictFileTest, AStartWithoutMemoryForTheCommandLineEndsByAHeapOverflowA
 
 TEST_F(VerdictFileTest, RejectionIsWrittenWithBothReadersOpen) {
   host.files["out"] = "1 0.5\r\n2 0.6\r\n";
-  ASSERT_TRUE(kit::HoldsAlternative<Rejected>(JudgeAndWrite()));
+  const CheckerEnd end = JudgeAndWrite();
+  ASSERT_TRUE(kit::HoldsAlternative<Rejected>(end.outcome));
+  EXPECT_FALSE(end.resultFileFailure);
   EXPECT_EQ(host.files["$RESULT$.TXT"], "0\r\n\x8d\xa5\xa2\xa5\xe0\xad\xa0\xef \xad\xa0\xa3\xe0\xe3\xa7\xaa\xa0\r\n");
   EXPECT_EQ(host.OpensAndCloses(), (std::vector<std::string>{"open in", "close 3", "open ans", "open out",
                                                         "create $RESULT$.TXT", "close 6", "close 4", "close 5"}));
@@ -131,11 +133,11 @@ TEST_F(VerdictFileTest, FailedWriteOfTheResultFileIsAFailureOfThatFile) {
     if (call.kind == HostCallKind::Write && call.handle != StandardOutputHandle) return HostOutcome{0, CodeDiskFull};
     return std::nullopt;
   };
-  const Outcome outcome = JudgeAndWrite();
-  ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
-  EXPECT_EQ(kit::Get<Failure>(outcome).code, CodeDiskFull);
-  EXPECT_EQ(kit::Get<Failure>(outcome).file, FailedFile::Result);
-  EXPECT_EQ(kit::Get<Failure>(outcome).place, (ErrorPlace{0x11, 0x2A}));
+  const CheckerEnd end = JudgeAndWrite();
+  ASSERT_TRUE(kit::HoldsAlternative<Accepted>(end.outcome));
+  ASSERT_TRUE(end.resultFileFailure);
+  EXPECT_EQ(end.resultFileFailure->code, CodeDiskFull);
+  EXPECT_EQ(end.resultFileFailure->place, (ErrorPlace{0x11, 0x2A}));
   EXPECT_EQ(host.files["$RESULT$.TXT"], "") << "created, but its lines never landed";
 }
 
@@ -151,21 +153,24 @@ TEST_F(VerdictFileTest, AFailedWriteOutIsPlacedAtTheLineThatFilledTheBuffer) {
     SCOPED_TRACE(length);
     const std::string score(length, '9');
     Judgement judgement("in", "ans", "out", ReaderOptions{});
-    const Outcome outcome = WriteVerdict(judgement.Run(), {"in", "ans", "out", score});
-    ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
-    EXPECT_EQ(kit::Get<Failure>(outcome).place, place);
+    const CheckerEnd end = WriteVerdict(judgement.Run(), {"in", "ans", "out", score});
+    ASSERT_TRUE(end.resultFileFailure);
+    EXPECT_EQ(end.resultFileFailure->place, place);
   }
 }
 
 TEST_F(VerdictFileTest, AFailureOrAJuryFaultIsNoVerdictAndWritesNothing) {
   host.files.erase("ans");
-  const Outcome outcome = JudgeAndWrite();
-  ASSERT_TRUE(kit::HoldsAlternative<Failure>(outcome));
-  EXPECT_EQ(kit::Get<Failure>(outcome).code, CodeNoSuchFile);
+  const CheckerEnd end = JudgeAndWrite();
+  ASSERT_TRUE(kit::HoldsAlternative<Failure>(end.outcome));
+  EXPECT_EQ(kit::Get<Failure>(end.outcome).code, CodeNoSuchFile);
+  EXPECT_FALSE(end.resultFileFailure);
   EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
   JuryFileFault found;
   found.fault = JuryFault::AnswerEnds;
-  EXPECT_TRUE(kit::HoldsAlternative<JuryFileFault>(WriteVerdict(found, {"in", "ans", "out", "10"})));
+  const CheckerEnd ofFault = WriteVerdict(found, {"in", "ans", "out", "10"});
+  EXPECT_TRUE(kit::HoldsAlternative<JuryFileFault>(ofFault.outcome));
+  EXPECT_FALSE(ofFault.resultFileFailure);
   EXPECT_EQ(host.files.count("$RESULT$.TXT"), 0u);
 }
 

@@ -497,13 +497,31 @@ TEST(Protocols, AWholeFileIsWrittenOrItsFailureGiven) {
   EXPECT_EQ(WriteWholeFile("report", "accepted\n"), 0);
   EXPECT_EQ(host.files["report"], "accepted\n");
   host.diskSpace = 3;
-  EXPECT_NE(WriteWholeFile("report", "accepted\n"), 0);
+  EXPECT_EQ(WriteWholeFile("report", "accepted\n"), CodeDiskFull) << "the write after the disk filled takes nothing";
+  EXPECT_EQ(host.files["report"], "acc");
   host.inject = [](const HostCall& call) -> std::optional<HostOutcome> {
     if (call.kind == HostCallKind::Write) return HostOutcome{0, 28};
     return std::nullopt;
   };
   EXPECT_EQ(WriteWholeFile("report", "accepted\n"), 28);
   EXPECT_EQ(host.OpenHandleCount(), 0u);
+}
+
+// A pipe or a terminal may take a long write in parts: the rest is handed
+// over until the whole text is taken, and only a write that takes nothing
+// fails, as a full disk.
+TEST(Protocols, AWriteTakenInPartsGoesOnWithTheRest) {
+  FakeHost host;
+  std::int64_t taken = 4;
+  host.inject = [&taken](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Write && call.count > 4) return HostOutcome{taken, 0};
+    return std::nullopt;
+  };
+  const kit::TextView text[] = {"0123456789"};
+  EXPECT_EQ(WriteAllGivingCode(StandardErrorHandle, text), 0);
+  EXPECT_EQ(host.WriteSizes(StandardErrorHandle), (std::vector<std::size_t>{10, 6, 2}));
+  taken = 0;
+  EXPECT_EQ(WriteAllGivingCode(StandardErrorHandle, text), CodeDiskFull);
 }
 
 // checker-clics names its feedback files with the separator of the system

@@ -84,6 +84,37 @@ TEST(ExtendedArithmeticTest, UnsignedIntegersAreExact) {
   for (const auto& row : rows) EXPECT_EQ(Bits(ExtendedFromUnsigned(row.integer)), Bits(row.value)) << row.integer;
 }
 
+// What code outside the arithmetic reads of a finite value: its significand
+// and the power of two that scales it, where a denormal counts at the
+// smallest normal's exponent, and whether the spacing halves below it.
+TEST(ExtendedArithmeticTest, FiniteValuesAsSignificandAndPowerOfTwo) {
+  const struct {
+    const char* why;
+    Extended value;
+    std::int32_t exponent;
+    bool spacingHalvesBelow;
+  } rows[] = {
+      {"1", One, -63, true},
+      {"-1: the sign plays no part", MinusOne, -63, true},
+      {"3", Three, -62, false},
+      {"the smallest normal, above denormals as widely spaced", SmallestNormal, -16445, false},
+      {"twice the smallest normal", X(0x0002, 0x8000000000000000), -16444, true},
+      {"the smallest denormal, 2^-16445", SmallestDenormal, -16445, false},
+      {"the largest denormal", LargestDenormal, -16445, false},
+      {"zero", Zero, -16445, false},
+      {"the largest value", Largest, 16320, false},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(SignificandExponent(row.value), row.exponent) << row.why;
+    EXPECT_EQ(SpacingHalvesBelow(row.value), row.spacingHalvesBelow) << row.why;
+  }
+  // A positive normal value is made back from the two.
+  for (const Extended value : {One, Three, SmallestNormal, Largest, X(0x4019, 0xBEBC200000000000)}) {
+    EXPECT_EQ(Bits(PositiveNormal(Significand(value), SignificandExponent(value))), Bits(value));
+  }
+  EXPECT_EQ(Bits(PositiveNormal(0xBEBC200000000000, -37)), Bits(ExtendedFromUnsigned(100000000)));
+}
+
 TEST(ExtendedArithmeticTest, NearestDouble) {
   for (const ToDoubleCase& c : ToDoubleCases) {
     const auto bits = std::bit_cast<std::uint64_t>(ExtendedToDouble(c.value));

@@ -46,6 +46,23 @@ TEST(FileBinding, TheEmptyNameBorrowsAStandardStreamThatCloseLeavesOpen) {
   EXPECT_FALSE(missing.IsOpen());
 }
 
+// A binding of a file alone hands the empty name, and a name that a NUL
+// byte empties, to the system, which refuses it: a program's file argument
+// given as "" never writes into standard output.
+TEST(FileBinding, OfAFileAloneTheEmptyNameIsNoStreamButARefusedName) {
+  for (const std::string& name : {std::string(), std::string("\0out", 4)}) {
+    SCOPED_TRACE(name.size());
+    FileBinding writing(name, EmptyName::NoFile);
+    writing.CreateForWriting();
+    EXPECT_FALSE(writing.IsOpen());
+    EXPECT_NE(TakeIoErrorCode(), 0) << "the system's refusal";
+    FileBinding reading(name, EmptyName::NoFile);
+    reading.OpenForReading();
+    EXPECT_FALSE(reading.IsOpen());
+    EXPECT_NE(TakeIoErrorCode(), 0);
+  }
+}
+
 TEST(FileBindingDelete, ReportsTheSystemsRefusalsAsCodes) {
   TemporaryDirectory dir;
   WriteFile(dir / "present.txt", "x");

@@ -5,15 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_host.h"
+#include "file_binding.h"
+#include "host_codes.h"
+
 namespace {
 
+using namespace kit::host;
 using namespace kit::runtime;
 
-TEST(TakeIoErrorCode, GivesTheCodeAndClearsIt) {
-  IoErrorCode = 2;
-  EXPECT_EQ(TakeIoErrorCode(), 2);
+// A failure's code stays pending through the operations after it, which do
+// nothing and so leave the first failure's code, until it is taken: then it
+// is given once, and the operations go on again.
+TEST(TakeIoErrorCode, GivesTheFirstFailureOnceAndLetsTheOperationsGoOn) {
+  FakeHost host;
+  FileBinding missing("missing");
+  missing.OpenForReading();
+  EXPECT_FALSE(MayProceed(false, CodeFileNotOpen)) << "an operation on the closed file, after the failure";
+  EXPECT_EQ(TakeIoErrorCode(), CodeNoSuchFile) << "the open's code, not the later operation's";
+  EXPECT_EQ(TakeIoErrorCode(), 0) << "given once";
+  EXPECT_FALSE(MayProceed(false, CodeFileNotOpen));
+  EXPECT_EQ(TakeIoErrorCode(), CodeFileNotOpen) << "with nothing pending, the operation meets its own failure";
+  EXPECT_TRUE(MayProceed(true, CodeFileNotOpen));
   EXPECT_EQ(IoErrorCode, 0);
-  EXPECT_EQ(TakeIoErrorCode(), 0);
 }
 
 // Under the guard the operations run as if nothing were pending; what they

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_host.h"
+#include "host_codes.h"
+#include "text_writer.h"
+
 namespace {
 
+using namespace kit::host;
 using namespace kit::runtime;
 
 TEST(EndStatement, GivesNoFailureWithoutAPendingCode) {
@@ -15,21 +20,29 @@ TEST(EndStatement, GivesNoFailureWithoutAPendingCode) {
   EXPECT_EQ(IoErrorCode, 0);
 }
 
-TEST(EndStatement, GivesThePendingCodeAtThePlaceItIsGivenAndClearsIt) {
-  const struct {
-    std::uint16_t code;
-    ErrorPlace place;
-  } cases[] = {{2, {0x0012, 0x0014}}, {101, {0x0002, 0x001F}}, {106, {0x0012, 0x002F}}, {0x1FF, {0xFFFF, 0}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
-    IoErrorCode = c.code;
-    const kit::Optional<StatementFailure> failure = EndStatement(c.place);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->code, c.code);
-    EXPECT_EQ(failure->place, c.place);
-    EXPECT_EQ(IoErrorCode, 0) << "the code is taken into the failure";
-    EXPECT_FALSE(EndStatement(c.place).has_value()) << "a failure is given once";
-  }
+// Each statement ends in its own check: a failure is the statement's whose
+// operation failed, with that operation's code, though the statement goes on
+// to other operations; the next statement starts with nothing pending and
+// meets its own failures.
+TEST(EndStatement, GivesTheFailureOfTheStatementWhoseOperationFailed) {
+  FakeHost host;
+  host.directories.insert("folder");
+  constexpr SourceUnit Unit{0x0002};
+  kit::text::TextWriter writer("folder");
+  writer.Open();
+  writer.WriteString("lost");
+  writer.EndWriteLine();
+  const kit::Optional<StatementFailure> opened = EndStatement(Unit.At(0x001F));
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(opened->code, CodeAccessDenied) << "the refused open's code, not the writes' after it";
+  EXPECT_EQ(opened->place, Unit.At(0x001F));
+  EXPECT_FALSE(EndStatement(Unit.At(0x0020)).has_value()) << "a statement with no operation fails not";
+  writer.WriteString("lost");
+  const kit::Optional<StatementFailure> written = EndStatement(Unit.At(0x0021));
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(written->code, CodeNotOpenForOutput) << "the next statement meets its own failure";
+  EXPECT_EQ(written->place, Unit.At(0x0021));
+  EXPECT_TRUE(host.CallsOf(HostCallKind::Write).empty());
 }
 
 }  // namespace
