@@ -20,6 +20,8 @@
 #include "programs.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 const std::string ExamplesDirectory = KIT_EXAMPLES_DIR;

@@ -24,6 +24,8 @@
 #include "protocols.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using kit::protocols::Protocol;
@@ -68,7 +70,10 @@ std::multimap<int, std::string> ListedStatuses(const std::string& page) {
       }
       continue;
     }
-    if (current != listed.end()) current->second += " " + Lowered(line);
+    if (current != listed.end()) {
+      current->second.push_back(' ');
+      current->second.append(Lowered(line));
+    }
   }
   return listed;
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+namespace kit {
+namespace test_support {
+
 inline std::string BytesInHex(const std::string& bytes) {
   std::string hex;
   for (const char byte : bytes) {
@@ -13,3 +16,6 @@ inline std::string BytesInHex(const std::string& bytes) {
   }
   return hex;
 }
+
+}  // namespace test_support
+}  // namespace kit

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 
+namespace kit {
+namespace test_support {
+
 namespace {
 
 constexpr std::array<std::uint32_t, 64> RoundConstants = {
@@ -69,3 +72,6 @@ std::string Sha256Hex(std::string_view bytes) {
   }
   return digest;
 }
+
+}  // namespace test_support
+}  // namespace kit
