@@ -34,8 +34,8 @@ example_call() {
 # judge_example PROGRAM BIN DIR OUTPUT STDOUT [EMULATOR...]: runs BIN/PROGRAM
 # in DIR, which holds input.txt, answer.txt and OUTPUT, as its row of
 # example-calls.tsv calls it, with its standard output in the file STDOUT
-# and its standard error dropped; the exit status is the program's, or 125
-# when PROGRAM has no row.
+# and its standard error in STDOUT.err; the exit status is the program's, or
+# 125 when PROGRAM has no row.
 judge_example() {
   local program=$1 bin=$2 dir=$3 output=$4 stdout=$5 word input=/dev/null
   shift 5
@@ -50,7 +50,7 @@ judge_example() {
   done
   for word in "${call_arguments[@]}"; do arguments+=("$(example_word "$word" "$output")"); done
   [ "$call_input" = - ] || input=$dir/$(example_word "$call_input" "$output")
-  (cd "$dir" && exec "$@" "$bin/$program" "${arguments[@]}" <"$input" >"$stdout" 2>/dev/null)
+  (cd "$dir" && exec "$@" "$bin/$program" "${arguments[@]}" <"$input" >"$stdout" 2>"$stdout.err")
 }
 
 # example_word WORD OUTPUT: WORD of a row, with OUTPUT standing for the
@@ -60,17 +60,23 @@ example_word() {
 }
 
 # example_result PROGRAM DIR STDOUT RESULT: what examples/expected.tsv holds
-# as the result of a run, found where PROGRAM's row says, written to RESULT.
+# as the result of a run, found where PROGRAM's row says, written to RESULT;
+# STDOUT and STDOUT.err hold the run's standard streams.
 example_result() {
-  local program=$1 dir=$2 stdout=$3 result=$4 place last
+  local program=$1 dir=$2 stdout=$3 result=$4 place last stream
   example_call "$program" || return 125
   last=${call_result[${#call_result[@]} - 1]}
   for place in "${call_result[@]}"; do
+    stream=$stdout
+    case $place in stderr*) stream=$stdout.err ;; esac
     if [ "$place" = - ]; then
       printf -- - >"$result"
-    elif [ "$place" = stdout ] || [ "$place" = stdout-line ]; then
-      [ -s "$stdout" ] || [ "$place" = "$last" ] || continue
-      if [ "$place" = stdout ]; then cp "$stdout" "$result"; else head -n 1 "$stdout" >"$result"; fi
+    elif [[ $place =~ ^std(out|err)(-line)?$ ]]; then
+      [ -s "$stream" ] || [ "$place" = "$last" ] || continue
+      case $place in
+        *-line) head -n 1 "$stream" >"$result" ;;
+        *) cp "$stream" "$result" ;;
+      esac
     elif [ -e "$dir/$place" ]; then
       cp "$dir/$place" "$result"
     elif [ "$place" = "$last" ]; then

@@ -146,9 +146,11 @@ std::string Judge(const TemporaryDirectory& dir, const Row& row, const Call& cal
     const std::string& place = call.result[i];
     const bool last = i + 1 == call.result.size();
     if (place == "-") return "-";
-    if (place == "stdout" || place == "stdout-line") {
-      if (run.output.empty() && !last) continue;
-      return place == "stdout" ? run.output : run.output.substr(0, run.output.find('\n') + 1);
+    if (place == "stdout" || place == "stdout-line" || place == "stderr" || place == "stderr-line") {
+      const std::string stream = place.rfind("stdout", 0) == 0 ? run.output : ReadFile(dir / "stderr.txt");
+      if (stream.empty() && !last) continue;
+      const bool firstLine = place.find("-line") != std::string::npos;
+      return firstLine ? stream.substr(0, stream.find('\n') + 1) : stream;
     }
     if (FileExists(dir / place)) return ReadFile(dir / place);
     if (last) return "";
