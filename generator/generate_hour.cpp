@@ -12,6 +12,7 @@ namespace generator {
 using kit::runtime::EndStatement;
 using kit::runtime::ErrorPlace;
 using kit::runtime::SourceUnit;
+using kit::runtime::StatementFailure;
 using kit::text::StandardOutput;
 using kit::text::TextWriter;
 

@@ -10,8 +10,6 @@
 namespace kit {
 namespace generator {
 
-using kit::runtime::StatementFailure;
-
 constexpr std::int32_t SecondsPerHour = 3600;
 
 // Writes to standard output, in ascending order, the absolute seconds
@@ -19,7 +17,7 @@ constexpr std::int32_t SecondsPerHour = 3600;
 // failure of the first line that fails, none when all were written.
 // RemovalPerMille lies within 0 to 1000 in every call the generator makes;
 // a value below that removes nothing and one above it removes every second.
-Optional<StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille);
+Optional<runtime::StatementFailure> GenerateHour(std::int32_t BaseSecond, std::int16_t RemovalPerMille);
 
 }  // namespace generator
 }  // namespace kit

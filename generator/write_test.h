@@ -9,11 +9,9 @@
 namespace kit {
 namespace generator {
 
-using kit::runtime::StatementFailure;
-
 // The failure of the first statement that fails; none when the whole test
 // was written.
-Optional<StatementFailure> WriteGeneratedTest();
+Optional<runtime::StatementFailure> WriteGeneratedTest();
 
 }  // namespace generator
 }  // namespace kit

@@ -4,6 +4,7 @@
 
 #include "decimal_text.h"
 #include "host_codes.h"
+#include "integer_text.h"
 #include "load_comparison.h"
 #include "optional.h"
 #include "ruling.h"
@@ -265,10 +266,9 @@ void AppendQuoted(std::string& text, TextView bytes) {
 }
 
 void AppendByteInHex(std::string& text, unsigned char value) {
-  constexpr char HexDigits[] = "0123456789ABCDEF";
   text += "\\x";
-  text += HexDigits[value >> 4];
-  text += HexDigits[value & 0xF];
+  text += HexDigit(unsigned{value} >> 4);
+  text += HexDigit(value & 0xFu);
 }
 
 std::string Quoted(TextView bytes) {

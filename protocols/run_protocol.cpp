@@ -69,9 +69,12 @@ std::string XmlReport(const JudgedFiles& judged) {
 // the judgement's messages are never copied into it.
 class Pieces {
  public:
-  Pieces(std::initializer_list<TextView> pieces) {
-    // More pieces than it holds is a mistake of this file, which `at` stops.
-    for (const TextView piece : pieces) pieces_.at(count_++) = piece;
+  static constexpr std::size_t Capacity = 7;
+
+  // A text of more pieces than it holds does not compile.
+  template <typename... Texts>
+  Pieces(const Texts&... pieces) : pieces_{{TextView(pieces)...}}, count_(sizeof...(Texts)) {
+    static_assert(sizeof...(Texts) <= Capacity, "a delivery's text joins at most Capacity pieces");
   }
   Span<const TextView> View() const { return {pieces_.data(), count_}; }
   std::string Joined() const {
@@ -81,8 +84,8 @@ class Pieces {
   }
 
  private:
-  std::array<TextView, 7> pieces_{};
-  std::size_t count_ = 0;
+  std::array<TextView, Capacity> pieces_;
+  std::size_t count_;
 };
 
 // The first `length` bytes of the text that `pieces` join.

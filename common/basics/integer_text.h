@@ -13,6 +13,15 @@
 
 namespace kit {
 
+// The digit of `value` (0 to 15) in base 16, its letters uppercase: how the
+// run-time error line writes a place and how messages write a byte.
+constexpr char HexDigit(unsigned value) { return "0123456789ABCDEF"[value]; }
+
+// The same digit with a lowercase letter, as to_chars writes it. ASCII's
+// lowercase letter is its uppercase one with bit 20h set, which every digit
+// has already.
+constexpr char LowercaseHexDigit(unsigned value) { return static_cast<char>(HexDigit(value) | 0x20); }
+
 inline char* WriteUnsignedText(char* first, std::uint64_t value, unsigned base = 10) {
   // The length first, then the digits from the last one back, straight into
   // place.
@@ -21,7 +30,7 @@ inline char* WriteUnsignedText(char* first, std::uint64_t value, unsigned base =
   char* const end = first + length;
   char* at = end;
   do {
-    *--at = "0123456789abcdef"[value % base];
+    *--at = LowercaseHexDigit(static_cast<unsigned>(value % base));
     value /= base;
   } while (value != 0);
   return end;

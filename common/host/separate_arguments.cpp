@@ -7,9 +7,10 @@ namespace {
 
 bool IsBlank(char byte) { return byte == ' ' || byte == '\t'; }
 
-// The name ends at the first blank or TAB outside quotes; a quote only
-// toggles the quoting, and backslashes are themselves.
-std::size_t EndOfProgramName(TextView line) {
+}  // namespace
+
+std::size_t EndOfProgramName(TextView wholeCommandLine) {
+  const TextView line = wholeCommandLine;
   bool quoted = false;
   std::size_t at = 0;
   for (; at < line.size(); ++at) {
@@ -18,8 +19,6 @@ std::size_t EndOfProgramName(TextView line) {
   }
   return at;
 }
-
-}  // namespace
 
 std::vector<std::string> SeparateArguments(TextView wholeCommandLine) {
   const TextView line = wholeCommandLine;

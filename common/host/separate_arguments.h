@@ -12,6 +12,7 @@
 // The text is UTF-8: every byte the rule looks at is ASCII, and the bytes of
 // any other character pass through as they are.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,14 @@
 namespace kit {
 namespace host {
 
-// The arguments after the program's name. The name ends at the first blank or
-// TAB outside quotes, and holds no escapes: its backslashes are a path's.
+// Where the program's name ends in a whole command line: at the first blank
+// or TAB outside double quotes, so a quoted name may hold blanks. A quote
+// only toggles the quoting, and the name holds no escapes: its backslashes
+// are a path's. Every reading of such a line, separated into arguments or
+// taken as one text, starts behind this place.
+std::size_t EndOfProgramName(TextView wholeCommandLine);
+
+// The arguments after the program's name.
 std::vector<std::string> SeparateArguments(TextView wholeCommandLine);
 
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include "host.h"
 #include "host_codes.h"
+#include "integer_text.h"
 #include "text_writer.h"
 
 namespace kit {
@@ -14,6 +15,8 @@ namespace program {
 using kit::host::CodeInterrupted;
 using kit::host::CurrentHost;
 using kit::host::StandardOutputHandle;
+using kit::runtime::ErrorPlace;
+using kit::runtime::StatementFailure;
 using kit::text::WriteOutStandardOutputAtEnd;
 
 namespace {
@@ -23,9 +26,8 @@ namespace {
 volatile std::sig_atomic_t ending = 0;
 
 void PutHex4(char* at, std::uint16_t value) {
-  constexpr char HexDigits[] = "0123456789ABCDEF";
   for (int i = 3; i >= 0; --i) {
-    at[i] = HexDigits[value & 0xF];
+    at[i] = HexDigit(value & 0xFu);
     value = static_cast<std::uint16_t>(value >> 4);
   }
 }

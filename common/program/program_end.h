@@ -17,15 +17,12 @@
 namespace kit {
 namespace program {
 
-using kit::runtime::ErrorPlace;
-using kit::runtime::StatementFailure;
-
 [[noreturn]] void Stop(std::uint16_t exitCode);
-[[noreturn]] void RunTimeError(std::uint16_t code, ErrorPlace place);
+[[noreturn]] void RunTimeError(std::uint16_t code, runtime::ErrorPlace place);
 
 // The end of a program's main: status 0 when its work met no failure, the
 // run-time error of `failure` otherwise.
-[[noreturn]] void EndProgram(const Optional<StatementFailure>& failure);
+[[noreturn]] void EndProgram(const Optional<runtime::StatementFailure>& failure);
 
 // Ends the program as a keyboard interrupt does: status 255, no error line.
 // Safe to call from a signal handler.
@@ -36,7 +33,7 @@ bool EndSequenceStarted();
 
 // The 33 bytes of the run-time error line, CR LF included.
 constexpr int RunTimeErrorLineLength = 33;
-void FormatRunTimeErrorLine(std::uint16_t code, ErrorPlace place, char (&line)[RunTimeErrorLineLength]);
+void FormatRunTimeErrorLine(std::uint16_t code, runtime::ErrorPlace place, char (&line)[RunTimeErrorLineLength]);
 
 }  // namespace program
 }  // namespace kit

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "separate_arguments.h"
+
 namespace kit {
 namespace runtime {
+
+using kit::host::EndOfProgramName;
 
 namespace {
 
@@ -26,14 +30,7 @@ void SetCommandLine(TextView wholeCommandLine) {
 }
 
 TextView TextAfterProgramName(TextView wholeCommandLine) {
-  bool quoted = false;
-  std::size_t at = 0;
-  for (; at < wholeCommandLine.size(); ++at) {
-    const char byte = wholeCommandLine[at];
-    if (byte == '"') quoted = !quoted;
-    if (!quoted && (byte == ' ' || byte == '\t')) break;
-  }
-  return wholeCommandLine.substr(at);
+  return wholeCommandLine.substr(EndOfProgramName(wholeCommandLine));
 }
 
 TextView Argument(int n) {

@@ -21,9 +21,9 @@ void SetCommandLine(int argumentCount, const char* const* arguments);
 // command line.
 void SetCommandLine(TextView wholeCommandLine);
 
-// The part of a whole command line behind the program's name. The name ends
-// at the first blank or TAB outside double quotes, so a quoted name may hold
-// blanks; what follows is kept byte for byte, its leading blank included.
+// The part of a whole command line behind the program's name, where the
+// host's EndOfProgramName puts the name's end; what follows is kept byte for
+// byte, its leading blank included.
 TextView TextAfterProgramName(TextView wholeCommandLine);
 
 // The n-th word (counting from 1), or the empty text when there are fewer.

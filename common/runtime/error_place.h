@@ -23,7 +23,9 @@ struct ErrorPlace {
 
 // A source file's unit. Declared once at the top of the file,
 //   constexpr SourceUnit Unit{0x0012};
-// so that `Unit.At(0x0014)` names one of its statements.
+// so that `Unit.At(0x0014)` names one of its statements. Two such files in
+// one namespace name their constants apart, as a single source file holds
+// them both.
 struct SourceUnit {
   std::uint16_t number;
 

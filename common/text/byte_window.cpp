@@ -10,6 +10,7 @@ namespace kit {
 namespace text {
 
 using kit::host::CurrentHost;
+using kit::host::HostHandle;
 using kit::host::HostOutcome;
 using kit::runtime::SetIoError;
 

@@ -16,8 +16,6 @@
 namespace kit {
 namespace text {
 
-using kit::host::HostHandle;
-
 class ByteWindow {
  public:
   // A refill keeps the unconsumed bytes in front of the new ones, so that a
@@ -67,7 +65,7 @@ class ByteWindow {
   // gives a byte at a time, in up to three reads), and a mark is consumed.
   // Bytes that only begin the mark, the end of input or a failed read behind
   // them, are data.
-  bool Refill(HostHandle handle) {
+  bool Refill(host::HostHandle handle) {
     if (atTheStart_) return RefillAtTheStart(handle);
     return ReadBlock(handle) == BlockRead::Bytes;
   }
@@ -82,9 +80,9 @@ class ByteWindow {
 
   enum class BlockRead : std::uint8_t { Bytes, EndOfInput, Failed };
   // Refill's one read.
-  BlockRead ReadBlock(HostHandle handle);
+  BlockRead ReadBlock(host::HostHandle handle);
   // Refill while the bytes at the start may still be the mark.
-  bool RefillAtTheStart(HostHandle handle);
+  bool RefillAtTheStart(host::HostHandle handle);
 
   LineEndRule rule_;
   std::size_t blockSize_;

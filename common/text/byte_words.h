@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "byte_classes.h"
 #include "wide_integer.h"
 
 namespace kit {
@@ -80,6 +81,16 @@ constexpr std::uint64_t TokenBytesOrMark(std::uint64_t word) {
 constexpr unsigned FirstFlaggedByte(std::uint64_t flags) {
   return static_cast<unsigned>(extended::CountTrailingZeros(flags)) / 8;
 }
+
+// Bytes that end a token: the blanks and the end-of-file mark, which all lie
+// below the first token byte; only the first flag is exact. Every search for
+// a token's end in the bytes of a word is this test.
+constexpr std::uint64_t TokenEnds(std::uint64_t word) { return FirstByteBelow(word, FirstTokenByte); }
+
+// The length of the run of token bytes from the word's first byte, and 8
+// where all eight are token bytes, which leaves the run's end beyond the
+// word.
+constexpr unsigned TokenLengthInWord(std::uint64_t word) { return FirstFlaggedByte(TokenEnds(word)); }
 
 }  // namespace text
 }  // namespace kit

@@ -3,6 +3,7 @@
 namespace kit {
 namespace text {
 
+using kit::extended::ExtendedFromUnsigned;
 using kit::extended::IsEqual;
 
 bool DeferredReal::ValueEquals(std::uint64_t integer) const {

@@ -30,27 +30,22 @@ class DeferredReal {
     real.SetDigits(digits);
     return real;
   }
-  // Any other real, by its value: also the +0.0 of a read that found no
-  // token or no number.
-  static DeferredReal OfValue(Extended value) {
-    DeferredReal real;
-    real.SetValue(value);
-    return real;
-  }
-  // The same in place. Member by member, which compilers keep in registers
-  // where a whole DecimalDigits or DeferredReal would go through memory.
+  // The same in place, and any other real by its value: also the +0.0 of a
+  // read that found no token or no number. Member by member, which
+  // compilers keep in registers where a whole DecimalDigits or DeferredReal
+  // would go through memory.
   void SetDigits(DecimalDigits digits) {
     isShortDecimal_ = true;
     digits_.integer = digits.integer;
     digits_.fractionDigits = digits.fractionDigits;
   }
-  void SetValue(Extended value) {
+  void SetValue(extended::Extended value) {
     isShortDecimal_ = false;
     value_ = value;
   }
 
   // ParseReal's value of the token.
-  Extended Value() const { return isShortDecimal_ ? ShortDecimalValue(digits_) : value_; }
+  extended::Extended Value() const { return isShortDecimal_ ? ShortDecimalValue(digits_) : value_; }
 
   // The token's digits where it was of the short shape, otherwise none.
   const DecimalDigits* ShortDigits() const { return isShortDecimal_ ? &digits_ : nullptr; }
@@ -73,7 +68,7 @@ class DeferredReal {
   bool isShortDecimal_;
   union {
     DecimalDigits digits_;
-    Extended value_;
+    extended::Extended value_;
   };
 };
 

@@ -29,7 +29,7 @@ std::int64_t LineEndsInWholePieces(const std::uint8_t*& bytes, std::size_t& coun
 }  // namespace
 
 std::int64_t LineEndsInPieces(const std::uint8_t* bytes, std::size_t count, LineEndRule rule) {
-  const std::int64_t ends = rule == LineEndRule::CarriageReturnOrLineFeed
+  const std::int64_t ends = LoneLineFeedEndsALine(rule)
                                 ? LineEndsInWholePieces<LineEndRule::CarriageReturnOrLineFeed>(bytes, count)
                                 : LineEndsInWholePieces<LineEndRule::CarriageReturn>(bytes, count);
   return ends + LineEndsInPiece(bytes, count, rule);

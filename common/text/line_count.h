@@ -24,12 +24,14 @@ constexpr std::size_t LineCountPiece = 128;
 // against the one in front of it, and the count fits 8 bits.
 inline std::uint8_t LineEndsInPiece(const std::uint8_t* bytes, std::size_t count, LineEndRule rule) {
   std::uint8_t ends = 0;
-  if (rule == LineEndRule::CarriageReturnOrLineFeed) {
+  if (LoneLineFeedEndsALine(rule)) {
     const std::uint8_t* const inFront = bytes - 1;  // inFront[i] lies in front of bytes[i]
     for (std::size_t i = 0; i < count; ++i) {
       ends = static_cast<std::uint8_t>(ends + EndsALine(bytes[i], inFront[i], rule));
     }
   } else {
+    // Where no LF ends a line by itself, every CR is a line end, whatever
+    // stands in front of it.
     for (std::size_t i = 0; i < count; ++i) ends = static_cast<std::uint8_t>(ends + (bytes[i] == CarriageReturnByte));
   }
   return ends;

@@ -19,15 +19,24 @@ enum class LineEndRule : bool {
   CarriageReturnOrLineFeed,
 };
 
+// Whether an LF that no CR precedes, a lone LF, ends a line by itself under
+// `rule`. Where it does, it is read exactly as a CR LF would be: one line
+// end, consumed whole.
+constexpr bool LoneLineFeedEndsALine(LineEndRule rule) { return rule == LineEndRule::CarriageReturnOrLineFeed; }
+
+// Whether `byte`, with `inFront` the byte in front of it, is a lone LF. The
+// LF behind a CR belongs to the CR's line end.
+constexpr bool IsLoneLineFeed(std::uint8_t byte, std::uint8_t inFront) {
+  return (byte == LineFeedByte) & (inFront != CarriageReturnByte);
+}
+
 // Whether `byte`, with `inFront` the byte in front of it, ends a line: every
-// CR, and under the LF rule an LF with no CR in front. The LF behind a CR
-// belongs to the CR's line end.
+// CR, and a lone LF where the rule says it does.
 // Written without a branch, so that a count over many bytes can take several
 // at a step. A reader that skips to a line's end stops where this holds, so
 // the line ends it passes are those it counts.
 constexpr bool EndsALine(std::uint8_t byte, std::uint8_t inFront, LineEndRule rule) {
-  return (byte == CarriageReturnByte) |
-         ((rule == LineEndRule::CarriageReturnOrLineFeed) & (byte == LineFeedByte) & (inFront != CarriageReturnByte));
+  return (byte == CarriageReturnByte) | (int{LoneLineFeedEndsALine(rule)} & int{IsLoneLineFeed(byte, inFront)});
 }
 
 }  // namespace text

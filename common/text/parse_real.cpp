@@ -17,6 +17,8 @@ namespace kit {
 namespace text {
 
 using kit::extended::Add;
+using kit::extended::Extended;
+using kit::extended::ExtendedFromUnsigned;
 using kit::extended::IsInfiniteOrNaN;
 using kit::extended::Multiply;
 using kit::extended::Negate;

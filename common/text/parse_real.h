@@ -9,11 +9,9 @@
 namespace kit {
 namespace text {
 
-using kit::extended::Extended;
-
 struct RealParse {
   bool valid;
-  Extended value;  // meaningful only when valid
+  extended::Extended value;  // meaningful only when valid
 };
 
 // `text` is a whole token (1 to 64 bytes in the reader's use). Valid only when

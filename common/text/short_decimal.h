@@ -30,8 +30,8 @@ struct DecimalDigits {
 
 // ParseReal's value of a text of the shape with these digits: the same
 // steps, each of them exact but the last.
-inline Extended ShortDecimalValue(DecimalDigits digits) {
-  return ScaleByPowerOfTen(ExtendedFromUnsigned(digits.integer), -static_cast<std::int64_t>(digits.fractionDigits));
+inline extended::Extended ShortDecimalValue(DecimalDigits digits) {
+  return ScaleByPowerOfTen(extended::ExtendedFromUnsigned(digits.integer), -static_cast<std::int64_t>(digits.fractionDigits));
 }
 
 // The limits of the digits that a word gives: a token of at most eight bytes

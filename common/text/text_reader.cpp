@@ -11,8 +11,10 @@
 namespace kit {
 namespace text {
 
+using kit::extended::Extended;
 using kit::host::CodeInvalidNumber;
 using kit::host::CodeNotOpenForInput;
+using kit::runtime::IoErrorCode;
 using kit::runtime::MayProceed;
 using kit::runtime::SetIoError;
 
@@ -23,7 +25,7 @@ namespace {
 // which must be readable, and those bytes change nothing.
 inline std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit) {
   for (std::size_t length = 0; length < limit; length += WordBytes) {
-    const std::uint64_t ends = FirstByteBelow(LoadLowFirst(bytes + length), FirstTokenByte);
+    const std::uint64_t ends = TokenEnds(LoadLowFirst(bytes + length));
     if (ends != 0) return std::min(length + FirstFlaggedByte(ends), limit);
   }
   return limit;
@@ -76,6 +78,12 @@ int TextReader::SkipUntil(StopTest stopsAt) {
     window_.MoveTo(at);
     if (!Refill()) return EndOfInput;
   }
+}
+
+template <template <LineEndRule> class Stop>
+int TextReader::SkipUntilUnderItsRule() {
+  return LoneLineFeedEndsALine(window_.LineEnds()) ? SkipUntil(Stop<LineEndRule::CarriageReturnOrLineFeed>{})
+                                                   : SkipUntil(Stop<LineEndRule::CarriageReturn>{});
 }
 
 int TextReader::SkipBlanks() {
@@ -180,12 +188,9 @@ TextView TextReader::SkimToken() {
 
 void TextReader::EndReadLineSlowly() {
   if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return;
-  // The rule is tested once, outside the loop.
-  const int stop = window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed
-                       ? SkipUntil(LineEndOrMark<LineEndRule::CarriageReturnOrLineFeed>{})
-                       : SkipUntil(LineEndOrMark<LineEndRule::CarriageReturn>{});
+  const int stop = SkipUntilUnderItsRule<LineEndOrMark>();
   if (stop != CarriageReturnByte && stop != LineFeedByte) return;
-  // A lone LF stands for CR LF: both are consumed whole, one line end.
+  // An LF that stopped the skip is a lone one, consumed whole as a CR LF is.
   window_.MoveTo(window_.Position() + 1);
   window_.CountLineEnds(1);
   if (stop == CarriageReturnByte && Peek() == LineFeedByte) window_.MoveTo(window_.Position() + 1);
@@ -193,10 +198,7 @@ void TextReader::EndReadLineSlowly() {
 
 bool TextReader::SeekEndOfLineSlowly() {
   if (!MayProceed(file_.IsOpen(), CodeNotOpenForInput)) return true;
-  const int stop = window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed
-                       ? SkipUntil(TokenLineEndOrMark<LineEndRule::CarriageReturnOrLineFeed>{})
-                       : SkipUntil(TokenLineEndOrMark<LineEndRule::CarriageReturn>{});
-  return !IsTokenByte(stop);
+  return !IsTokenByte(SkipUntilUnderItsRule<TokenLineEndOrMark>());
 }
 
 bool TextReader::SeekEndOfFile() {

@@ -3,10 +3,12 @@
 // window of one block with one byte of look-ahead: the operations of a
 // program's read statements on a ByteWindow's bytes.
 //
-// Byte classes: a blank is any byte from 00h to 20h except 1Ah; a line ends at
-// CR, together with one LF directly behind it (an LF alone ends no line); 1Ah
-// ends input for good: every operation stops in front of it and none consumes
-// it; every byte from 21h to FFh is a token byte.
+// Byte classes (byte_classes.h): a blank is any byte from 00h to 20h except
+// 1Ah; 1Ah ends input for good: every operation stops in front of it and none
+// consumes it; every byte from 21h to FFh is a token byte. Which blanks end a
+// line is the reader's line-end rule (line_end_rule.h): a CR, together with
+// one LF directly behind it, under either rule, and an LF that no CR precedes
+// under the LF rule alone.
 //
 // End of input is a source that gives no more bytes, or the 1Ah in front of
 // the read position; it is no state of its own: every later operation asks
@@ -45,9 +47,6 @@
 
 namespace kit {
 namespace text {
-
-using kit::runtime::FileBinding;
-using kit::runtime::IoErrorCode;
 
 class TextReader {
  public:
@@ -194,12 +193,16 @@ class TextReader {
   }
   // ParseReal's value of the collected token; +0.0 and code 106 where it has
   // none. Given as the value alone, which leaves a call in registers.
-  static Extended ValueOfToken(TextView token);
+  static extended::Extended ValueOfToken(TextView token);
   // Consumes bytes up to the first for which `stopsAt(byte, inFront)` holds,
   // with `inFront` the byte in front of it, and gives that byte unconsumed,
   // or EndOfInput. None of the bytes it consumes may end a line.
   template <typename StopTest>
   int SkipUntil(StopTest stopsAt);
+  // SkipUntil with the stop test Stop<Rule> of the reader's rule, which is
+  // tested once, outside the loop.
+  template <template <LineEndRule> class Stop>
+  int SkipUntilUnderItsRule();
   // SkipUntil for a token byte or the mark: consumes blanks, line ends
   // included (and counted), a word at a time.
   int SkipBlanks();
@@ -223,7 +226,7 @@ class TextReader {
     lastToken_ = heldToken_.View();
   }
 
-  FileBinding file_;
+  runtime::FileBinding file_;
   // No data read while the reader is closed.
   ByteWindow window_;
   // The last token's text: in the window, where it was read, or a copy in
@@ -251,13 +254,13 @@ inline DeferredReal TextReader::ReadDeferredReal() {
   // The commonest load first, whose test tells its length as well.
   DeferredReal real;
   if (IsUnitAndSixDecimals(word) && !IsTokenByte(at[WordBytes]) && at + WordBytes < window_.End() &&
-      IoErrorCode == 0) {
+      runtime::IoErrorCode == 0) {
     TakeTokenAt(at, WordBytes);
     real.SetDigits(DigitsOfLanes(UnitAndSixDecimalsLanes(word)));
     return real;
   }
-  const std::size_t length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
-  if (IoErrorCode != 0 || length == 0 || at + length >= window_.End() ||
+  const std::size_t length = TokenLengthInWord(word);
+  if (runtime::IoErrorCode != 0 || length == 0 || at + length >= window_.End() ||
       (length == WordBytes && IsTokenByte(at[WordBytes]))) {
     ReadDeferredRealSlowly(real);
     return real;
@@ -273,7 +276,7 @@ inline TextReader::ExpectedRead TextReader::ReadExpectedReal(const ExpectedToken
   const TokenWord next = WordOfNextToken();
   const std::uint8_t* const at = next.at;
   const std::uint64_t word = next.word;
-  if (IoErrorCode == 0 && (word & expected.mask) == expected.word && !IsTokenByte(at[expected.length]) &&
+  if (runtime::IoErrorCode == 0 && (word & expected.mask) == expected.word && !IsTokenByte(at[expected.length]) &&
       at + expected.length < window_.End()) {
     TakeTokenAt(at, expected.length);
     return {true, DeferredReal()};
@@ -286,7 +289,7 @@ inline Optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& fi
   // bytes behind them; the first token and its blank in one word.
   constexpr std::size_t Reach = 2 * WordBytes + 3;
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode != 0 || at + Reach >= window_.End()) return NoValue;
+  if (runtime::IoErrorCode != 0 || at + Reach >= window_.End()) return NoValue;
   if ((LoadLowFirst(at) & first.mask) != first.word || at[first.length] != ' ') return NoValue;
   const std::uint8_t* const second = at + first.length + 1;
   const std::uint64_t word = LoadLowFirst(second);
@@ -295,19 +298,19 @@ inline Optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& fi
   if (IsUnitAndSixDecimals(word)) {
     digits = UnitAndSixDecimalsLanes(word);
   } else {
-    length = FirstFlaggedByte(FirstByteBelow(word, FirstTokenByte));
+    length = TokenLengthInWord(word);
     if (length == 0 || length == WordBytes) return NoValue;
     const Optional<DecimalLanes> decided = ShortDecimalLanesOfWord(word, length);
     if (!decided) return NoValue;
     digits = *decided;
   }
-  // The byte in front of an LF is the load's last, never a CR. The LF is
-  // looked for first: the files that the LF rule is for mostly end their
-  // lines so.
+  // The byte in front of an LF here is the load's last, never a CR: the LF
+  // is a lone one. It is looked for first: the files that the LF rule is for
+  // mostly end their lines so.
   const std::uint8_t* const behind = second + length;
   std::size_t lineEnd = 1;
   if (behind[0] == LineFeedByte) {
-    if (window_.LineEnds() != LineEndRule::CarriageReturnOrLineFeed) return NoValue;
+    if (!LoneLineFeedEndsALine(window_.LineEnds())) return NoValue;
   } else if ((behind[0] | unsigned{behind[1]} << 8) == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) {
     lineEnd = 2;
   } else {
@@ -324,15 +327,14 @@ inline void TextReader::EndReadLine() {
   // its lone LF.
   // Both bytes are taken at once.
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode == 0 && at + 1 < window_.End()) {
+  if (runtime::IoErrorCode == 0 && at + 1 < window_.End()) {
     const unsigned pair = at[0] | unsigned{at[1]} << 8;
     if (pair == (CarriageReturnByte | unsigned{LineFeedByte} << 8)) {
       window_.MoveTo(at + 2);
       window_.CountLineEnds(1);
       return;
     }
-    if ((pair & 0xFF) == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed &&
-        at[-1] != CarriageReturnByte) {
+    if (LoneLineFeedEndsALine(window_.LineEnds()) && IsLoneLineFeed(at[0], at[-1])) {
       window_.MoveTo(at + 1);
       window_.CountLineEnds(1);
       return;
@@ -345,9 +347,9 @@ inline bool TextReader::SeekEndOfLine() {
   // The line's end at the read position: its CR under either rule, or under
   // the LF rule its lone LF.
   const std::uint8_t* const at = window_.Position();
-  if (IoErrorCode == 0 && at < window_.End()) {
+  if (runtime::IoErrorCode == 0 && at < window_.End()) {
     if (at[0] == CarriageReturnByte) return true;
-    if (at[0] == LineFeedByte && window_.LineEnds() == LineEndRule::CarriageReturnOrLineFeed && at[-1] != CarriageReturnByte) {
+    if (LoneLineFeedEndsALine(window_.LineEnds()) && IsLoneLineFeed(at[0], at[-1])) {
       return true;
     }
   }

@@ -42,4 +42,15 @@ TEST(IntegerText, ReadsAsTheCLibraryPrintsIt) {
   }
 }
 
+TEST(IntegerText, HexDigitsAsTheCLibraryPrintsThem) {
+  for (unsigned value = 0; value < 16; ++value) {
+    char upper[2];
+    char lower[2];
+    std::snprintf(upper, sizeof upper, "%X", value);
+    std::snprintf(lower, sizeof lower, "%x", value);
+    EXPECT_EQ(kit::HexDigit(value), upper[0]) << value;
+    EXPECT_EQ(kit::LowercaseHexDigit(value), lower[0]) << value;
+  }
+}
+
 }  // namespace
