@@ -29,6 +29,8 @@
 #include "statement_end.h"
 #include "text_reader.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

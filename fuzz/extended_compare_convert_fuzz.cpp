@@ -13,6 +13,8 @@
 #include "extended_operands_fuzz.h"
 #include "x87_reference.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::extended;

@@ -44,6 +44,8 @@
 #include "reader_model.h"
 #include "x87_reference.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

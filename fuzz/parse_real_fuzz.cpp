@@ -41,6 +41,8 @@
 #include "reference_integer.h"
 #include "x87_reference.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::extended;

@@ -56,6 +56,8 @@
 #include "shown_characters.h"
 #include "utf8_character.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -15,11 +15,13 @@ The 128-byte blocks are read whole; the 64 KiB blocks meet their
 boundaries where the harness's host gives fewer bytes than asked, which a
 reader meets as it meets the end of a block.
 
-    fuzz/corpus/make_boundary_seeds.py
+    fuzz/corpus/make_boundary_seeds.py [--into FOLDER]
 
 rewrites every seed whose name begins with "cut-" in the three corpora and
 leaves the other seeds alone. The seeds are committed; run it again only to
-change them.
+change them. With --into, the corpora are FOLDER/text_reader,
+FOLDER/judgement and FOLDER/protocols instead, made where missing, which is
+how a test holds the committed seeds to what this script writes.
 """
 
 import itertools
@@ -516,8 +518,9 @@ def judgement_files(harness):
     return seeds
 
 
-def write(harness, seeds):
-    folder = os.path.join(HERE, harness)
+def write(top, harness, seeds):
+    folder = os.path.join(top, harness)
+    os.makedirs(folder, exist_ok=True)
     for name in os.listdir(folder):
         if name.startswith(PREFIX):
             os.remove(os.path.join(folder, name))
@@ -528,15 +531,23 @@ def write(harness, seeds):
 
 
 def main():
-    if len(sys.argv) > 1:
-        print(__doc__.strip())
-        return 0 if sys.argv[1] in ("-h", "--help") else 2
+    arguments = sys.argv[1:]
+    top = HERE
+    if len(arguments) == 2 and arguments[0] == "--into":
+        top = arguments[1]
+    elif arguments:
+        if arguments[0] in ("-h", "--help"):
+            print(__doc__.strip())
+            return 0
+        print("make_boundary_seeds.py: takes --into FOLDER or nothing, not %s" % " ".join(arguments),
+              file=sys.stderr)
+        return 2
     reader = text_reader_seeds()
     for name, data in reader.items():
         assert len(data) <= READER_MAX, (name, len(data))
-    write("text_reader", reader)
-    write("judgement", judgement_files("judgement"))
-    write("protocols", judgement_files("protocols"))
+    write(top, "text_reader", reader)
+    write(top, "judgement", judgement_files("judgement"))
+    write(top, "protocols", judgement_files("protocols"))
     return 0
 
 

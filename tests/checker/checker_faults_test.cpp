@@ -21,6 +21,8 @@
 #include "programs.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::checker;

@@ -14,6 +14,8 @@
 #include "programs.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 const std::string AcceptedVerdict = "10\r\n\r\n";

@@ -17,6 +17,8 @@
 #include "io_error.h"
 #include "judgement.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -10,6 +10,8 @@
 #include "messages.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::checker;

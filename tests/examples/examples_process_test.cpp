@@ -1,11 +1,15 @@
 // The shipped examples judged by every program that judges, each held to its
 // row of examples/expected.tsv: the table that scripts/check-release holds
 // the released programs to as well, so the expected verdicts are written
-// once.
+// once. Each program is called as its row of scripts/lib/example-calls.tsv
+// says, the table that the scripts call the programs by, and each result is
+// compared with the bytes that the scripts' harness makes of the table's
+// text (expected_results.sh, run by the build).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -16,59 +20,60 @@
 #include "programs.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 const std::string ExamplesDirectory = KIT_EXAMPLES_DIR;
+const std::string ExpectedResultsDirectory = KIT_EXPECTED_RESULTS_DIR;
 
 struct Row {
-  int line;  // in the table, for the failure message
+  int line;  // in the table: the failure message names it, and the expected result is the file of that number
   std::string output;
   std::string program;
   int status;
-  std::string result;  // "-": the status is all
 };
 
-// The table's text with \r, \n and \\ turned into their bytes.
-std::string Unescaped(const std::string& text) {
-  std::string bytes;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      bytes += text[i];
-      continue;
-    }
-    const char escaped = i + 1 < text.size() ? text[++i] : '\0';
-    if (escaped == 'r') bytes += '\r';
-    else if (escaped == 'n') bytes += '\n';
-    else if (escaped == '\\') bytes += '\\';
-    else throw std::invalid_argument("unknown escape in `" + text + "`");
-  }
-  return bytes;
+// A line of a table, split at its tabs.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream cells(line);
+  for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+  return fields;
 }
 
-// UTF-8 text of ASCII and Russian letters as code page 866 bytes, the
-// encoding of the checker's result file: А to п are 80h to AFh, р to я E0h
-// to EFh, Ё and ё F0h and F1h.
-std::string CodePage866(const std::string& utf8) {
-  std::string bytes;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      bytes += utf8[i++];
-      continue;
-    }
-    if ((lead & 0xE0) != 0xC0 || i + 1 >= utf8.size()) throw std::invalid_argument("not a Russian letter: " + utf8);
-    const unsigned letter = (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-    i += 2;
-    unsigned byte = 0;
-    if (letter >= 0x410 && letter <= 0x43F) byte = 0x80 + (letter - 0x410);
-    else if (letter >= 0x440 && letter <= 0x44F) byte = 0xE0 + (letter - 0x440);
-    else if (letter == 0x401) byte = 0xF0;
-    else if (letter == 0x451) byte = 0xF1;
-    else throw std::invalid_argument("not a Russian letter: " + utf8);
-    bytes += static_cast<char>(byte);
-  }
-  return bytes;
+// A field's blank-separated words.
+std::vector<std::string> Words(const std::string& field) {
+  std::vector<std::string> words;
+  std::istringstream stream(field);
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
 }
+
+// A program's row of example-calls.tsv (see its head).
+struct Call {
+  std::vector<std::string> files;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::vector<std::string> result;
+};
+
+std::map<std::string, Call> Calls() {
+  std::istringstream table(ReadFile(KIT_EXAMPLE_CALLS));
+  std::map<std::string, Call> calls;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> fields = Fields(line);
+    if (fields.size() != 6) throw std::invalid_argument("example-calls.tsv: not a row: " + line);
+    // In the files and the arguments, "-" is none; the result's "-" is the text.
+    const auto none = [](const std::string& field) { return field == "-" ? std::vector<std::string>{} : Words(field); };
+    calls[fields[0]] = {none(fields[1]), none(fields[2]), fields[3], Words(fields[4])};
+  }
+  return calls;
+}
+
+// A word of a call, with OUTPUT standing for the output's name.
+std::string Word(const std::string& word, const std::string& output) { return word == "OUTPUT" ? output : word; }
 
 std::vector<Row> ExpectedTable() {
   std::istringstream table(ReadFile(ExamplesDirectory + "/expected.tsv"));
@@ -77,13 +82,11 @@ std::vector<Row> ExpectedTable() {
   for (std::string line; std::getline(table, line);) {
     ++number;
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::istringstream cells(line);
-    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+    const std::vector<std::string> fields = Fields(line);
     if (fields.size() != 4 || fields[2].empty() || fields[2].find_first_not_of("0123456789") != std::string::npos) {
       throw std::invalid_argument("expected.tsv, line " + std::to_string(number) + ": not a row: " + line);
     }
-    rows.push_back({number, fields[0], fields[1], std::stoi(fields[2]), fields[3]});
+    rows.push_back({number, fields[0], fields[1], std::stoi(fields[2])});
   }
   return rows;
 }
@@ -117,42 +120,46 @@ std::string AnswerOf(const std::string& output) {
 }
 
 // Runs `row`'s program on its output in `dir`, which holds the three files,
-// as its test system calls it; gives what the row calls its result.
-std::string Judge(const TemporaryDirectory& dir, const Row& row, int& status) {
+// as `call` says; gives what the row calls its result.
+std::string Judge(const TemporaryDirectory& dir, const Row& row, const Call& call, int& status) {
   ProcessOptions options;
   options.workingDirectory = dir.path();
   options.standardErrorPath = dir / "stderr.txt";
-  std::vector<std::string> arguments{"input.txt", "answer.txt", row.output};
-  if (row.program == "checker") arguments.push_back("10");
-  if (row.program == "checker-testlib" || row.program == "checker-ejudge") {
-    arguments = {"input.txt", row.output, "answer.txt"};
+  for (const std::string& file : call.files) {
+    const std::size_t equals = file.find('=');
+    if (!file.empty() && file.back() == '/') {
+      std::filesystem::create_directory(dir / file);
+    } else if (equals == std::string::npos) {
+      throw std::invalid_argument("example-calls.tsv: " + row.program + ": not a file: " + file);
+    } else {
+      const std::string from = file.substr(equals + 1);
+      WriteFile(dir / file.substr(0, equals), from.empty() ? "" : ReadFile(dir / Word(from, row.output)));
+    }
   }
-  if (row.program == "checker-clics") {
-    std::filesystem::create_directory(dir / "feedback");
-    arguments = {"input.txt", "answer.txt", "feedback"};
-    options.standardInput = ReadFile(dir / row.output);
-  }
-  if (row.program == "checker-sio2") arguments = {"input.txt", row.output, "answer.txt"};
-  if (row.program == "checker-lemon") arguments = {"input.txt", row.output, "answer.txt", "10", "score.txt", "message.txt"};
-  if (row.program == "checker-syzoj") {
-    WriteFile(dir / "input", ReadFile(dir / "input.txt"));
-    WriteFile(dir / "answer", ReadFile(dir / "answer.txt"));
-    WriteFile(dir / "user_out", ReadFile(dir / row.output));
-    WriteFile(dir / "code", "");
-    arguments = {};
-  }
+  std::vector<std::string> arguments;
+  for (const std::string& word : call.arguments) arguments.push_back(Word(word, row.output));
+  if (call.input != "-") options.standardInput = ReadFile(dir / Word(call.input, row.output));
   const ProcessResult run = RunProcess(ProgramCommand(row.program, arguments), options);
   status = run.exitStatus;
-  if (row.program == "checker") {
-    return FileExists(dir / "$RESULT$.TXT") ? ReadFile(dir / "$RESULT$.TXT") : run.output;
+  // Each place but the last is taken when it is there; the last in any case.
+  for (std::size_t i = 0; i < call.result.size(); ++i) {
+    const std::string& place = call.result[i];
+    const bool last = i + 1 == call.result.size();
+    if (place == "-") return "-";
+    if (place == "stdout" || place == "stdout-line" || place == "stderr" || place == "stderr-line") {
+      const std::string stream = place.rfind("stdout", 0) == 0 ? run.output : ReadFile(dir / "stderr.txt");
+      if (stream.empty() && !last) continue;
+      const bool firstLine = place.find("-line") != std::string::npos;
+      return firstLine ? stream.substr(0, stream.find('\n') + 1) : stream;
+    }
+    if (FileExists(dir / place)) return ReadFile(dir / place);
+    if (last) return "";
   }
-  if (row.program == "checker-cms" || row.program == "checker-syzoj") return run.output.empty() ? "-" : run.output;
-  if (row.program == "checker-sio2") return run.output.empty() ? "-" : run.output.substr(0, run.output.find('\n') + 1);
-  if (row.program == "checker-lemon") return ReadFile(dir / "score.txt");
-  return "-";
+  throw std::invalid_argument("example-calls.tsv: " + row.program + " has no result");
 }
 
 TEST(Examples, EveryProgramJudgesEveryOutputAsTheTableSays) {
+  const std::map<std::string, Call> calls = Calls();
   for (const Row& row : ExpectedTable()) {
     SCOPED_TRACE("expected.tsv, line " + std::to_string(row.line) + ": " + row.program + " on " + row.output);
     TemporaryDirectory dir;
@@ -161,11 +168,12 @@ TEST(Examples, EveryProgramJudgesEveryOutputAsTheTableSays) {
       WriteFile(dir / name, ReadFile(ExamplesDirectory + "/" + name));
     }
     WriteFile(dir / "answer.txt", ReadFile(ExamplesDirectory + "/" + AnswerOf(row.output)));
+    const auto call = calls.find(row.program);
+    ASSERT_NE(call, calls.end()) << row.program << " has no row in example-calls.tsv";
     int status = -1;
-    const std::string result = Judge(dir, row, status);
+    const std::string result = Judge(dir, row, call->second, status);
     EXPECT_EQ(status, row.status);
-    const std::string expected = row.program == "checker" ? CodePage866(Unescaped(row.result)) : Unescaped(row.result);
-    EXPECT_EQ(result, expected);
+    EXPECT_EQ(result, ReadFile(ExpectedResultsDirectory + "/" + std::to_string(row.line)));
   }
 }
 

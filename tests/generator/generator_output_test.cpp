@@ -14,6 +14,8 @@
 #include "text_writer.h"
 #include "write_test.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -16,6 +16,8 @@
 #include "programs.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 const std::vector<std::string> Generator = ProgramCommand("generator");

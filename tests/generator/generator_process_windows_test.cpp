@@ -14,6 +14,8 @@
 #include "run_process.h"
 #include "sha256.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 // The program itself: Windows tests start it with no emulator before it.

@@ -11,6 +11,8 @@
 #include "programs.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 // What testlib's checker writes before the message of a fault of the input

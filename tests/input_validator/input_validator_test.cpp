@@ -14,6 +14,8 @@
 #include "judge_files.h"
 #include "protocols.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

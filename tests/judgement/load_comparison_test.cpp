@@ -17,6 +17,8 @@
 #include "short_decimal.h"
 #include "text_reader.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::text;

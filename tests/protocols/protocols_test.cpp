@@ -30,6 +30,8 @@
 #include "utf8_character.h"
 #include "xml_text.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

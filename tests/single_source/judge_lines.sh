@@ -11,9 +11,7 @@
 # table is not installed (scripts/install-deps --compilers installs them).
 # The builds run side by side, $JOBS at a time (default: the processors).
 set -euo pipefail
-usage() {
-  sed -n '2,/^set -euo pipefail$/{/^set -euo/d; s/^# \{0,1\}//; p}' "$0"
-}
+source "$(dirname "$0")/../../scripts/lib/usage.sh"
 case "${1-}" in -h | --help) usage; exit 0 ;; esac
 [ $# -eq 2 ] || [ $# -eq 3 ] ||
   { echo "judge_lines.sh: takes SOURCES OUTDIR [TABLE] (see tests/single_source/judge_lines.sh --help)" >&2; exit 2; }

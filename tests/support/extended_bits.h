@@ -8,11 +8,8 @@
 
 #include "extended.h"
 
-namespace {
-
-using namespace kit::extended;
-
-}  // namespace
+namespace kit {
+namespace test_support {
 
 inline std::string Bits(std::uint16_t exponentField, std::uint64_t significand) {
   char text[32];
@@ -20,4 +17,7 @@ inline std::string Bits(std::uint16_t exponentField, std::uint64_t significand) 
   return text;
 }
 
-inline std::string Bits(Extended value) { return Bits(ExponentField(value), Significand(value)); }
+inline std::string Bits(extended::Extended value) { return Bits(ExponentField(value), Significand(value)); }
+
+}  // namespace test_support
+}  // namespace kit

@@ -5,6 +5,9 @@
 
 #include "extended_operands.h"
 
+namespace kit {
+namespace test_support {
+
 namespace {
 
 using namespace kit::extended;
@@ -58,3 +61,6 @@ double ExtendedToDouble(Extended value) {
   const std::int32_t doubleExponent = EffectiveExponent(value) - shift - ExtendedExponentBias + DoubleExponentBias;
   return std::bit_cast<double>(sign | RoundedMagnitude(doubleExponent, value.significand << shift));
 }
+
+}  // namespace test_support
+}  // namespace kit

@@ -11,10 +11,10 @@
 
 #include "extended.h"
 
-namespace {
+namespace kit {
+namespace test_support {
 
-using namespace kit::extended;
+double ExtendedToDouble(extended::Extended value);
 
-}  // namespace
-
-double ExtendedToDouble(Extended value);
+}  // namespace test_support
+}  // namespace kit

@@ -7,6 +7,9 @@
 #include "io_error.h"
 #include "text_writer.h"
 
+namespace kit {
+namespace test_support {
+
 namespace {
 
 using namespace kit::host;
@@ -137,3 +140,6 @@ void FakeHost::Reset() {
   standardOutput.clear();
   standardError.clear();
 }
+
+}  // namespace test_support
+}  // namespace kit

@@ -13,17 +13,14 @@
 
 #include "host.h"
 
-namespace {
-
-using namespace kit::host;
-
-}  // namespace
+namespace kit {
+namespace test_support {
 
 enum class HostCallKind { OpenForReading, CreateForWriting, Read, Write, Close, Remove, Exit };
 
 struct HostCall {
   HostCallKind kind;
-  HostHandle handle;  // -1 where no handle is involved
+  host::HostHandle handle;  // -1 where no handle is involved
   std::size_t count;  // bytes asked for (Read) or given (Write)
   std::string name;   // for the calls that take a name
   // For a read of a file or of standard input: where in it the read began,
@@ -37,7 +34,7 @@ struct ProgramExit {
   int status;
 };
 
-class FakeHost final : public Host {
+class FakeHost final : public host::Host {
  public:
   FakeHost();
   ~FakeHost() override;
@@ -60,7 +57,7 @@ class FakeHost final : public Host {
 
   // Consulted before every call; an outcome it returns is given instead of
   // carrying the call out (for Close and Remove only `error` counts).
-  std::function<std::optional<HostOutcome>(const HostCall&)> inject;
+  std::function<std::optional<host::HostOutcome>(const HostCall&)> inject;
   // At most this many bytes are taken by one write to a regular file, and
   // at most this many more may land on the "disk" in all (short writes).
   std::size_t diskSpace = SIZE_MAX;
@@ -76,7 +73,7 @@ class FakeHost final : public Host {
 
   // The calls of one kind, and the sizes of the writes to `handle`.
   std::vector<HostCall> CallsOf(HostCallKind kind) const;
-  std::vector<std::size_t> WriteSizes(HostHandle handle) const;
+  std::vector<std::size_t> WriteSizes(host::HostHandle handle) const;
   // The opens, creations and closes in order, as "open in", "create r" and
   // "close 3".
   std::vector<std::string> OpensAndCloses() const;
@@ -85,7 +82,7 @@ class FakeHost final : public Host {
   void Reset();
 
   // The name of the file open at `handle`, or the empty text.
-  std::string NameOf(HostHandle handle) const {
+  std::string NameOf(host::HostHandle handle) const {
     const auto it = open_.find(handle);
     return it == open_.end() ? std::string() : it->second.name;
   }
@@ -95,13 +92,13 @@ class FakeHost final : public Host {
 
   char FolderSeparator() override { return folderSeparator; }
   const char* RawCommandLine() override { return rawCommandLine ? rawCommandLine() : nullptr; }
-  HostOutcome OpenForReading(const char* name) override;
-  HostOutcome CreateForWriting(const char* name) override;
-  HostOutcome Read(HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override;
-  HostOutcome Write(HostHandle handle, const std::uint8_t* bytes, std::size_t count) override;
-  std::uint16_t Close(HostHandle handle) override;
+  host::HostOutcome OpenForReading(const char* name) override;
+  host::HostOutcome CreateForWriting(const char* name) override;
+  host::HostOutcome Read(host::HostHandle handle, std::uint8_t* bytes, std::size_t capacity) override;
+  host::HostOutcome Write(host::HostHandle handle, const std::uint8_t* bytes, std::size_t count) override;
+  std::uint16_t Close(host::HostHandle handle) override;
   std::uint16_t Remove(const char* name) override;
-  bool IsCharacterDevice(HostHandle handle) override;
+  bool IsCharacterDevice(host::HostHandle handle) override;
   // Only kept, so that a test can play the interrupt at a moment of its
   // choosing.
   void PrepareSignals(void (*onInterrupt)(int)) override { interruptHandler = onInterrupt; }
@@ -113,10 +110,13 @@ class FakeHost final : public Host {
     std::size_t position;
     bool forWriting;
   };
-  std::optional<HostOutcome> Injected(const HostCall& call);
+  std::optional<host::HostOutcome> Injected(const HostCall& call);
 
-  Host* previous_;
-  HostHandle nextHandle_ = 3;
+  host::Host* previous_;
+  host::HostHandle nextHandle_ = 3;
   std::size_t inputPosition_ = 0;
-  std::map<HostHandle, OpenFile> open_;
+  std::map<host::HostHandle, OpenFile> open_;
 };
+
+}  // namespace test_support
+}  // namespace kit

@@ -7,6 +7,9 @@
 
 #include "run_process.h"
 
+namespace kit {
+namespace test_support {
+
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream contents;
@@ -25,3 +28,6 @@ void WriteAcceptedCase(const TemporaryDirectory& directory) {
   WriteFile(directory / "ans.txt", "1 0.9\r\n2 0.5\r\n");
   WriteFile(directory / "out.txt", "1 0.9\r\n2 0.5\r\n");
 }
+
+}  // namespace test_support
+}  // namespace kit

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+namespace kit {
+namespace test_support {
+
 // `bytes` with a CR put in front of every LF that no CR precedes.
 inline std::string WithCarriageReturns(std::string_view bytes) {
   std::string converted;
@@ -17,3 +20,6 @@ inline std::string WithCarriageReturns(std::string_view bytes) {
   }
   return converted;
 }
+
+}  // namespace test_support
+}  // namespace kit

@@ -17,6 +17,9 @@
 
 extern char** environ;
 
+namespace kit {
+namespace test_support {
+
 ProcessResult RunProcess(const std::vector<std::string>& command, const ProcessOptions& options) {
   int input[2];
   int output[2];
@@ -195,3 +198,6 @@ UnprivilegedCommand UnprivilegedProgramCommand(std::string_view name, const std:
   words.insert(words.end(), arguments.begin(), arguments.end());
   return {words, {}};
 }
+
+}  // namespace test_support
+}  // namespace kit

@@ -10,6 +10,9 @@
 
 #include "run_process.h"
 
+namespace kit {
+namespace test_support {
+
 // Waits until the child `pid` sleeps in a kernel function whose name holds
 // `kernelFunction`, as /proc/<pid>/wchan shows it: "pipe_read" while it is
 // blocked reading an empty pipe or FIFO, "pipe_write" while it is blocked on
@@ -31,3 +34,6 @@ struct UnprivilegedCommand {
 };
 UnprivilegedCommand UnprivilegedProgramCommand(std::string_view name, const std::vector<std::string>& arguments,
                                                const TemporaryDirectory& directory);
+
+}  // namespace test_support
+}  // namespace kit

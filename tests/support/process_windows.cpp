@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace kit {
+namespace test_support {
+
 namespace {
 
 // An inheritable handle for the child's end of a stream, closed here when the
@@ -232,3 +235,6 @@ TemporaryDirectory::~TemporaryDirectory() {
 bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::optional<std::vector<std::string>> UnprivilegedPrefix() { return std::nullopt; }
+
+}  // namespace test_support
+}  // namespace kit

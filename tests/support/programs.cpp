@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace kit {
+namespace test_support {
+
 namespace {
 
 struct BuiltProgram {
@@ -63,3 +66,6 @@ Ran RunProgram(const TemporaryDirectory& dir, std::string_view name, const std::
   const ProcessResult result = RunProcess(ProgramCommand(name, arguments), options);
   return {result.exitStatus, result.output, ReadFile(dir / "stderr.txt")};
 }
+
+}  // namespace test_support
+}  // namespace kit

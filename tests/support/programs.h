@@ -8,6 +8,9 @@
 
 #include "run_process.h"
 
+namespace kit {
+namespace test_support {
+
 // The words that run the program `name` (checker, generator, ...): the
 // emulator's words, if this build has one, then the program's path, which is
 // the program's file in $KIT_PROGRAM_DIR when that is set and the program of
@@ -28,3 +31,6 @@ struct Ran {
 // its standard input; its standard error passes through dir/stderr.txt.
 Ran RunProgram(const TemporaryDirectory& dir, std::string_view name, const std::vector<std::string>& arguments,
                const std::string& standardInput = {});
+
+}  // namespace test_support
+}  // namespace kit

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace kit {
+namespace test_support {
+
 struct ProcessOptions {
   std::string workingDirectory;                  // empty: the test's own
   std::optional<std::string> standardOutputPath;  // a file instead of a captured pipe
@@ -65,3 +68,6 @@ void WriteAcceptedCase(const TemporaryDirectory& directory);
 // The command prefix that runs a program as an unprivileged user, or nothing
 // when this machine cannot do that (not root, no setpriv).
 std::optional<std::vector<std::string>> UnprivilegedPrefix();
+
+}  // namespace test_support
+}  // namespace kit

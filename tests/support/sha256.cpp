@@ -3,6 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "integer_text.h"
+
+namespace kit {
+namespace test_support {
+
 namespace {
 
 constexpr std::array<std::uint32_t, 64> RoundConstants = {
@@ -62,10 +67,12 @@ std::string Sha256Hex(std::string_view bytes) {
   for (std::size_t at = 0; at < padded.size(); at += 64) {
     Compress(state, reinterpret_cast<const unsigned char*>(padded.data() + at));
   }
-  constexpr char Hex[] = "0123456789abcdef";
   std::string digest;
   for (const std::uint32_t word : state) {
-    for (int shift = 28; shift >= 0; shift -= 4) digest.push_back(Hex[(word >> shift) & 0xF]);
+    for (int shift = 28; shift >= 0; shift -= 4) digest.push_back(LowercaseHexDigit((word >> shift) & 0xFu));
   }
   return digest;
 }
+
+}  // namespace test_support
+}  // namespace kit

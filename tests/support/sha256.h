@@ -5,4 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace kit {
+namespace test_support {
+
 std::string Sha256Hex(std::string_view bytes);
+
+}  // namespace test_support
+}  // namespace kit

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <limits>
 
+namespace kit {
+namespace test_support {
+
 namespace {
 
 using namespace kit::extended;
@@ -136,3 +139,6 @@ void LeaveOddX87Mode(const X87Mode&) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
 }
+
+}  // namespace test_support
+}  // namespace kit

@@ -10,26 +10,23 @@
 #include "extended.h"
 #include "extended_compare.h"
 
-namespace {
-
-using namespace kit::extended;
-
-}  // namespace
+namespace kit {
+namespace test_support {
 
 // The same bits as the unit's own 80-bit type, and back.
-long double Native(Extended value);
-Extended FromNative(long double native);
+long double Native(extended::Extended value);
+extended::Extended FromNative(long double native);
 
-ExtendedResult X87Add(Extended a, Extended b);
-ExtendedResult X87Subtract(Extended a, Extended b);
-ExtendedResult X87Multiply(Extended a, Extended b);
-ExtendedResult X87Divide(Extended dividend, Extended divisor);
-ExtendedOrder X87Compare(Extended a, Extended b);
-Extended X87FromUnsigned(std::uint64_t integer);
-double X87ToDouble(Extended value);
+extended::ExtendedResult X87Add(extended::Extended a, extended::Extended b);
+extended::ExtendedResult X87Subtract(extended::Extended a, extended::Extended b);
+extended::ExtendedResult X87Multiply(extended::Extended a, extended::Extended b);
+extended::ExtendedResult X87Divide(extended::Extended dividend, extended::Extended divisor);
+extended::ExtendedOrder X87Compare(extended::Extended a, extended::Extended b);
+extended::Extended X87FromUnsigned(std::uint64_t integer);
+double X87ToDouble(extended::Extended value);
 
 // The C library's correctly rounded conversion of a decimal text.
-Extended X87NearestValue(const char* decimal);
+extended::Extended X87NearestValue(const char* decimal);
 
 // A mode of both floating-point units other than their default: 53-bit
 // precision and upward rounding, with the inexact and division-by-zero flags
@@ -44,3 +41,6 @@ X87Mode EnterOddX87Mode();
 bool StillInOddX87Mode(const X87Mode& mode);
 // Back to the default mode, every flag clear.
 void LeaveOddX87Mode(const X87Mode& mode);
+
+}  // namespace test_support
+}  // namespace kit

@@ -7,6 +7,9 @@
 #include "parse_integer.h"
 #include "powers_of_ten.h"
 
+namespace kit {
+namespace test_support {
+
 namespace {
 
 using namespace kit::text;
@@ -84,3 +87,6 @@ RealParse X87ParseReal(std::string_view text) {
   if (value == std::numeric_limits<long double>::infinity()) return {false, {}};
   return {true, FromNative(negative ? -value : value)};
 }
+
+}  // namespace test_support
+}  // namespace kit

@@ -8,13 +8,13 @@
 #include "parse_real.h"
 #include "x87_arithmetic.h"
 
-namespace {
-
-using namespace kit::text;
-
-}  // namespace
+namespace kit {
+namespace test_support {
 
 // The real conversion's steps, as the x87 unit takes them: the digit loop
 // V = V * 10 + d for every digit, the scaling by the same power table and in
 // the same order, an overflow told by an infinite result.
-RealParse X87ParseReal(std::string_view text);
+text::RealParse X87ParseReal(std::string_view text);
+
+}  // namespace test_support
+}  // namespace kit

@@ -18,6 +18,8 @@
 #include "powers_of_ten.h"
 #include "x87_reference.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::extended;

@@ -20,6 +20,8 @@
 #include "extended_to_double.h"
 #include "wide_integer.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::extended;

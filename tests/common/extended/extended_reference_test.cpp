@@ -27,6 +27,8 @@
 #include "extended_to_double.h"
 #include "x87_arithmetic.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::extended;

@@ -14,6 +14,8 @@
 #include "extended_sign.h"
 #include "parse_real.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::extended;

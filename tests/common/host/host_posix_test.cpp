@@ -16,6 +16,8 @@
 #include "process_posix.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -14,6 +14,8 @@
 #include "run_process.h"
 #include "separate_arguments.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -14,6 +14,8 @@
 #include "programs.h"
 #include "run_process.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 constexpr const char* Prlimit = "/usr/bin/prlimit";

@@ -20,6 +20,8 @@
 #include "text_reader.h"
 #include "text_writer.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -12,6 +12,8 @@
 #include "startup.h"
 #include "text_writer.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

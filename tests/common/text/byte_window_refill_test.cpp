@@ -23,6 +23,8 @@
 #include "parse_real.h"
 #include "text_reader.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -11,6 +11,8 @@
 #include "fake_host.h"
 #include "io_error.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

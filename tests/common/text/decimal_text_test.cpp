@@ -16,6 +16,8 @@
 #include "decimal_rounding.h"
 #include "decimal_text.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::extended;

@@ -8,6 +8,8 @@
 
 #include "extended_bits.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::text;

@@ -7,6 +7,8 @@
 
 #include "extended_bits.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::extended;

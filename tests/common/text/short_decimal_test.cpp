@@ -9,6 +9,8 @@
 #include "extended_bits.h"
 #include "parse_real.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::text;

@@ -20,6 +20,8 @@
 #include "run_process.h"
 #include "text_reader.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -12,6 +12,8 @@
 #include "run_process.h"
 #include "text_writer.h"
 
+using namespace kit::test_support;
+
 namespace {
 
 using namespace kit::host;

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Holds the committed boundary seeds (the "cut-" files of the text_reader,
+# judgement and protocols corpora) to what fuzz/corpus/make_boundary_seeds.py
+# writes today: the script run into an empty folder must give the same names
+# with the same bytes, none missing and none more, so that a change to the
+# script, or to a seed by hand, is seen before the seeds drift from what the
+# script says they cover.
+#
+#   tests/fuzz/boundary_seeds_test.sh SOURCE_DIR
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/usage.sh"
+case "${1-}" in -h | --help) usage; exit 0 ;; esac
+[ $# -eq 1 ] || { echo "boundary_seeds_test.sh: takes SOURCE_DIR (see tests/fuzz/boundary_seeds_test.sh --help)" >&2; exit 2; }
+corpus=$1/fuzz/corpus
+[ -d "$corpus" ] || { echo "boundary_seeds_test.sh: no fuzz/corpus in $1" >&2; exit 2; }
+made=$(mktemp -d)
+trap 'rm -rf "$made"' EXIT
+python3 "$corpus/make_boundary_seeds.py" --into "$made" >/dev/null
+failures=0
+for harness in text_reader judgement protocols; do
+  committed=$(cd "$corpus/$harness" && ls -1 | grep '^cut-' || true)
+  written=$(cd "$made/$harness" && ls -1 | grep '^cut-' || true)
+  [ -n "$written" ] || { echo "FAIL: $harness: the script writes no seed"; failures=$((failures + 1)); continue; }
+  while read -r name; do
+    echo "FAIL: $harness/$name is committed, and the script no longer writes it"
+    failures=$((failures + 1))
+  done < <(comm -23 <(echo "$committed") <(echo "$written") | grep .)
+  while read -r name; do
+    echo "FAIL: $harness/$name is written by the script, and not committed"
+    failures=$((failures + 1))
+  done < <(comm -13 <(echo "$committed") <(echo "$written") | grep .)
+  while read -r name; do
+    cmp -s "$corpus/$harness/$name" "$made/$harness/$name" ||
+      { echo "FAIL: $harness/$name differs from what the script writes"; failures=$((failures + 1)); }
+  done < <(comm -12 <(echo "$committed") <(echo "$written") | grep .)
+  echo "$harness: $(echo "$written" | wc -l) seeds written"
+done
+if [ "$failures" -ne 0 ]; then
+  echo "$failures differences; run fuzz/corpus/make_boundary_seeds.py and commit what it writes"
+  exit 1
+fi
+echo "ok: every boundary seed is what fuzz/corpus/make_boundary_seeds.py writes"
