@@ -13,6 +13,7 @@ namespace {
 
 using namespace kit::host;
 using namespace kit::runtime;
+using namespace kit::test_support;
 
 // A failure's code stays pending through the operations after it, which do
 // nothing and so leave the first failure's code, until it is taken: then it

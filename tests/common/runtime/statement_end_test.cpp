@@ -13,6 +13,7 @@ namespace {
 
 using namespace kit::host;
 using namespace kit::runtime;
+using namespace kit::test_support;
 
 TEST(EndStatement, GivesNoFailureWithoutAPendingCode) {
   IoErrorCode = 0;
