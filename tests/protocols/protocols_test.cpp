@@ -682,6 +682,49 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   EXPECT_EQ(run(12), "wrong answer\n");
 }
 
+// A cut never splits a UTF-8 character: one that the cut would end inside
+// goes whole, in the judge's message as in the team's.
+TEST(Protocols, ACutKeepsOnlyWholeCharacters) {
+  static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
+  const auto run = [&](Text text, std::size_t cut) {
+    const Delivery deliveries[] = {{.when = When::Always, .text = text, .channel = Channel::StandardOutput, .cut = cut}};
+    const Protocol row{.name = "cut",
+                       .usage = "usage: cut\n",
+                       .arguments = {.slots = slots, .required = 3, .moreIgnored = false},
+                       .statuses = {.accepted = 0, .wrongAnswer = 0, .presentationError = 0, .judgeFailure = 1},
+                       .words = protocol_rows::PlainWords,
+                       .deliveries = deliveries};
+    FakeHost host;
+    host.files["in"] = "1 0 1";
+    host.files["ans"] = "1 0.5";
+    // A two-byte letter, a three-byte one and a four-byte one.
+    host.files["out"] = "1 \xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80";
+    const kit::TextView arguments[] = {"in", "out", "ans"};
+    EXPECT_EQ(RunProtocol(row, arguments), 0);
+    return host.standardOutput;
+  };
+  const std::string start = "presentation error: hour 1 on line 1: `";
+  for (const Text text : {Text::TeamMessage, Text::JudgeMessage}) {
+    SCOPED_TRACE(static_cast<int>(text));
+    const struct {
+      std::size_t past;  // the cut, in bytes after `start`
+      std::string kept;
+    } cases[] = {
+        {0, ""},
+        {1, ""},
+        {2, "\xD0\xB6"},
+        {4, "\xD0\xB6"},
+        {5, "\xD0\xB6\xE5\x85\xA5"},
+        {8, "\xD0\xB6\xE5\x85\xA5"},
+        {9, "\xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80"},
+        {10, "\xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80`"},
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(run(text, start.size() + c.past), start + c.kept + "\n") << c.past;
+    }
+  }
+}
+
 // A judgement that runs out of memory leaves no file of the row with an
 // older run's verdict: each holds what a judge failure writes there, or
 // nothing; standard output gets the judge failure's texts that go there.
@@ -706,6 +749,7 @@ TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
        {{"score", "0\n"}, {"message", "judge failure: out of memory\n"}},
        ""},
       {"checker-hustoj", {"in", "ans", "out"}, {}, kit::ToString(protocol_rows::HustojWords.judgeFailure) + "out of memory\n"},
+      {"checker-judgels", {"in", "ans", "out"}, {}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
@@ -753,6 +797,11 @@ const RowCall RowCalls[] = {
     {"checker-hustoj", {"in", "ans", "out"}, {}},
     {"checker-lemon", {"in", "out", "ans", "10", "score", "message"}, {"score", "message"}},
     {"checker-syzoj", {}, {}},
+    {"checker-dmoj", {"in", "out", "ans"}, {}},
+    {"checker-uoj", {"in", "out", "ans"}, {}},
+    {"checker-boca", {"out", "ans", "in"}, {}},
+    {"checker-judgels", {"in", "ans", "out"}, {}},
+    {"checker-hoj", {"in", "out", "ans"}, {}},
 };
 
 const std::string Stale = "ok stale\n";
