@@ -73,6 +73,9 @@ constexpr char ReportName[] = "report.xml";
 constexpr char FeedbackDirectory[] = "feedback";
 constexpr char JudgeFeedbackFile[] = "feedback/judgemessage.txt";
 constexpr char TeamFeedbackFile[] = "feedback/teammessage.txt";
+constexpr char JudgeErrorFile[] = "feedback/judgeerror.txt";
+constexpr char JudgementFile[] = "feedback/judgement.txt";
+constexpr char JudgementDetailsFile[] = "feedback/judgementdetails.txt";
 constexpr char ScoreName[] = "score.txt";
 constexpr char MessageName[] = "message.txt";
 // checker-syzoj's files, which its system names.
@@ -337,7 +340,7 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
       host.files.erase(OutputName);
       host.standardInput = files.output;
       const kit::TextView arguments[] = {InputName, AnswerName, FeedbackDirectory, "ignored"};
-      allowedFiles = {JudgeFeedbackFile, TeamFeedbackFile};
+      allowedFiles = {JudgeFeedbackFile, TeamFeedbackFile, JudgeErrorFile, JudgementFile, JudgementDetailsFile};
       status = RunProtocol(ProtocolNamed("checker-clics"), arguments);
       break;
     }

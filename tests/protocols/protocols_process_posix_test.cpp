@@ -295,6 +295,11 @@ TEST(ProtocolsPosixProcess, ReadOnlyOlderFilesLeaveNoVerdict) {
       {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgemessage.txt"}, {"fb/teammessage.txt"}, false, 1,
        "judge failure: cannot write `fb/judgemessage.txt` (code 5)",
        {{"fb/judgemessage.txt", std::nullopt}, {"fb/teammessage.txt", std::nullopt}}},
+      // PC²'s verdict file of an older run: removed, and the details with
+      // it; the judge's files say the failure.
+      {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgement.txt"}, {"fb/judgementdetails.txt"}, false, 1,
+       "judge failure: cannot write `fb/judgement.txt` (code 5)",
+       {{"fb/judgement.txt", std::nullopt}, {"fb/judgementdetails.txt", std::nullopt}}},
       // Neither removed nor written, a file keeps its text; the other is
       // emptied.
       {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgemessage.txt"}, {"fb/teammessage.txt"}, true, 1,

@@ -437,6 +437,83 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), run.standardError);
 }
 
+// PC² calls the validator as Kattis does, but takes the verdict from
+// judgement.txt, matched without case against the contest's judgement names
+// (accepted is Yes), and the details from judgementdetails.txt. The name of
+// a rejection is PC²'s default unless the command line names another; a
+// judge failure leaves neither file, so that no older run's verdict stands.
+TEST(ProtocolsProcess, ClicsAsPc2CallsItWritesTheJudgementAndItsDetails) {
+  TemporaryDirectory dir;
+  const std::string feedback = dir / "feedback";
+  std::filesystem::create_directory(feedback);
+  WriteFile(dir / "in.txt", "1 0 2\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n2 0.25\n");
+  WriteFile(dir / "bad.txt", "1 0.5\n2 zero\n");
+  const std::string wrong = "wrong answer: hour 2 on line 2: load `0.2512` is more than 0.00100001 from the jury's\n";
+  const struct {
+    const char* what;
+    const char* answer;
+    std::string output;
+    std::vector<std::string> flags;
+    int status;
+    std::optional<std::string> judgement;  // nullopt: none
+    std::optional<std::string> details;
+  } cases[] = {
+      {"accepted", "ans.txt", "1 0.5\n2 0.25\n", {}, 42, "accepted",
+       "accepted: every load within 0.00100001 of the jury's\n"},
+      {"wrong answer", "ans.txt", "1 0.5\n2 0.2512\n", {}, 43, "Wrong Answer", wrong},
+      {"presentation error", "ans.txt", "1 0.5\n2 0.25 x\n", {}, 43, "Wrong Answer",
+       "presentation error: hour 2 on line 2: extra text `x` after the load\n"},
+      {"the contest's own name", "ans.txt", "1 0.5\n2 0.2512\n", {"--pc2-judgement", "Incorrect Output"}, 43,
+       "Incorrect Output", wrong},
+      {"the contest's name and an acceptance", "ans.txt", "1 0.5\n2 0.25\n", {"--pc2-judgement", "No - Wrong"}, 42,
+       "accepted", "accepted: every load within 0.00100001 of the jury's\n"},
+      {"judge failure", "bad.txt", "1 0.5\n2 0.25\n", {}, 1, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(feedback + "/judgement.txt", "accepted");
+    WriteFile(feedback + "/judgementdetails.txt", "ok stale\n");
+    std::vector<std::string> arguments{"in.txt", c.answer, feedback};
+    arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
+    const Ran run = RunProgram(dir, "checker-clics", arguments, c.output);
+    EXPECT_EQ(run.status, c.status);
+    const auto read = [](const std::string& name) {
+      return FileExists(name) ? std::optional<std::string>(ReadFile(name)) : std::nullopt;
+    };
+    EXPECT_EQ(read(feedback + "/judgement.txt"), c.judgement);
+    EXPECT_EQ(read(feedback + "/judgementdetails.txt"), c.details);
+  }
+  // The option without its name: the usage, and no judgement.
+  const Ran run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback, "--pc2-judgement"}, "1 0.5\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardError.rfind("usage: checker-clics ", 0), 0u) << run.standardError;
+}
+
+// Hydro's kattis mode shows teammessage.txt, else judgemessage.txt, and takes
+// a judge failure's text from judgeerror.txt, which a verdict then leaves
+// no more.
+TEST(ProtocolsProcess, ClicsAsHydroCallsItGivesAJudgeFailuresTextInJudgeError) {
+  TemporaryDirectory dir;
+  const std::string feedback = dir / "feedback_dir";
+  std::filesystem::create_directory(feedback);
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer_file", "2 0.5\n");
+  Ran run = RunProgram(dir, "checker-clics", {"input", "answer_file", feedback}, "1 0.5\n");
+  EXPECT_EQ(run.status, 1);
+  const std::string message = "judge failure: the answer file `answer_file` on line 1: the line of hour 1 of 1 is "
+                              "numbered `2`\n";
+  EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), message);
+  EXPECT_EQ(run.standardError, message);
+  EXPECT_FALSE(FileExists(feedback + "/teammessage.txt"));
+
+  WriteFile(dir / "answer_file", "1 0.5\n");
+  run = RunProgram(dir, "checker-clics", {"input", "answer_file", feedback}, "1 0.5\n");
+  EXPECT_EQ(run.status, 42);
+  EXPECT_FALSE(FileExists(feedback + "/judgeerror.txt"));
+  EXPECT_EQ(ReadFile(feedback + "/teammessage.txt"), "accepted: every load within 0.00100001 of the jury's\n");
+}
+
 #ifdef _WIN32
 // Standard input set not to wait (PIPE_NOWAIT), and empty until a second
 // after the start: the program waits for the output, as every host's reads
