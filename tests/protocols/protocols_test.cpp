@@ -677,9 +677,10 @@ TEST(Protocols, TheUsageStatesTheExitStatusesOfItsRow) {
 
 TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
+  // The team's message, or the judge's, which the same cut keeps alike.
+  Text text = Text::TeamMessage;
   const auto run = [&](std::size_t cut, std::string output = "1 0.7") {
-    const Delivery deliveries[] = {
-        {.when = When::Always, .text = Text::TeamMessage, .channel = Channel::StandardOutput, .cut = cut}};
+    const Delivery deliveries[] = {{.when = When::Always, .text = text, .channel = Channel::StandardOutput, .cut = cut}};
     const Protocol row{.name = "cut",
                        .usage = "usage: cut\n",
                        .arguments = {.slots = slots, .required = 3, .moreIgnored = false},
@@ -707,49 +708,18 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   EXPECT_EQ(run(first + 2, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 2) + "\n");
   EXPECT_EQ(run(first + 4, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 2) + "\n");
   EXPECT_EQ(run(first + 5, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 5) + "\n");
-}
-
-// A cut never splits a UTF-8 character: one that the cut would end inside
-// goes whole, in the judge's message as in the team's.
-TEST(Protocols, ACutKeepsOnlyWholeCharacters) {
-  static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
-  const auto run = [&](Text text, std::size_t cut) {
-    const Delivery deliveries[] = {{.when = When::Always, .text = text, .channel = Channel::StandardOutput, .cut = cut}};
-    const Protocol row{.name = "cut",
-                       .usage = "usage: cut\n",
-                       .arguments = {.slots = slots, .required = 3, .moreIgnored = false},
-                       .statuses = {.accepted = 0, .wrongAnswer = 0, .presentationError = 0, .judgeFailure = 1},
-                       .words = protocol_rows::PlainWords,
-                       .deliveries = deliveries};
-    FakeHost host;
-    host.files["in"] = "1 0 1";
-    host.files["ans"] = "1 0.5";
-    // A two-byte letter, a three-byte one and a four-byte one.
-    host.files["out"] = "1 \xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80";
-    const kit::TextView arguments[] = {"in", "out", "ans"};
-    EXPECT_EQ(RunProtocol(row, arguments), 0);
-    return host.standardOutput;
-  };
-  const std::string start = "presentation error: hour 1 on line 1: `";
-  for (const Text text : {Text::TeamMessage, Text::JudgeMessage}) {
-    SCOPED_TRACE(static_cast<int>(text));
-    const struct {
-      std::size_t past;  // the cut, in bytes after `start`
-      std::string kept;
-    } cases[] = {
-        {0, ""},
-        {1, ""},
-        {2, "\xD0\xB6"},
-        {4, "\xD0\xB6"},
-        {5, "\xD0\xB6\xE5\x85\xA5"},
-        {8, "\xD0\xB6\xE5\x85\xA5"},
-        {9, "\xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80"},
-        {10, "\xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80`"},
-    };
-    for (const auto& c : cases) {
-      EXPECT_EQ(run(text, start.size() + c.past), start + c.kept + "\n") << c.past;
-    }
+  // The judge's message, and a four-byte character.
+  text = Text::JudgeMessage;
+  const std::string judge = "presentation error: hour 1 on line 1: `\xF0\x9F\x98\x80` is no valid number\n";
+  ASSERT_EQ(run(0, "1 \xF0\x9F\x98\x80"), judge);
+  for (std::size_t past = 0; past < 4; ++past) {
+    EXPECT_EQ(run(first + past, "1 \xF0\x9F\x98\x80"), letters.substr(0, first) + "\n") << past;
   }
+  EXPECT_EQ(run(first + 4, "1 \xF0\x9F\x98\x80"), judge.substr(0, first + 4) + "\n");
+  const std::string judgeWhole = run(0);
+  ASSERT_EQ(judgeWhole, "wrong answer: hour 1 on line 1: load `0.7` against the jury's `0.5`, difference 0.2 over the "
+                        "tolerance 0.00100001\n");
+  EXPECT_EQ(run(40), judgeWhole.substr(0, 40) + "\n");
 }
 
 // A judgement that runs out of memory leaves no file of the row with an
