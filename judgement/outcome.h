@@ -62,7 +62,7 @@ struct Rejected {
   // text is its rest.
   bool loadTooLong = false;
   // With loadTooLong: the most bytes that the reader takes of a load.
-  std::int64_t tokenLimit = 0;
+  std::uint16_t tokenLimit = 0;
 };
 
 // The file a failure came from; the result file only ever in the programs
@@ -106,14 +106,15 @@ struct Failure : StatementFailure, JudgedHours {
 struct JuryFileFault : JudgedHours {
   JuryFault fault = JuryFault::InputEnds;
   FailedFile file = FailedFile::Input;  // the input or the answer
+  // With NumberTooLong: the most bytes that the reader takes of such a
+  // number.
+  std::uint16_t tokenLimit = 0;
   std::int64_t line = 0;                // the line of that file where the values at fault were read
   // With NegativeHourCount and AnswerHourNumber: the token of the value at
   // fault. With NumberTooLong: the bytes of it that the reader took.
   TokenBytes token;
-  // With NumberTooLong: the whole number's length in bytes, and the most
-  // bytes that the reader takes of such a number.
+  // With NumberTooLong: the whole number's length in bytes.
   std::int64_t numberLength = 0;
-  std::int64_t tokenLimit = 0;
 };
 
 using Outcome = Variant<Accepted, Rejected, Failure, JuryFileFault>;
