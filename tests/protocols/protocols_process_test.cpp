@@ -56,8 +56,8 @@ bool LegacyAccepts(const TemporaryDirectory& dir, const Case& c) {
 
 // What each program gives for each expectation, as its system reads it:
 // the exit statuses, checker-cms's standard output, and the verdicts of the
-// four systems that tell fewer of them ("AC", "WA" or "SE", a system error)
-// with whether HUSTOJ's message names the jury first.
+// systems read in their own terms ("AC", "WA", "PE" or "SE", a system
+// error) with whether HUSTOJ's and UOJ's messages name the jury first.
 struct Seen {
   int testlib;
   int ejudge;
