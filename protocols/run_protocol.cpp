@@ -96,10 +96,17 @@ class Pieces {
 
 // The UTF-8 characters of the text that `pieces` join that fit whole in
 // its first `length` bytes: a cut never splits a character, which would
-// leave bytes that are no UTF-8 at the end of a message.
+// leave bytes that are no UTF-8 at the end of a message. Only those bytes
+// and the one after them, which tells whether a character goes on past the
+// cut, are copied: a message may be as long as the file names in it.
 std::string FirstCharacters(std::initializer_list<TextView> pieces, std::size_t length) {
   std::string text;
-  for (const TextView piece : pieces) Append(text, piece);
+  std::size_t wanted = length + 1;
+  for (const TextView piece : pieces) {
+    Append(text, piece.substr(0, wanted));
+    if (wanted <= piece.size()) break;
+    wanted -= piece.size();
+  }
   if (text.size() <= length) return text;
   const auto continues = [&text](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
   while (length > 0 && continues(length)) --length;
@@ -111,24 +118,26 @@ std::string FirstCharacters(std::initializer_list<TextView> pieces, std::size_t 
 // a list, so that none moves when another is added or the list is moved.
 using MadeTexts = std::forward_list<std::string>;
 
+// `word` and `message` as a delivery writes them, cut after `cut` bytes
+// (0: not cut) where its system would cut them anyway, and a line end;
+// `made` keeps a cut text.
+Pieces MessagePieces(TextView word, const Message& message, std::size_t cut, MadeTexts& made) {
+  const std::size_t length = word.size() + message.place.size() + PlaceEnd(message).size() + message.text.size();
+  if (cut == 0 || length <= cut) return {word, message.place, PlaceEnd(message), message.text, "\n"};
+  made.push_front(FirstCharacters({word, message.place, PlaceEnd(message), message.text}, cut));
+  return {made.front(), "\n"};
+}
+
 // The text of `delivery`; `made` keeps what is made for it alone.
 Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocation& invocation, MadeTexts& made) {
   const Message& judge = judged.judgeMessage;
   switch (delivery.text) {
-    case Text::JudgeMessage: break;
+    case Text::JudgeMessage: return MessagePieces(judged.word, judge, delivery.cut, made);
     case Text::JudgeFeedback:
       if (invocation.foreignFlags.empty()) break;
       made.push_front(IgnoredFlagsNote(invocation.foreignFlags));
       return {judged.word, judge.place, PlaceEnd(judge), judge.text, "\n", made.front(), "\n"};
-    case Text::TeamMessage: {
-      const Message& team = judged.teamMessage;
-      const std::size_t length = judged.word.size() + team.place.size() + PlaceEnd(team).size() + team.text.size();
-      if (delivery.cut == 0 || length <= delivery.cut) {
-        return {judged.word, team.place, PlaceEnd(team), team.text, "\n"};
-      }
-      made.push_front(FirstCharacters({judged.word, team.place, PlaceEnd(team), team.text}, delivery.cut));
-      return {made.front(), "\n"};
-    }
+    case Text::TeamMessage: return MessagePieces(judged.word, judged.teamMessage, delivery.cut, made);
     case Text::AdminMessage: return {"ADMIN_MESSAGE: ", judged.word, judge.place, PlaceEnd(judge), judge.text, "\n"};
     case Text::Report:
       if (!invocation.reportAsXml) break;

@@ -697,9 +697,10 @@ TEST(Protocols, TheUsageStatesTheExitStatusesOfItsRow) {
 
 TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
+  // The team's message, or the judge's, which the same cut keeps alike.
+  Text text = Text::TeamMessage;
   const auto run = [&](std::size_t cut, std::string output = "1 0.7") {
-    const Delivery deliveries[] = {
-        {.when = When::Always, .text = Text::TeamMessage, .channel = Channel::StandardOutput, .cut = cut}};
+    const Delivery deliveries[] = {{.when = When::Always, .text = text, .channel = Channel::StandardOutput, .cut = cut}};
     const Protocol row{.name = "cut",
                        .usage = "usage: cut\n",
                        .arguments = {.slots = slots, .required = 3, .moreIgnored = false},
@@ -727,6 +728,18 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   EXPECT_EQ(run(first + 2, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 2) + "\n");
   EXPECT_EQ(run(first + 4, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 2) + "\n");
   EXPECT_EQ(run(first + 5, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 5) + "\n");
+  // The judge's message, and a four-byte character.
+  text = Text::JudgeMessage;
+  const std::string judge = "presentation error: hour 1 on line 1: `\xF0\x9F\x98\x80` is no valid number\n";
+  ASSERT_EQ(run(0, "1 \xF0\x9F\x98\x80"), judge);
+  for (std::size_t past = 0; past < 4; ++past) {
+    EXPECT_EQ(run(first + past, "1 \xF0\x9F\x98\x80"), letters.substr(0, first) + "\n") << past;
+  }
+  EXPECT_EQ(run(first + 4, "1 \xF0\x9F\x98\x80"), judge.substr(0, first + 4) + "\n");
+  const std::string judgeWhole = run(0);
+  ASSERT_EQ(judgeWhole, "wrong answer: hour 1 on line 1: load `0.7` against the jury's `0.5`, difference 0.2 over the "
+                        "tolerance 0.00100001\n");
+  EXPECT_EQ(run(40), judgeWhole.substr(0, 40) + "\n");
 }
 
 // A judgement that runs out of memory leaves no file of the row with an
@@ -757,6 +770,7 @@ TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
        {{"score", "0\n"}, {"message", "judge failure: out of memory\n"}},
        ""},
       {"checker-hustoj", {"in", "ans", "out"}, {}, kit::ToString(protocol_rows::HustojWords.judgeFailure) + "out of memory\n"},
+      {"checker-judgels", {"in", "ans", "out"}, {}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
@@ -813,6 +827,11 @@ const RowCall RowCalls[] = {
     {"checker-hustoj", {"in", "ans", "out"}, {}},
     {"checker-lemon", {"in", "out", "ans", "10", "score", "message"}, {"score", "message"}},
     {"checker-syzoj", {}, {}},
+    {"checker-dmoj", {"in", "out", "ans"}, {}},
+    {"checker-uoj", {"in", "out", "ans"}, {}},
+    {"checker-boca", {"out", "ans", "in"}, {}},
+    {"checker-judgels", {"in", "ans", "out"}, {}},
+    {"checker-hoj", {"in", "out", "ans"}, {}},
 };
 
 const std::string Stale = "ok stale\n";
