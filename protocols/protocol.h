@@ -134,9 +134,10 @@ struct Delivery {
   TextView feedbackFile = {};  // for Channel::FeedbackFile: the file's name in the directory
   Slot slot = Slot::Ignored;   // for Channel::SlotFile: the slot that names the file
   FixedTexts fixed = {};       // for Text::Fixed
-  // For Text::TeamMessage: a message longer than this, without its line
-  // end, keeps only its first bytes and the line end, where the system would
-  // cut it anyway; 0: no cut.
+  // For Text::TeamMessage and Text::JudgeMessage: a message longer than
+  // this, without its line end, keeps only its first bytes, up to the last
+  // whole UTF-8 character, and the line end, where the system would cut it
+  // anyway; 0: no cut.
   std::size_t cut = 0;
 
   constexpr Delivery On(When value) const { return WithField(*this, &Delivery::when, value); }

@@ -1,5 +1,5 @@
 #pragma once
-// The protocols of today's test systems, as the rows of one table. Each
+// The protocols of the test systems, as the rows of one table. Each
 // program runs one row over the same judgement (see run_protocol.h).
 
 #include "protocol.h"
@@ -159,6 +159,77 @@ constexpr Delivery SyzojDeliveries[] = {
     Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::StandardError),
 };
 
+// checker-dmoj <input> <output> <answer>, as DMOJ runs a bridged checker of
+// the default type: 0 accepted, 1 wrong, any other status an internal error.
+// The site shows the checker's standard output as the feedback, whatever
+// the verdict, and keeps its first 50 characters: the team's message, whose
+// verdict word and place come first, cut there on a character's boundary,
+// so that a cut of bytes cannot split one either. The exit status carries
+// the verdict, so a standard output that refuses the message changes none.
+// Standard error holds the judge's message, with the jury's data.
+constexpr Slot DmojSlots[] = {Slot::Input, Slot::Output, Slot::Answer};
+constexpr Delivery DmojDeliveries[] = {
+    Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::StandardOutputMessage).Cut(50),
+    Delivery().On(When::Always).Writes(Text::JudgeMessage).To(Channel::StandardError),
+};
+
+// checker-uoj <input> <output> <answer>, as UOJ runs chk. UOJ reads no exit
+// status: the first word of standard error decides, ok for the full score,
+// points 0 for none, and it shows the first 100 characters, which the cut
+// keeps whole. UOJ has no status for a judge failure either: it scores 0,
+// so the message's first words say that the fault is the jury's. The exit
+// statuses are testlib's, which UOJ's checkers are written against, for
+// whoever runs the checker by hand. Contestants may see the message, so a
+// verdict gives the team's.
+constexpr Slot UojSlots[] = {Slot::Input, Slot::Output, Slot::Answer};
+constexpr Delivery UojDeliveries[] = {
+    Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::StandardError).Cut(100),
+    Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::StandardError).Cut(100),
+};
+constexpr VerdictWords UojWords = VerdictWords()
+                                      .Accepted("ok accepted: ")
+                                      .WrongAnswer("points 0 wrong answer: ")
+                                      .PresentationError("points 0 presentation error: ")
+                                      .JudgeFailure("points 0 jury error, not the submission's: ");
+
+// checker-boca <team-output> <jury-output> <input>, as BOCA runs
+// compare/<ext>: exit 4 accepted, 5 presentation error, 6 wrong answer, and
+// any other status shows as "contact staff", which a judge failure is. Both
+// streams go to one file, whose last line, cut at 200 characters, the judges
+// see as the answer's text: the judge's message is the only line written,
+// its place first, cut at 200 bytes on a character's boundary, so that it
+// fits whether BOCA counts characters or bytes.
+constexpr Slot BocaSlots[] = {Slot::Output, Slot::Answer, Slot::Input};
+constexpr Delivery BocaDeliveries[] = {
+    Delivery().On(When::Always).Writes(Text::JudgeMessage).To(Channel::StandardError).Cut(200),
+};
+
+// checker-judgels <input> <jury-output> <contestant-output>, as Judgels runs
+// a custom scorer: standard output's first line AC or WA, its second the
+// feedback, which contestants may see, so it is the team's message; any
+// exit status but 0 is an error, with the judge's message on standard
+// error, where it is for every ruling.
+constexpr Slot JudgelsSlots[] = {Slot::Input, Slot::Answer, Slot::Output};
+constexpr Delivery JudgelsDeliveries[] = {
+    Delivery()
+        .On(When::OnVerdict)
+        .Writes(Text::Fixed)
+        .To(Channel::StandardOutput)
+        .Fixed(FixedTexts().Accepted("AC\n").WrongAnswer("WA\n").PresentationError("WA\n").JudgeFailure("")),
+    Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::StandardOutput),
+    Delivery().On(When::Always).Writes(Text::JudgeMessage).To(Channel::StandardError),
+};
+
+// checker-hoj <input> <user-output> <answer>, as HOJ runs spj: exit 100
+// accepted, 101 presentation error, 102 wrong answer, 103 an error of the
+// judging, each with the message on standard error, which contestants may
+// see: the team's for a verdict, the judge's for a judge failure.
+constexpr Slot HojSlots[] = {Slot::Input, Slot::Output, Slot::Answer};
+constexpr Delivery HojDeliveries[] = {
+    Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::StandardError),
+    Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::StandardError),
+};
+
 }  // namespace protocol_rows
 
 constexpr Protocol Protocols[] = {
@@ -266,6 +337,61 @@ constexpr Protocol Protocols[] = {
         .ExitStatuses(Statuses().Accepted(0).WrongAnswer(0).PresentationError(0).JudgeFailure(1))
         .Words(protocol_rows::PlainWords)
         .Deliveries(protocol_rows::SyzojDeliveries),
+    Protocol()
+        .Name("checker-dmoj")
+        .Usage("usage: checker-dmoj <input> <output> <answer>\n"
+               "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
+               "Exit status: {accepted} accepted, {wrong answer} rejected, {judge failure} judge failure.\n"
+               "Standard output: the contestants' message, cut at 50 bytes, its verdict and hour first;\n"
+               "standard error: the judge's message.\n")
+        .Arguments(ArgumentRule().Slots(protocol_rows::DmojSlots).Required(3).MoreIgnored(false))
+        .ExitStatuses(Statuses().Accepted(0).WrongAnswer(1).PresentationError(1).JudgeFailure(2))
+        .Words(protocol_rows::PlainWords)
+        .Deliveries(protocol_rows::DmojDeliveries),
+    Protocol()
+        .Name("checker-uoj")
+        .Usage("usage: checker-uoj <input> <output> <answer>\n"
+               "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
+               "Standard error: ok or points 0, then the message, cut at 100 bytes; UOJ reads no exit status\n"
+               "and has none for a judge failure, whose message, scored 0, starts \"points 0 jury error\".\n"
+               "Exit status: {accepted} accepted, {wrong answer} wrong answer, {presentation error} presentation error,"
+               " {judge failure} judge failure.\n")
+        .Arguments(ArgumentRule().Slots(protocol_rows::UojSlots).Required(3).MoreIgnored(false))
+        .ExitStatuses(Statuses().Accepted(0).WrongAnswer(1).PresentationError(2).JudgeFailure(3))
+        .Words(protocol_rows::UojWords)
+        .Deliveries(protocol_rows::UojDeliveries),
+    Protocol()
+        .Name("checker-boca")
+        .Usage("usage: checker-boca <team-output> <jury-output> <input>\n"
+               "Judges the team's output (first) against the jury's (second), letting an LF alone end a line.\n"
+               "Exit status: {accepted} accepted, {presentation error} presentation error, {wrong answer} wrong answer,"
+               " {judge failure} judge failure.\n"
+               "The judge's message, its one line cut at 200 bytes, goes to standard error.\n")
+        .Arguments(ArgumentRule().Slots(protocol_rows::BocaSlots).Required(3).MoreIgnored(false))
+        .ExitStatuses(Statuses().Accepted(4).WrongAnswer(6).PresentationError(5).JudgeFailure(1))
+        .Words(protocol_rows::PlainWords)
+        .Deliveries(protocol_rows::BocaDeliveries),
+    Protocol()
+        .Name("checker-judgels")
+        .Usage("usage: checker-judgels <input> <jury-output> <contestant-output>\n"
+               "Judges the contestant's output (third) against the jury's (second), letting an LF alone end a line.\n"
+               "Standard output: AC or WA, then the contestants' feedback; standard error: the judge's message.\n"
+               "Exit status: {accepted} for a verdict; {judge failure} for a judge failure.\n")
+        .Arguments(ArgumentRule().Slots(protocol_rows::JudgelsSlots).Required(3).MoreIgnored(false))
+        .ExitStatuses(Statuses().Accepted(0).WrongAnswer(0).PresentationError(0).JudgeFailure(1))
+        .Words(protocol_rows::PlainWords)
+        .Deliveries(protocol_rows::JudgelsDeliveries),
+    Protocol()
+        .Name("checker-hoj")
+        .Usage("usage: checker-hoj <input> <user-output> <answer>\n"
+               "Judges the output (second) against the answer (third), letting an LF alone end a line.\n"
+               "Exit status: {accepted} accepted, {presentation error} presentation error, {wrong answer} wrong answer,"
+               " {judge failure} judge failure.\n"
+               "The message goes to standard error: the contestants' for a verdict, the judge's for a judge failure.\n")
+        .Arguments(ArgumentRule().Slots(protocol_rows::HojSlots).Required(3).MoreIgnored(false))
+        .ExitStatuses(Statuses().Accepted(100).WrongAnswer(102).PresentationError(101).JudgeFailure(103))
+        .Words(protocol_rows::PlainWords)
+        .Deliveries(protocol_rows::HojDeliveries),
 };
 
 // The row of the program called `name`, looked for from row `at` on; a name

@@ -85,15 +85,35 @@ class Pieces {
   std::size_t count_ = 0;
 };
 
-// The first `length` bytes of the text that `pieces` join.
+// The first `length` bytes of the text that `pieces` join, or fewer, so
+// that the cut falls between two UTF-8 characters: a character cut in two
+// would leave bytes that are none, which a system may show as garbage or
+// refuse to store. The text is longer than `length`.
 std::string FirstBytes(std::initializer_list<TextView> pieces, std::size_t length) {
   std::string text;
+  std::size_t wanted = length + 1;  // and the byte after the cut, which says whether a character goes on
   for (const TextView piece : pieces) {
-    if (length <= piece.size()) return Append(text, piece.substr(0, length));
+    if (wanted <= piece.size()) {
+      Append(text, piece.substr(0, wanted));
+      break;
+    }
     Append(text, piece);
-    length -= piece.size();
+    wanted -= piece.size();
   }
+  std::size_t end = std::min(length, text.size());
+  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
   return text;
+}
+
+// `word` and `message` as a delivery writes them, cut after `cut` bytes
+// (0: not cut) where its system would cut them anyway, and a line end;
+// `store` holds a cut text.
+Pieces MessagePieces(TextView word, const Message& message, std::size_t cut, std::string& store) {
+  const std::size_t length = word.size() + message.place.size() + PlaceEnd(message).size() + message.text.size();
+  if (cut == 0 || length <= cut) return {word, message.place, PlaceEnd(message), message.text, "\n"};
+  store = FirstBytes({word, message.place, PlaceEnd(message), message.text}, cut);
+  return {store, "\n"};
 }
 
 // The text of `delivery`; `store` holds what is made for it alone.
@@ -101,20 +121,12 @@ Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocat
               std::string& store) {
   const Message& judge = judged.judgeMessage;
   switch (delivery.text) {
-    case Text::JudgeMessage: break;
+    case Text::JudgeMessage: return MessagePieces(judged.word, judge, delivery.cut, store);
     case Text::JudgeFeedback:
       if (invocation.foreignFlags.empty()) break;
       store = IgnoredFlagsNote(invocation.foreignFlags);
       return {judged.word, judge.place, PlaceEnd(judge), judge.text, "\n", store, "\n"};
-    case Text::TeamMessage: {
-      const Message& team = judged.teamMessage;
-      const std::size_t length = judged.word.size() + team.place.size() + PlaceEnd(team).size() + team.text.size();
-      if (delivery.cut == 0 || length <= delivery.cut) {
-        return {judged.word, team.place, PlaceEnd(team), team.text, "\n"};
-      }
-      store = FirstBytes({judged.word, team.place, PlaceEnd(team), team.text}, delivery.cut);
-      return {store, "\n"};
-    }
+    case Text::TeamMessage: return MessagePieces(judged.word, judged.teamMessage, delivery.cut, store);
     case Text::AdminMessage: return {"ADMIN_MESSAGE: ", judged.word, judge.place, PlaceEnd(judge), judge.text, "\n"};
     case Text::Report:
       if (!invocation.reportAsXml) break;

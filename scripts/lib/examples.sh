@@ -26,8 +26,12 @@ judge_example() {
       (cd "$dir" && exec "$@" "$bin/$program" input.txt answer.txt feedback <"$output" >"$stdout" 2>/dev/null) ;;
     checker-cms | checker-hustoj)
       (cd "$dir" && exec "$@" "$bin/$program" input.txt answer.txt "$output" >"$stdout" 2>/dev/null) ;;
-    checker-sio2)
+    checker-sio2 | checker-dmoj | checker-uoj | checker-hoj)
       (cd "$dir" && exec "$@" "$bin/$program" input.txt "$output" answer.txt >"$stdout" 2>/dev/null) ;;
+    checker-boca)
+      (cd "$dir" && exec "$@" "$bin/$program" "$output" answer.txt input.txt >"$stdout" 2>/dev/null) ;;
+    checker-judgels)
+      (cd "$dir" && exec "$@" "$bin/$program" input.txt answer.txt "$output" >"$stdout" 2>/dev/null) ;;
     checker-lemon)
       (cd "$dir" && exec "$@" "$bin/$program" input.txt "$output" answer.txt 10 score.txt message.txt \
                  >"$stdout" 2>/dev/null) ;;
@@ -44,8 +48,9 @@ judge_example() {
 # example_result PROGRAM DIR STDOUT RESULT: what examples/expected.tsv holds
 # as the result of a run (see its head), written to RESULT: the checker's
 # result file, or its standard output when it left none; checker-cms's and
-# checker-syzoj's standard output, checker-sio2's first line of it and
-# checker-lemon's score file, or - when there is none; - for the others.
+# checker-syzoj's standard output, checker-sio2's and checker-judgels' first
+# line of it and checker-lemon's score file, or - when there is none; - for
+# the others.
 example_result() {
   local program=$1 dir=$2 stdout=$3 result=$4
   case $program in
@@ -53,7 +58,7 @@ example_result() {
       if [ -e "$dir/\$RESULT\$.TXT" ]; then cp "$dir/\$RESULT\$.TXT" "$result"; else cp "$stdout" "$result"; fi ;;
     checker-cms | checker-syzoj)
       if [ -s "$stdout" ]; then cp "$stdout" "$result"; else printf -- - >"$result"; fi ;;
-    checker-sio2)
+    checker-sio2 | checker-judgels)
       if [ -s "$stdout" ]; then head -n 1 "$stdout" >"$result"; else printf -- - >"$result"; fi ;;
     checker-lemon)
       cp "$dir/score.txt" "$result" 2>/dev/null || printf -- - >"$result" ;;

@@ -132,7 +132,11 @@ std::string Judge(const TemporaryDirectory& dir, const Row& row, int& status) {
     arguments = {"input.txt", "answer.txt", "feedback"};
     options.standardInput = ReadFile(dir / row.output);
   }
-  if (row.program == "checker-sio2") arguments = {"input.txt", row.output, "answer.txt"};
+  if (row.program == "checker-sio2" || row.program == "checker-dmoj" || row.program == "checker-uoj" ||
+      row.program == "checker-hoj") {
+    arguments = {"input.txt", row.output, "answer.txt"};
+  }
+  if (row.program == "checker-boca") arguments = {row.output, "answer.txt", "input.txt"};
   if (row.program == "checker-lemon") arguments = {"input.txt", row.output, "answer.txt", "10", "score.txt", "message.txt"};
   if (row.program == "checker-syzoj") {
     WriteFile(dir / "input", ReadFile(dir / "input.txt"));
@@ -147,7 +151,7 @@ std::string Judge(const TemporaryDirectory& dir, const Row& row, int& status) {
     return FileExists(dir / "$RESULT$.TXT") ? ReadFile(dir / "$RESULT$.TXT") : run.output;
   }
   if (row.program == "checker-cms" || row.program == "checker-syzoj") return run.output.empty() ? "-" : run.output;
-  if (row.program == "checker-sio2") return run.output.empty() ? "-" : run.output.substr(0, run.output.find('\n') + 1);
+  if (row.program == "checker-sio2" || row.program == "checker-judgels") return run.output.empty() ? "-" : run.output.substr(0, run.output.find('\n') + 1);
   if (row.program == "checker-lemon") return ReadFile(dir / "score.txt");
   return "-";
 }
