@@ -29,9 +29,6 @@ PACKAGE = os.path.join(SOURCE, "scripts", "package")
 EXAMPLES = os.path.join(SOURCE, "examples")
 SAMPLE = [os.path.join(EXAMPLES, "input.txt"), os.path.join(EXAMPLES, "answer.txt")]
 BOCA_LANGUAGES = ("c", "cc", "cpp", "java", "kt", "py2", "py3")
-# The programs whose single sources or builds go into the packages beside
-# the older ones: without them the script refuses to run at all.
-NEEDED = ("checker-dmoj", "checker-uoj", "checker-boca", "checker-judgels", "checker-hoj")
 
 
 def package(*arguments, programs=None, user=None, env=None):
@@ -505,10 +502,6 @@ class Outdir(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    missing = [program for program in NEEDED if not os.access(os.path.join(PROGRAMS, program), os.X_OK)]
-    if missing:
-        print("skipped: scripts/package needs %s, which %s lacks" % (", ".join(missing), PROGRAMS))
-        sys.exit(77)
     os.makedirs(WORK, exist_ok=True)
     PROGRAMS = subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "static_programs.sh"),
                                SOURCE, PROGRAMS, os.path.join(WORK, "static")],

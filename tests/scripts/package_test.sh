@@ -8,12 +8,6 @@
 # anything is written. package_test.py holds the files' keys and types.
 set -euo pipefail
 source_dir=$1 programs=$2 work=$3
-for program in checker-dmoj checker-uoj checker-boca checker-judgels checker-hoj; do
-  if [ ! -x "$programs/$program" ]; then
-    echo "skipped: scripts/package needs $program, which $programs lacks"
-    exit 77
-  fi
-done
 rm -rf "$work"
 mkdir -p "$work"
 programs=$("$(dirname "$0")/static_programs.sh" "$source_dir" "$programs" "$work/static")
@@ -325,10 +319,11 @@ boca/compare/cpp wrong-output.txt boca/output/testprob_03 boca/input/testprob_03
 [ "$status" = 6 ] || fail "boca: a wrong output: $status"
 tail -n 1 compared.txt | grep -q 500 || fail "boca: the last line names no hour 500: $(cat compared.txt)"
 [ "$(tail -n 1 compared.txt | wc -c)" -le 201 ] || fail "boca: the last line is longer than 200 characters"
-# Submissions that print the jury's answer, whatever the input.
-printf '#include <stdio.h>\nint main(void) { FILE *f = fopen("%s", "rb"); int c;\n while ((c = getc(f)) != EOF) putchar(c); return 0; }\n' \
+# Submissions that print the jury's answer once they have read a whole
+# input, and fail on an empty one: run/ must feed them the test.
+printf '#include <stdio.h>\nint main(void) { long n = 0; int c; FILE *f;\n while (getchar() != EOF) n++;\n if (n == 0) return 3;\n f = fopen("%s", "rb");\n while ((c = getc(f)) != EOF) putchar(c);\n return 0; }\n' \
   "$work/answer.txt" >echo-answer.c
-printf 'import sys\nsys.stdout.write(open("%s").read())\n' "$work/answer.txt" >echo_answer.py
+printf 'import sys\nif not sys.stdin.read():\n    sys.exit(3)\nsys.stdout.write(open("%s").read())\n' "$work/answer.txt" >echo_answer.py
 for submission in c:echo-answer.c cpp:echo-answer.c py3:echo_answer.py; do
   ext=${submission%%:*} source=${submission#*:}
   [ "$ext" != cpp ] || { cp echo-answer.c echo-answer.cpp && source=echo-answer.cpp; }
