@@ -320,17 +320,28 @@ boca/compare/cpp wrong-output.txt boca/output/testprob_03 boca/input/testprob_03
 tail -n 1 compared.txt | grep -q 500 || fail "boca: the last line names no hour 500: $(cat compared.txt)"
 [ "$(tail -n 1 compared.txt | wc -c)" -le 201 ] || fail "boca: the last line is longer than 200 characters"
 # Submissions that print the jury's answer once they have read a whole
-# input, and fail on an empty one: run/ must feed them the test.
+# input, and fail on an empty one: run/ must feed them the test. One for
+# each language whose compiler this machine has.
 printf '#include <stdio.h>\nint main(void) { long n = 0; int c; FILE *f;\n while (getchar() != EOF) n++;\n if (n == 0) return 3;\n f = fopen("%s", "rb");\n while ((c = getc(f)) != EOF) putchar(c);\n return 0; }\n' \
   "$work/answer.txt" >echo-answer.c
+cp echo-answer.c echo-answer.cc && cp echo-answer.c echo-answer.cpp
 printf 'import sys\nif not sys.stdin.read():\n    sys.exit(3)\nsys.stdout.write(open("%s").read())\n' "$work/answer.txt" >echo_answer.py
-for submission in c:echo-answer.c cpp:echo-answer.c py3:echo_answer.py; do
-  ext=${submission%%:*} source=${submission#*:}
-  [ "$ext" != cpp ] || { cp echo-answer.c echo-answer.cpp && source=echo-answer.cpp; }
-  rm -f submission
-  boca/compile/$ext "$source" submission 1 256 >/dev/null 2>&1 || { fail "boca: compile/$ext failed"; continue; }
+cp echo_answer.py echo_answer2.py
+printf 'import java.nio.file.*;\npublic class EchoAnswer {\n  public static void main(String[] a) throws Exception {\n    if (System.in.readAllBytes().length == 0) System.exit(3);\n    System.out.write(Files.readAllBytes(Paths.get("%s")));\n    System.out.flush();\n  }\n}\n' \
+  "$work/answer.txt" >EchoAnswer.java
+printf 'fun main() {\n  if (System.`in`.readBytes().isEmpty()) kotlin.system.exitProcess(3)\n  System.out.write(java.io.File("%s").readBytes())\n  System.out.flush()\n}\n' \
+  "$work/answer.txt" >echo-answer.kt
+for submission in c:echo-answer.c:gcc cc:echo-answer.cc:g++ cpp:echo-answer.cpp:g++ java:EchoAnswer.java:javac \
+                  kt:echo-answer.kt:kotlinc py2:echo_answer2.py:python2 py3:echo_answer.py:python3; do
+  IFS=: read -r ext source compiler <<<"$submission"
+  if ! "$compiler" --version >/dev/null 2>&1; then
+    echo "note: no $compiler here, so BOCA's compile/$ext and run/$ext are not run" >&2
+    continue
+  fi
+  rm -rf submission submission.*
+  boca/compile/$ext "$source" submission 1 256 >compiled.txt 2>&1 || { fail "boca: compile/$ext: $(cat compiled.txt)"; continue; }
   status=0
-  boca/run/$ext ./submission boca/input/testprob_03 1 1 256 1024 >team-output.txt 2>/dev/null || status=$?
+  boca/run/$ext ./submission boca/input/testprob_03 10 1 256 1024 >team-output.txt 2>/dev/null || status=$?
   [ "$status" = 0 ] || fail "boca: run/$ext: status $status"
   status=0
   boca/compare/$ext team-output.txt boca/output/testprob_03 boca/input/testprob_03 >/dev/null 2>&1 || status=$?
