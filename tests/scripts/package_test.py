@@ -2,8 +2,8 @@
 """package_test.py SOURCE_DIR PROGRAM_DIR WORK
 
 Holds the files that scripts/package writes to what each system's importer
-reads: YAML and INI values of the type the importer wants (a string stays a
-string), the names, the limits in each system's units, the statements under
+reads: YAML, INI, XML and UOJ's key-value lines of the type the importer
+wants (a string stays a string, a flag a boolean), the names, the limits in each system's units, the statements under
 the names each system reads, the samples at 0 points. Then OUTDIR's safety:
 two problems and foreign entries side by side, and every refusal and failure
 one line on standard error with OUTDIR as it was.
