@@ -99,7 +99,7 @@ set(CPACK_PACKAGE_CONTACT "Hourly-load kit maintainers <hourly-load-kit@example.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "judging kit of the hourly-load contest task")
 # The long description, wrapped as a Debian control file wants it.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Eleven statically linked programs for one programming-contest task about\n"
+  "Sixteen statically linked programs for one programming-contest task about\n"
   "hourly load, in /usr/lib/hourly-load-kit/ and run through links with\n"
   "the kit's prefix. hourly-load-checker judges a contestant's output\n"
   "against the jury's answer and writes its verdict to $RESULT$.TXT, and\n"
@@ -108,10 +108,13 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "extended precision to the last bit. hourly-load-checker-testlib,\n"
   "hourly-load-checker-ejudge, hourly-load-checker-clics,\n"
   "hourly-load-checker-cms, hourly-load-checker-sio2,\n"
-  "hourly-load-checker-hustoj, hourly-load-checker-lemon and\n"
-  "hourly-load-checker-syzoj give the same judgement to today's test systems\n"
-  "(testlib-style systems, ejudge, DOMjudge and Kattis, CMS, SIO2, HUSTOJ,\n"
-  "Lemon and LemonLime, SYZOJ and LOJ, and Hydro's modes for them) in their\n"
+  "hourly-load-checker-hustoj, hourly-load-checker-lemon,\n"
+  "hourly-load-checker-syzoj, hourly-load-checker-dmoj,\n"
+  "hourly-load-checker-uoj, hourly-load-checker-boca,\n"
+  "hourly-load-checker-judgels and hourly-load-checker-hoj give the same\n"
+  "judgement to today's test systems (testlib-style systems, ejudge,\n"
+  "DOMjudge and Kattis, CMS, SIO2, HUSTOJ, Lemon and LemonLime, SYZOJ and\n"
+  "LOJ, Hydro's modes for them, DMOJ, UOJ, BOCA, Judgels and HOJ) in their\n"
   "own protocols, and hourly-load-input-validator checks a test's input file\n"
   "for Kattis and DOMjudge problem packages as those programs read it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

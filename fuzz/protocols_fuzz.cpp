@@ -73,6 +73,9 @@ constexpr char ReportName[] = "report.xml";
 constexpr char FeedbackDirectory[] = "feedback";
 constexpr char JudgeFeedbackFile[] = "feedback/judgemessage.txt";
 constexpr char TeamFeedbackFile[] = "feedback/teammessage.txt";
+constexpr char JudgeErrorFile[] = "feedback/judgeerror.txt";
+constexpr char JudgementFile[] = "feedback/judgement.txt";
+constexpr char JudgementDetailsFile[] = "feedback/judgementdetails.txt";
 constexpr char ScoreName[] = "score.txt";
 constexpr char MessageName[] = "message.txt";
 // checker-syzoj's files, which its system names.
@@ -291,11 +294,12 @@ std::size_t FirstUnshown(std::string_view text, bool xml) {
   return std::string_view::npos;
 }
 
-enum class Kind { Testlib, Ejudge, Clics, Cms, Sio2, Hustoj, Lemon, Syzoj };
+enum class Kind { Testlib, Ejudge, Clics, Cms, Sio2, Hustoj, Lemon, Syzoj, Dmoj, Uoj, Boca, Judgels, Hoj };
 
 int StatusFor(Kind protocol, Ruling ruling) {
-  constexpr int statuses[8][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}, {42, 43, 43, 1}, {0, 0, 0, 1},
-                                  {0, 0, 0, 2}, {0, 1, 2, 1}, {0, 0, 0, 1},    {0, 0, 0, 1}};
+  constexpr int statuses[13][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}, {42, 43, 43, 1}, {0, 0, 0, 1},     {0, 0, 0, 2},
+                                   {0, 1, 2, 1}, {0, 0, 0, 1}, {0, 0, 0, 1},    {0, 1, 1, 2},     {0, 1, 2, 3},
+                                   {4, 6, 5, 1}, {0, 0, 0, 1}, {100, 102, 101, 103}};
   return statuses[static_cast<int>(protocol)][static_cast<int>(ruling)];
 }
 
@@ -336,7 +340,7 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
       host.files.erase(OutputName);
       host.standardInput = files.output;
       const kit::TextView arguments[] = {InputName, AnswerName, FeedbackDirectory, "ignored"};
-      allowedFiles = {JudgeFeedbackFile, TeamFeedbackFile};
+      allowedFiles = {JudgeFeedbackFile, TeamFeedbackFile, JudgeErrorFile, JudgementFile, JudgementDetailsFile};
       status = RunProtocol(ProtocolNamed("checker-clics"), arguments);
       break;
     }
@@ -367,6 +371,31 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
       status = RunProtocol(ProtocolNamed("checker-syzoj"), {});
       break;
     }
+    case Kind::Dmoj: {
+      const kit::TextView arguments[] = {InputName, OutputName, AnswerName};
+      status = RunProtocol(ProtocolNamed("checker-dmoj"), arguments);
+      break;
+    }
+    case Kind::Uoj: {
+      const kit::TextView arguments[] = {InputName, OutputName, AnswerName};
+      status = RunProtocol(ProtocolNamed("checker-uoj"), arguments);
+      break;
+    }
+    case Kind::Boca: {
+      const kit::TextView arguments[] = {OutputName, AnswerName, InputName};
+      status = RunProtocol(ProtocolNamed("checker-boca"), arguments);
+      break;
+    }
+    case Kind::Judgels: {
+      const kit::TextView arguments[] = {InputName, AnswerName, OutputName};
+      status = RunProtocol(ProtocolNamed("checker-judgels"), arguments);
+      break;
+    }
+    case Kind::Hoj: {
+      const kit::TextView arguments[] = {InputName, OutputName, AnswerName};
+      status = RunProtocol(ProtocolNamed("checker-hoj"), arguments);
+      break;
+    }
   }
   const int name = static_cast<int>(protocol);
   bool accepted = status == StatusFor(protocol, Ruling::Accepted);
@@ -375,7 +404,22 @@ void CheckProtocol(Kind protocol, const Files& files, std::size_t readLimit, std
     case Kind::Sio2: accepted = status == 0 && host.standardOutput.starts_with("OK\n"); break;
     case Kind::Lemon: accepted = status == 0 && host.files[ScoreName] == "1\n"; break;
     case Kind::Syzoj: accepted = status == 0 && host.standardOutput == "100\n"; break;
+    // UOJ reads standard error's first word alone.
+    case Kind::Uoj: accepted = host.standardError.starts_with("ok "); break;
+    case Kind::Judgels: accepted = status == 0 && host.standardOutput.starts_with("AC\n"); break;
     default: break;
+  }
+  // The rows that cut their one line where their system would.
+  const struct {
+    Kind protocol;
+    const std::string& text;
+    std::size_t cut;
+  } cuts[] = {{Kind::Dmoj, host.standardOutput, 50}, {Kind::Uoj, host.standardError, 100},
+              {Kind::Boca, host.standardError, 200}};
+  for (const auto& c : cuts) {
+    if (c.protocol != protocol) continue;
+    Require(c.text.size() <= c.cut + 1 && c.text.find('\n') + 1 == c.text.size(),
+            "protocol %d writes more than one line of %zu bytes: \"%s\"", name, c.cut, Printable(c.text).c_str());
   }
   if (legacyAccepted) {
     Require(accepted == *legacyAccepted, "protocol %d ends with %d, and the legacy checker %s", name, status,
@@ -457,7 +501,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Ruling ruling = RulingOf(checked);
   for (const Kind protocol : {Kind::Testlib, Kind::Ejudge, Kind::Clics, Kind::Cms, Kind::Sio2, Kind::Hustoj,
-                              Kind::Lemon, Kind::Syzoj}) {
+                              Kind::Lemon, Kind::Syzoj, Kind::Dmoj, Kind::Uoj, Kind::Boca, Kind::Judgels, Kind::Hoj}) {
     if (protocol == Kind::Clics && files.missing == 6) continue;  // its output is standard input
     CheckProtocol(protocol, files, chunk, juryFault ? std::nullopt : std::optional<bool>(legacyAccepted), ruling);
   }

@@ -25,6 +25,7 @@ using kit::protocols::FileNames;
 using kit::protocols::Message;
 using kit::protocols::PlaceEnd;
 using kit::protocols::ReadInputFile;
+using kit::protocols::StandardInputName;
 using kit::protocols::WriteAll;
 
 namespace {
@@ -45,7 +46,7 @@ constexpr TextView FailureWord = "input validator failure: ";
 
 // The input file as the messages name it.
 // Only the input has a name: the file that it comes from.
-constexpr FileNames InputShown{"standard input", {}, {}};
+constexpr FileNames InputShown{StandardInputName, {}, {}};
 
 // A fault of the bytes themselves, which no other run of the validator on
 // them can mend: the jury's checks of the input file, and a token that is no

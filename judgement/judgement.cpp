@@ -82,6 +82,7 @@ Optional<JuryFileFault> NumberTooLong(TextReader& reader, std::size_t limit, Fai
   if (IoErrorCode != 0 || reader.LastToken().size() != limit || !reader.TokenContinues()) return NoValue;
   JuryFileFault found = FaultOf(JuryFault::NumberTooLong, file, at, reader.LineNumber(), reader.LastToken());
   found.numberLength = static_cast<std::int64_t>(limit + reader.SkipTokenRest());
+  found.tokenLimit = static_cast<std::int64_t>(limit);
   return found;
 }
 
@@ -275,6 +276,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
         Rejected rejection = rejectedInHour(Check::LineEnds, hour, output_.LineNumber());
         rejection.extraText = ExtraTextOfOutput();
         rejection.loadTooLong = loadTooLong;
+        rejection.tokenLimit = static_cast<std::int64_t>(TextReader::RealTokenLimit);
         return rejection;
       }
     }

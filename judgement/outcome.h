@@ -61,6 +61,8 @@ struct Rejected {
   // on past the 64 bytes that the reader takes of a number, and the extra
   // text is its rest.
   bool loadTooLong = false;
+  // With loadTooLong: the most bytes that the reader takes of a load.
+  std::int64_t tokenLimit = 0;
 };
 
 // The file a failure came from; the result file only ever in the programs
@@ -108,8 +110,10 @@ struct JuryFileFault : JudgedHours {
   // With NegativeHourCount and AnswerHourNumber: the token of the value at
   // fault. With NumberTooLong: the bytes of it that the reader took.
   TokenBytes token;
-  // With NumberTooLong: the whole number's length in bytes.
+  // With NumberTooLong: the whole number's length in bytes, and the most
+  // bytes that the reader takes of such a number.
   std::int64_t numberLength = 0;
+  std::int64_t tokenLimit = 0;
 };
 
 using Outcome = Variant<Accepted, Rejected, Failure, JuryFileFault>;

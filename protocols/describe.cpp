@@ -24,7 +24,10 @@ using kit::text::DecimalTexts;
 using kit::text::DecimalTextsApart;
 using kit::text::ShortestDecimalText;
 using kit::text::TokenBytes;
+using kit::judgement::Accepted;
 using kit::judgement::Check;
+using kit::judgement::Failure;
+using kit::judgement::Outcome;
 using kit::judgement::FailedFile;
 using kit::judgement::JuryFault;
 using kit::judgement::JuryFileFault;
@@ -63,7 +66,7 @@ Message RejectionMessage(const Rejected& verdict, Reader reader) {
   switch (verdict.check) {
     case Check::LineEnds:
       if (verdict.loadTooLong) {
-        return {std::move(place), "the load is longer than " + Number(TokenBytes::Capacity) +
+        return {std::move(place), "the load is longer than " + Number(verdict.tokenLimit) +
                                       " characters, the most the task's reader takes; it begins " +
                                       Quoted(verdict.contestantLoad.View())};
       }
@@ -87,8 +90,9 @@ Message RejectionMessage(const Rejected& verdict, Reader reader) {
         return {std::move(place),
                 "load " + Quoted(verdict.contestantLoad.View()) + " is more than " + Tolerance() + " from the jury's"};
       }
-      const std::string jury = verdict.juryLoad.View().empty() ? std::string("0 (the answer has no load for it)")
-                                                               : Quoted(verdict.juryLoad.View());
+      // The jury's files are checked: an answer that ends before the load is
+      // their fault, so the jury's load has its text.
+      const std::string jury = Quoted(verdict.juryLoad.View());
       const DecimalTexts apart = DecimalTextsApart(verdict.difference, LoadTolerance);
       const std::string contestant = outputEnded ? std::string("the output ends before the load, read as 0,")
                                                  : "load " + Quoted(verdict.contestantLoad.View());
@@ -171,7 +175,7 @@ std::string JuryFaultReason(const JuryFileFault& found) {
     case JuryFault::NumberTooLong: {
       const bool integer = found.file == FailedFile::Input;
       return "a number of " + Number(found.numberLength) + " characters, longer than the " +
-             Number(static_cast<std::int64_t>(found.token.View().size())) + " that the task's reader takes for " +
+             Number(found.tokenLimit) + " that the task's reader takes for " +
              (integer ? "an integer" : "a real") + "; it begins " + Quoted(found.token.View());
     }
   }
@@ -291,8 +295,8 @@ Message DescribeForJudge(const Outcome& outcome, const FileNames& names) {
   return MessageFor(outcome, names, Reader::Judge);
 }
 
-Message DescribeForTeam(const Outcome& outcome) {
-  return MessageFor(outcome, {}, Reader::Team);
+Messages DescribeForJudgeAndTeam(const Outcome& outcome, const FileNames& names) {
+  return {MessageFor(outcome, names, Reader::Judge), MessageFor(outcome, {}, Reader::Team)};
 }
 
 }  // namespace protocols

@@ -22,7 +22,9 @@
 namespace kit {
 namespace protocols {
 
-using kit::judgement::Outcome;
+// The name a message gives standard input where it is read in place of a
+// file.
+constexpr TextView StandardInputName = "standard input";
 
 // The three files as a message names them.
 struct FileNames {
@@ -48,12 +50,16 @@ inline TextView PlaceEnd(const Message& message) { return message.place.empty() 
 // The judge's message: the place (the hour and the line), then the
 // contestant's text and the jury's, and the difference against the
 // tolerance, or the file of the jury's that fails and its line.
-Message DescribeForJudge(const Outcome& outcome, const FileNames& names);
+Message DescribeForJudge(const kit::judgement::Outcome& outcome, const FileNames& names);
 
-// The team's message, as the judge's: what is wrong and where, with the
-// contestant's own text, and nothing of the jury's files (no load, no hour
-// count, no file name).
-Message DescribeForTeam(const Outcome& outcome);
+// The judge's message, and the team's, as the judge's: what is wrong and
+// where, with the contestant's own text, and nothing of the jury's files
+// (no load, no hour count, no file name).
+struct Messages {
+  Message judge;
+  Message team;
+};
+Messages DescribeForJudgeAndTeam(const kit::judgement::Outcome& outcome, const FileNames& names);
 
 // The line that tells the judge that the words given, among them the flags of
 // the system's default checker, are ignored, since the task has its own

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "host.h"
 #include "kit_version.h"
@@ -52,16 +53,27 @@ std::string UsageOf(const Protocol& protocol) {
   return usage;
 }
 
+namespace {
+
+enum class Asked { Nothing, Help, Version };
+
+Asked AskedOf(Span<const TextView> arguments) {
+  if (arguments.size() != 1) return Asked::Nothing;
+  if (arguments[0] == "--help") return Asked::Help;
+  if (arguments[0] == "--version") return Asked::Version;
+  return Asked::Nothing;
+}
+
+std::string VersionLine(TextView name) { return ToString(name) + " " + ToString(KitVersion) + "\n"; }
+
+}  // namespace
+
 bool AnsweredHelpOrVersion(Span<const TextView> arguments, TextView name,
                            TextView usage) {
-  if (arguments.size() != 1) return false;
-  if (arguments[0] == "--help") {
-    (void)WriteAll(StandardOutputHandle, usage);
-    return true;
-  }
-  if (arguments[0] == "--version") {
-    (void)WriteAll(StandardOutputHandle, ToString(name) + " " + ToString(KitVersion) + "\n");
-    return true;
+  switch (AskedOf(arguments)) {
+    case Asked::Nothing: return false;
+    case Asked::Help: (void)WriteAll(StandardOutputHandle, usage); return true;
+    case Asked::Version: (void)WriteAll(StandardOutputHandle, VersionLine(name)); return true;
   }
   return false;
 }
@@ -83,11 +95,17 @@ bool IsScore(TextView word) {
 Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const TextView> given) {
   std::vector<TextView> arguments;
   arguments.reserve(given.size());
+  TextView rejectionName;
   for (std::size_t i = 0; i < given.size(); ++i) {
-    if (!Among(given[i], rule.droppedOptions)) {
+    const bool named = !rule.rejectionNameOption.empty() && given[i] == rule.rejectionNameOption;
+    if (!named && !Among(given[i], rule.droppedOptions)) {
       arguments.push_back(given[i]);
     } else if (++i == given.size()) {
       return Refusal::Usage;  // the option's word is missing
+    } else if (named) {
+      // A judgement of no name would match none of the contest's.
+      if (given[i].empty()) return Refusal::Usage;
+      rejectionName = given[i];
     }
   }
   if (rule.withoutAnswer.wordCount != 0 && arguments.size() == rule.withoutAnswer.wordCount) {
@@ -96,7 +114,8 @@ Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const 
   if (arguments.size() < rule.required) return Refusal::Usage;
   if (arguments.size() > rule.slots.size() && !rule.moreIgnored) return Refusal::Usage;
   Invocation invocation;
-  invocation.shown.output = "standard input";
+  invocation.rejectionName = rejectionName;
+  invocation.shown.output = StandardInputName;
   const FixedFiles& fixed = rule.fixedFiles;
   if (!fixed.input.empty()) invocation.files.input = invocation.shown.input = fixed.input;
   if (!fixed.answer.empty()) invocation.files.answer = invocation.shown.answer = fixed.answer;
@@ -135,6 +154,21 @@ Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const 
     invocation.foreignFlags.assign(rest.begin(), rest.end());
   }
   return invocation;
+}
+
+Variant<Invocation, Answer> ReadCommandLine(const Protocol& protocol, Span<const TextView> arguments) {
+  switch (AskedOf(arguments)) {
+    case Asked::Nothing: break;
+    case Asked::Help: return Answer{UsageOf(protocol), true, 0};
+    case Asked::Version: return Answer{VersionLine(protocol.name), true, 0};
+  }
+  Variant<Invocation, Refusal> read = ReadArguments(protocol.arguments, arguments);
+  const Refusal* refusal = GetIf<Refusal>(&read);
+  if (refusal == nullptr) return std::move(*GetIf<Invocation>(&read));
+  const int status = protocol.statuses.judgeFailure;
+  if (*refusal == Refusal::Usage) return Answer{UsageOf(protocol), false, status};
+  return Answer{ToString(protocol.words.judgeFailure) + ToString(protocol.arguments.withoutAnswer.message) + "\n",
+                false, status};
 }
 
 }  // namespace protocols

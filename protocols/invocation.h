@@ -37,6 +37,7 @@ struct Invocation {
   TextView scoreFile;          // empty when the protocol has none
   TextView messageFile;        // likewise
   TextView feedbackDirectory;  // empty when the protocol has none
+  TextView rejectionName;      // the word of the rule's rejection name option; empty when none is given
   // The words after the last slot, when one of them is among the rule's
   // foreign flags; empty otherwise.
   std::vector<TextView> foreignFlags;
@@ -62,6 +63,20 @@ enum class Refusal {
 // `arguments` read under `rule`, with the rule's dropped options taken out
 // first.
 Variant<Invocation, Refusal> ReadArguments(const ArgumentRule& rule, Span<const TextView> arguments);
+
+// What a command line gets without a judgement: for a lone --help the usage,
+// for a lone --version the name and version, each on standard output with
+// status 0; for a command line that the row refuses, the usage or the
+// rule's message on standard error, with the status of a judge failure.
+struct Answer {
+  std::string text;
+  bool onStandardOutput = false;
+  int status = 0;
+};
+
+// The command line read for `protocol`'s row: what the run judges, or its
+// answer.
+Variant<Invocation, Answer> ReadCommandLine(const Protocol& protocol, Span<const TextView> arguments);
 
 }  // namespace protocols
 }  // namespace kit

@@ -7,6 +7,8 @@
 namespace kit {
 namespace protocols {
 
+using kit::judgement::HourCountResult;
+using kit::judgement::Outcome;
 using kit::runtime::PendingCodeGuard;
 using kit::text::TextReader;
 using kit::judgement::ExtraText;
@@ -26,7 +28,8 @@ JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const Ver
   Judgement judgement(files.input, files.answer, files.output, ProtocolReading, ExtraText::Kept, JuryChecks);
   const Outcome outcome = judgement.Run();
   const Ruling ruling = RulingOf(outcome);
-  return {ruling, words.Of(ruling), DescribeForJudge(outcome, shown), DescribeForTeam(outcome)};
+  Messages messages = DescribeForJudgeAndTeam(outcome, shown);
+  return {ruling, words.Of(ruling), std::move(messages.judge), std::move(messages.team)};
 }
 
 HourCountResult ReadInputFile(TextView name) {

@@ -17,18 +17,13 @@
 namespace kit {
 namespace protocols {
 
-using kit::text::ByteOrderMark;
-using kit::text::LineEndRule;
-using kit::text::ReaderOptions;
-using kit::judgement::HourCountResult;
-
 // How the protocol programs read their three files: an LF alone ends a line
 // too, as on systems whose lines end in LF; blocks of 64 KiB, since no old
 // rule holds them to 128 bytes; and one byte-order mark at the start of a
 // file is skipped, as the test systems' own checker libraries skip it.
 // In the fields' order: the line ends, the block size, the mark.
-constexpr ReaderOptions ProtocolReading = {LineEndRule::CarriageReturnOrLineFeed, 64 * 1024,
-                                           ByteOrderMark::SkippedAtStart};
+constexpr kit::text::ReaderOptions ProtocolReading = {kit::text::LineEndRule::CarriageReturnOrLineFeed, 64 * 1024,
+                                                      kit::text::ByteOrderMark::SkippedAtStart};
 
 // A judgement's ruling and its messages, each part on its own: every
 // channel joins those it delivers as it writes them.
@@ -47,7 +42,7 @@ JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const Ver
 // other two (an empty name reads standard input): its hour count, or the
 // failure or fault that would end the judgement there. The file is closed
 // again before it returns.
-HourCountResult ReadInputFile(TextView name);
+kit::judgement::HourCountResult ReadInputFile(TextView name);
 
 }  // namespace protocols
 }  // namespace kit

@@ -75,6 +75,10 @@ struct ArgumentRule {
   Span<const TextView> foreignFlags = {};
   WithoutAnswer withoutAnswer = {};
   FixedFiles fixedFiles = {};
+  // An option that a system may put anywhere on the command line, whose word
+  // names the judgement of a rejection, for Text::Judgement; both are taken
+  // out before the slots are read. Empty: the row has none.
+  TextView rejectionNameOption = {};
 
   constexpr ArgumentRule Slots(Span<const Slot> value) const { return WithField(*this, &ArgumentRule::slots, value); }
   constexpr ArgumentRule Required(std::size_t value) const { return WithField(*this, &ArgumentRule::required, value); }
@@ -91,16 +95,22 @@ struct ArgumentRule {
   constexpr ArgumentRule FilesInFolder(FixedFiles value) const {
     return WithField(*this, &ArgumentRule::fixedFiles, value);
   }
+  constexpr ArgumentRule RejectionNameOption(TextView value) const {
+    return WithField(*this, &ArgumentRule::rejectionNameOption, value);
+  }
 };
 
 // The exit status of each ruling. A command line that fits no rule, and a
 // text that cannot be written where it must go, end with judgeFailure too.
 using Statuses = PerRuling<int>;
 
-// Where a text goes. Standard error is written last, once every other text
-// is where it goes: a text that cannot be written makes standard error the
-// complaint alone, which then starts with the word of the judge failure that
-// the program ends with, and holds the judge's message after it.
+// Where a text goes. The files are written first, then standard output,
+// then standard error, once every other text is where it goes: a file or
+// standard output that cannot be written makes the run a judge failure,
+// which rewrites every file of the row but cannot take back what a stream
+// holds, and makes standard error the complaint alone, which then starts
+// with the word of the judge failure that the program ends with, and holds
+// the judge's message after it.
 enum class Channel {
   StandardOutput,         // a text the system reads its verdict from: its refusal is a judge failure
   StandardOutputMessage,  // a message that the exit status already carries: its refusal is ignored
@@ -122,6 +132,11 @@ enum class Text {
   Report,         // the judge's message, or with the XmlSwitch the XML report
   Fixed,          // the delivery's own text for the ruling, as it stands
   FullScore,      // the FullScore slot's word for an acceptance, 0 otherwise, and a line end
+  // The delivery's own text for the ruling, as Fixed, but for a rejection the
+  // name that the command line's rejection name option gives, where it gives
+  // one: a system that matches the judgement against names of its contest's
+  // own.
+  Judgement,
 };
 
 // A text of the row's own for each ruling, such as a score or a key.
@@ -133,10 +148,10 @@ struct Delivery {
   Channel channel = Channel::StandardError;
   TextView feedbackFile = {};  // for Channel::FeedbackFile: the file's name in the directory
   Slot slot = Slot::Ignored;   // for Channel::SlotFile: the slot that names the file
-  FixedTexts fixed = {};       // for Text::Fixed
+  FixedTexts fixed = {};       // for Text::Fixed and Text::Judgement
   // For Text::TeamMessage and Text::JudgeMessage: a message longer than
-  // this, without its line end, keeps only its first bytes, up to the last
-  // whole UTF-8 character, and the line end, where the system would cut it
+  // this many bytes, without its line end, keeps only the characters that
+  // fit whole in them and the line end, where the system would cut it
   // anyway; 0: no cut.
   std::size_t cut = 0;
 
@@ -161,8 +176,9 @@ struct Protocol {
   Statuses statuses;
   // Each message starts with one, as the system's own checkers' do.
   VerdictWords words;
-  // In the order they are made; a file of the row that a ruling's deliveries
-  // do not write is removed (or emptied) in its place. A refusal that is a judge failure
+  // Made in this order within each channel's turn (see Channel); a file of
+  // the row that a ruling's deliveries do not write is removed (or emptied)
+  // in its place. A refusal that is a judge failure
   // ends the list there, and the run leaves what a judge failure leaves
   // instead: every file of the row rewritten with the judge failure's text,
   // or emptied, or removed, and the complaint on standard error.

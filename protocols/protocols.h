@@ -47,10 +47,35 @@ constexpr Delivery EjudgeDeliveries[] = {
 constexpr Slot ClicsSlots[] = {Slot::Input, Slot::Answer, Slot::FeedbackDirectory};
 constexpr TextView DefaultValidatorFlags[] = {"case_sensitive", "space_change_sensitive", "float_relative_tolerance",
                                               "float_absolute_tolerance", "float_tolerance"};
-// The jury reads judgemessage.txt, the team teammessage.txt.
+// Kattis and DOMjudge show the jury judgemessage.txt, the team
+// teammessage.txt. PC² reads neither: it takes the verdict from
+// judgement.txt, matched without case against the contest's judgement names
+// (its default for a rejection is "Wrong Answer", which --pc2-judgement NAME
+// sets to another), and the details from judgementdetails.txt, which get
+// the team's message, with no jury data, as the contest may show it to the
+// team. The verdict is written last, with no line end, which a name has
+// not. A judge failure writes neither of them, so that PC² sees none, and
+// its text goes to judgeerror.txt too, which Hydro's kattis mode reads.
+constexpr TextView ClicsRejectionNameOption = "--pc2-judgement";
 constexpr Delivery ClicsDeliveries[] = {
     Delivery().On(When::Always).Writes(Text::JudgeFeedback).To(Channel::FeedbackFile).FeedbackFile("judgemessage.txt"),
     Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::FeedbackFile).FeedbackFile("teammessage.txt"),
+    Delivery()
+        .On(When::OnJudgeFailure)
+        .Writes(Text::JudgeMessage)
+        .To(Channel::FeedbackFile)
+        .FeedbackFile("judgeerror.txt"),
+    Delivery()
+        .On(When::OnVerdict)
+        .Writes(Text::TeamMessage)
+        .To(Channel::FeedbackFile)
+        .FeedbackFile("judgementdetails.txt"),
+    Delivery()
+        .On(When::OnVerdict)
+        .Writes(Text::Judgement)
+        .To(Channel::FeedbackFile)
+        .FeedbackFile("judgement.txt")
+        .Fixed(FixedTexts().Accepted("accepted").WrongAnswer("Wrong Answer").PresentationError("Wrong Answer")),
     Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::StandardError),
 };
 
@@ -87,9 +112,11 @@ constexpr VerdictWords PlainWords = VerdictWords()
 
 // checker-sio2 <input> <output> <answer>, as SIO2 runs ./chk in out hint.
 // Standard output is the verdict: OK or another first line, the comment
-// that contestants see (SIO2 keeps 1024 bytes of it), and the score in
-// percent. An exit status of 2 or more is a checker error, and then
-// standard error holds the judge's message.
+// that contestants see, and the score in percent. SIO2 keeps 1024 bytes of
+// the comment, which the team's message never reaches: it names no file,
+// and of the output it shows one token, of at most 64 bytes. An exit status
+// of 2 or more is a checker error, and then standard error holds the
+// judge's message.
 constexpr Slot SioSlots[] = {Slot::Input, Slot::Output, Slot::Answer};
 constexpr Delivery SioDeliveries[] = {
     Delivery()
@@ -97,7 +124,7 @@ constexpr Delivery SioDeliveries[] = {
         .Writes(Text::Fixed)
         .To(Channel::StandardOutput)
         .Fixed(FixedTexts().Accepted("OK\n").WrongAnswer("WRONG\n").PresentationError("WRONG\n").JudgeFailure("")),
-    Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::StandardOutput).Cut(1024),
+    Delivery().On(When::OnVerdict).Writes(Text::TeamMessage).To(Channel::StandardOutput),
     Delivery()
         .On(When::OnVerdict)
         .Writes(Text::Fixed)
@@ -120,13 +147,9 @@ constexpr Delivery HustojDeliveries[] = {
     Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::StandardOutputMessage),
     Delivery().On(When::OnJudgeFailure).Writes(Text::JudgeMessage).To(Channel::StandardError),
 };
-constexpr VerdictWords HustojWords =
-    VerdictWords()
-        .Accepted("accepted: ")
-        .WrongAnswer("wrong answer: ")
-        .PresentationError("presentation error: ")
-        .JudgeFailure(
-            "jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no status for it): ");
+// The plain words, but for a judge failure.
+constexpr VerdictWords HustojWords = PlainWords.JudgeFailure(
+    "jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no status for it): ");
 
 // checker-lemon <input> <output> <answer> <full-score> <score-file> <message-file>,
 // as Hydro runs Lemon's and LemonLime's checkers. The score file holds the
@@ -273,12 +296,15 @@ constexpr Protocol Protocols[] = {
                "the default validator's flags are ignored, since the task has its own rule.\n"
                "Exit status: {accepted} accepted, {wrong answer} rejected, {judge failure} judge failure.\n"
                "The judge's message goes to <feedback-dir>/judgemessage.txt, and for a judge\n"
-               "failure to standard error as well; the team's, with no jury data, to teammessage.txt.\n")
+               "failure to judgeerror.txt and standard error as well; the team's, with no jury data,\n"
+               "to teammessage.txt and judgementdetails.txt. judgement.txt gets accepted, or for a\n"
+               "rejection Wrong Answer, or the NAME of --pc2-judgement NAME; a judge failure writes neither.\n")
         .Arguments(ArgumentRule()
                        .Slots(protocol_rows::ClicsSlots)
                        .Required(3)
                        .MoreIgnored(true)
-                       .ForeignFlags(protocol_rows::DefaultValidatorFlags))
+                       .ForeignFlags(protocol_rows::DefaultValidatorFlags)
+                       .RejectionNameOption(protocol_rows::ClicsRejectionNameOption))
         .ExitStatuses(Statuses().Accepted(42).WrongAnswer(43).PresentationError(43).JudgeFailure(1))
         .Words(protocol_rows::PlainWords)
         .Deliveries(protocol_rows::ClicsDeliveries),

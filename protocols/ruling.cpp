@@ -9,7 +9,10 @@ namespace protocols {
 using kit::runtime::CodeFloatingOverflow;
 using kit::host::CodeInvalidNumber;
 using kit::host::CodeNoSuchFile;
+using kit::judgement::Accepted;
 using kit::judgement::Check;
+using kit::judgement::Failure;
+using kit::judgement::Outcome;
 using kit::judgement::FailedFile;
 using kit::judgement::JuryFileFault;
 using kit::judgement::Rejected;

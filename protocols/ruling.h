@@ -15,13 +15,9 @@
 namespace kit {
 namespace protocols {
 
-using kit::judgement::Accepted;
-using kit::judgement::Failure;
-using kit::judgement::Outcome;
-
 enum class Ruling { Accepted, WrongAnswer, PresentationError, JudgeFailure };
 
-Ruling RulingOf(const Outcome& outcome);
+Ruling RulingOf(const kit::judgement::Outcome& outcome);
 
 // One thing for each ruling: a protocol's exit status, its word. A row sets
 // each by name: PerRuling<int>().Accepted(0).WrongAnswer(1)...
@@ -61,7 +57,7 @@ enum class OutputFault {
 };
 
 // The output's fault behind `failure`; none when the failure is the jury's.
-Optional<OutputFault> OutputFaultOf(const Failure& failure);
+Optional<OutputFault> OutputFaultOf(const kit::judgement::Failure& failure);
 
 }  // namespace protocols
 }  // namespace kit

@@ -5,15 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <forward_list>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "describe.h"
 #include "host.h"
 #include "invocation.h"
 #include "judge_files.h"
 #include "protocol_io.h"
+#include "ruling.h"
 #include "span.h"
 #include "variant.h"
 #include "xml_text.h"
@@ -69,11 +72,17 @@ std::string XmlReport(const JudgedFiles& judged) {
 // the judgement's messages are never copied into it.
 class Pieces {
  public:
-  Pieces(std::initializer_list<TextView> pieces) {
-    // More pieces than it holds is a mistake of this file, which `at` stops.
-    for (const TextView piece : pieces) pieces_.at(count_++) = piece;
+  static constexpr std::size_t Capacity = 7;
+
+  // Each piece a text that a view is made of; a text of more pieces than it
+  // holds does not compile.
+  template <typename... Texts>
+  Pieces(const Texts&... pieces) : pieces_{{TextView(pieces)...}}, count_(sizeof...(Texts)) {
+    static_assert(sizeof...(Texts) <= Capacity, "a text of more pieces than Pieces holds");
   }
   Span<const TextView> View() const { return {pieces_.data(), count_}; }
+  // The text of one piece, or none.
+  TextView Whole() const { return count_ == 0 ? TextView() : pieces_[0]; }
   std::string Joined() const {
     std::string text;
     for (const TextView piece : View()) Append(text, piece);
@@ -81,58 +90,65 @@ class Pieces {
   }
 
  private:
-  std::array<TextView, 7> pieces_{};
-  std::size_t count_ = 0;
+  std::array<TextView, Capacity> pieces_;
+  std::size_t count_;
 };
 
-// The first `length` bytes of the text that `pieces` join, or fewer, so
-// that the cut falls between two UTF-8 characters: a character cut in two
-// would leave bytes that are none, which a system may show as garbage or
-// refuse to store. The text is longer than `length`.
-std::string FirstBytes(std::initializer_list<TextView> pieces, std::size_t length) {
+// The UTF-8 characters of the text that `pieces` join that fit whole in
+// its first `length` bytes: a cut never splits a character, which would
+// leave bytes that are no UTF-8 at the end of a message. Only those bytes
+// and the one after them, which tells whether a character goes on past the
+// cut, are copied: a message may be as long as the file names in it.
+std::string FirstCharacters(std::initializer_list<TextView> pieces, std::size_t length) {
   std::string text;
-  std::size_t wanted = length + 1;  // and the byte after the cut, which says whether a character goes on
+  std::size_t wanted = length + 1;
   for (const TextView piece : pieces) {
-    if (wanted <= piece.size()) {
-      Append(text, piece.substr(0, wanted));
-      break;
-    }
-    Append(text, piece);
+    Append(text, piece.substr(0, wanted));
+    if (wanted <= piece.size()) break;
     wanted -= piece.size();
   }
-  std::size_t end = std::min(length, text.size());
-  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
+  if (text.size() <= length) return text;
+  const auto continues = [&text](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+  while (length > 0 && continues(length)) --length;
+  text.resize(length);
   return text;
 }
 
+// The texts a run makes for itself alone, which pieces of its texts view:
+// a list, so that none moves when another is added or the list is moved.
+using MadeTexts = std::forward_list<std::string>;
+
 // `word` and `message` as a delivery writes them, cut after `cut` bytes
 // (0: not cut) where its system would cut them anyway, and a line end;
-// `store` holds a cut text.
-Pieces MessagePieces(TextView word, const Message& message, std::size_t cut, std::string& store) {
+// `made` keeps a cut text.
+Pieces MessagePieces(TextView word, const Message& message, std::size_t cut, MadeTexts& made) {
   const std::size_t length = word.size() + message.place.size() + PlaceEnd(message).size() + message.text.size();
   if (cut == 0 || length <= cut) return {word, message.place, PlaceEnd(message), message.text, "\n"};
-  store = FirstBytes({word, message.place, PlaceEnd(message), message.text}, cut);
-  return {store, "\n"};
+  made.push_front(FirstCharacters({word, message.place, PlaceEnd(message), message.text}, cut));
+  return {made.front(), "\n"};
 }
 
-// The text of `delivery`; `store` holds what is made for it alone.
-Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocation& invocation,
-              std::string& store) {
+// The text of `delivery`; `made` keeps what is made for it alone.
+Pieces TextOf(const Delivery& delivery, const JudgedFiles& judged, const Invocation& invocation, MadeTexts& made) {
   const Message& judge = judged.judgeMessage;
   switch (delivery.text) {
-    case Text::JudgeMessage: return MessagePieces(judged.word, judge, delivery.cut, store);
+    case Text::JudgeMessage: return MessagePieces(judged.word, judge, delivery.cut, made);
     case Text::JudgeFeedback:
       if (invocation.foreignFlags.empty()) break;
-      store = IgnoredFlagsNote(invocation.foreignFlags);
-      return {judged.word, judge.place, PlaceEnd(judge), judge.text, "\n", store, "\n"};
-    case Text::TeamMessage: return MessagePieces(judged.word, judged.teamMessage, delivery.cut, store);
+      made.push_front(IgnoredFlagsNote(invocation.foreignFlags));
+      return {judged.word, judge.place, PlaceEnd(judge), judge.text, "\n", made.front(), "\n"};
+    case Text::TeamMessage: return MessagePieces(judged.word, judged.teamMessage, delivery.cut, made);
     case Text::AdminMessage: return {"ADMIN_MESSAGE: ", judged.word, judge.place, PlaceEnd(judge), judge.text, "\n"};
     case Text::Report:
       if (!invocation.reportAsXml) break;
-      store = XmlReport(judged);
-      return {store};
+      made.push_front(XmlReport(judged));
+      return {made.front()};
     case Text::Fixed: return {delivery.fixed.Of(judged.ruling)};
+    case Text::Judgement: {
+      const bool rejected = judged.ruling == Ruling::WrongAnswer || judged.ruling == Ruling::PresentationError;
+      if (rejected && !invocation.rejectionName.empty()) return {invocation.rejectionName};
+      return {delivery.fixed.Of(judged.ruling)};
+    }
     case Text::FullScore:
       if (judged.ruling != Ruling::Accepted) return {"0\n"};
       return {invocation.fullScore, "\n"};
@@ -193,15 +209,141 @@ bool WrittenFor(const Protocol& protocol, Ruling ruling, const Invocation& invoc
   return false;
 }
 
+// One text of a run, as it is to be written.
+struct Written {
+  Channel channel;
+  std::string file;  // the file's path; empty for a standard stream
+  TextView shownAs;  // how a complaint names where it goes, before the file's path
+  bool leftEmpty;    // a file of the row that the run writes nothing into: removed, or emptied
+  Pieces text;
+};
+
+// The order of the writes: the files first, then standard output, then
+// standard error. A refused file or standard output makes the run a judge
+// failure, which rewrites every file of the row, but cannot take back what a
+// stream already holds: no stream says a verdict before the files do, and
+// standard error, which a refusal turns into its complaint, comes last.
+int WriteOrderOf(Channel channel) {
+  switch (channel) {
+    case Channel::SlotFile:
+    case Channel::FeedbackFile: return 0;
+    case Channel::StandardOutput:
+    case Channel::StandardOutputMessage: return 1;
+    case Channel::StandardError: break;
+  }
+  return 2;
+}
+constexpr int WriteOrders = 3;
+
+// How a run takes a refusal. A verdict's run, and that of a judge failure
+// found by the judgement, turns a refused file or standard output into a
+// judge failure that names it. The last resort, the run of that judge
+// failure or of one that ran out of memory, ignores every refusal: it
+// removes (or empties) a file it cannot write, and its texts are each made
+// whole beforehand, so that writing them takes no memory.
+enum class Refusals { MakeAJudgeFailure, Ignored };
+
+// Everything a run writes, and the status it ends with, decided before the
+// first byte of it is written: the texts in the order they are written.
+struct RunReport {
+  RunReport() = default;
+  RunReport(RunReport&&) = default;
+  RunReport(const RunReport&) = delete;  // the pieces view its own made texts
+  RunReport& operator=(const RunReport&) = delete;
+
+  std::vector<Written> texts;
+  int status = 0;
+  Refusals refusals = Refusals::MakeAJudgeFailure;
+  MadeTexts made;
+};
+
+// The run of the row for `judged`: each text that a delivery writes for its
+// ruling where the delivery says, each file of the row that none writes
+// left empty (removed, or emptied) so that it keeps no older run's text,
+// and for a judge failure the judge's message on standard error, whether
+// the row writes it there or not.
+RunReport ReportOf(const Protocol& protocol, const Invocation& invocation, const JudgedFiles& judged,
+                   Refusals refusals) {
+  RunReport report;
+  report.status = protocol.statuses.Of(judged.ruling);
+  report.refusals = refusals;
+  bool toStandardError = false;
+  for (int order = 0; order < WriteOrders; ++order) {
+    for (const Delivery& delivery : protocol.deliveries) {
+      if (WriteOrderOf(delivery.channel) != order) continue;
+      const bool applies = Applies(delivery.when, judged.ruling);
+      if (IsFile(delivery.channel)) {
+        FileTarget target = FileOf(delivery, invocation);
+        if (target.path.empty()) continue;
+        if (applies) {
+          Pieces text = TextOf(delivery, judged, invocation, report.made);
+          report.texts.push_back({delivery.channel, std::move(target.path), target.shownAs, false, text});
+        } else if (!WrittenFor(protocol, judged.ruling, invocation, target.path)) {
+          report.texts.push_back({delivery.channel, std::move(target.path), target.shownAs, true, {}});
+        }
+        continue;
+      }
+      if (!applies) continue;
+      toStandardError = toStandardError || delivery.channel == Channel::StandardError;
+      const TextView shownAs = delivery.channel == Channel::StandardOutput ? "standard output" : "";
+      report.texts.push_back({delivery.channel, {}, shownAs, false, TextOf(delivery, judged, invocation, report.made)});
+    }
+  }
+  if (judged.ruling == Ruling::JudgeFailure && !toStandardError) {
+    const Message& judge = judged.judgeMessage;
+    report.texts.push_back(
+        {Channel::StandardError, {}, {}, false, {judged.word, judge.place, PlaceEnd(judge), judge.text, "\n"}});
+  }
+  if (refusals == Refusals::Ignored) {
+    for (Written& text : report.texts) {
+      report.made.push_front(text.text.Joined());
+      text.text = {report.made.front()};
+    }
+  }
+  return report;
+}
+
+// The run of a command line that is answered without a judgement.
+RunReport ReportOf(Answer answer) {
+  RunReport report;
+  report.status = answer.status;
+  report.refusals = Refusals::Ignored;
+  report.made.push_front(std::move(answer.text));
+  const Channel channel = answer.onStandardOutput ? Channel::StandardOutputMessage : Channel::StandardError;
+  report.texts.push_back({channel, {}, {}, false, {report.made.front()}});
+  return report;
+}
+
+// Writes `text`; gives 0, or the code of a refusal that makes the run a
+// judge failure.
+std::uint16_t Write(const Written& text, Refusals refusals) {
+  const bool ignored = refusals == Refusals::Ignored;
+  switch (text.channel) {
+    case Channel::SlotFile:
+    case Channel::FeedbackFile:
+      if (!ignored) return text.leftEmpty ? LeaveNone(text.file) : WriteWholeFile(text.file, text.text.View());
+      // A last resort's text is one piece, made whole beforehand.
+      (void)LeaveOnly(text.file, text.leftEmpty ? TextView() : text.text.Whole());
+      return 0;
+    case Channel::StandardOutput:
+      if (!ignored) return WriteAllGivingCode(StandardOutputHandle, text.text.View());
+      (void)WriteAll(StandardOutputHandle, text.text.View());
+      return 0;
+    case Channel::StandardOutputMessage: (void)WriteAll(StandardOutputHandle, text.text.View()); return 0;
+    case Channel::StandardError: (void)WriteAll(StandardErrorHandle, text.text.View()); return 0;
+  }
+  return 0;
+}
+
 // The judge failure that a text which cannot be written makes of the run:
 // its message names what refused it, and then holds the judgement, so that
 // whoever reads it learns that there.
-JudgedFiles UnwrittenText(const JudgedFiles& judged, TextView failureWord, const FileTarget& target,
+JudgedFiles UnwrittenText(const JudgedFiles& judged, TextView failureWord, const Written& refused,
                           std::uint16_t code) {
   const Message& judge = judged.judgeMessage;
   std::string text = "cannot write ";
-  Append(text, target.shownAs);
-  if (!target.path.empty()) text += Quoted(target.path);
+  Append(text, refused.shownAs);
+  if (!refused.file.empty()) text += Quoted(refused.file);
   text += " (code " + std::to_string(code) + "), after the judgement: ";
   Append(text, judged.word);
   text += judge.place;
@@ -210,104 +352,30 @@ JudgedFiles UnwrittenText(const JudgedFiles& judged, TextView failureWord, const
   return {Ruling::JudgeFailure, failureWord, {{}, text}, {{}, "the checker cannot write its verdict"}};
 }
 
-// What a judge failure leaves in every file and stream of the row, made
-// before any of it is written, so that writing it takes no memory: each file
-// the row writes for a judge failure with that text, each other file of the
-// row removed (or emptied), standard output what the row writes there for a
-// judge failure, and standard error the judge's message, whether the row
-// writes it there or not.
-class FailureTexts {
- public:
-  FailureTexts(const Protocol& protocol, const Invocation& invocation, const JudgedFiles& failure) {
-    bool toStandardError = false;
-    for (const Delivery& delivery : protocol.deliveries) {
-      FileTarget target = FileOf(delivery, invocation);
-      const bool isFile = IsFile(delivery.channel);
-      if (isFile && target.path.empty()) continue;
-      if (!Applies(delivery.when, Ruling::JudgeFailure)) {
-        if (isFile && !WrittenFor(protocol, Ruling::JudgeFailure, invocation, target.path)) {
-          texts_.push_back({delivery.channel, std::move(target.path), {}});
-        }
-        continue;
-      }
-      toStandardError = toStandardError || delivery.channel == Channel::StandardError;
-      std::string store;
-      texts_.push_back({delivery.channel, std::move(target.path), TextOf(delivery, failure, invocation, store).Joined()});
-    }
-    if (!toStandardError) {
-      const Message& judge = failure.judgeMessage;
-      texts_.push_back({Channel::StandardError, {},
-                        ToString(failure.word) + judge.place + ToString(PlaceEnd(judge)) + judge.text + "\n"});
-    }
+// The one pass that writes a report: its texts in order, up to one refused
+// where that is a judge failure. Gives that text, and sets `code` to the
+// refusal's, or gives none.
+const Written* WriteTexts(const RunReport& report, std::uint16_t& code) {
+  for (const Written& text : report.texts) {
+    code = Write(text, report.refusals);
+    if (code != 0) return &text;
   }
+  return nullptr;
+}
 
-  // The files first, then standard output, then standard error, none of
-  // whose refusals changes what is left to do.
-  void Write() const {
-    for (const Prepared& text : texts_) {
-      if (IsFile(text.channel)) (void)LeaveOnly(text.file, text.text);
-    }
-    for (const Prepared& text : texts_) {
-      if (text.channel == Channel::StandardOutput || text.channel == Channel::StandardOutputMessage) {
-        (void)WriteAll(StandardOutputHandle, text.text);
-      }
-    }
-    for (const Prepared& text : texts_) {
-      if (text.channel == Channel::StandardError) (void)WriteAll(StandardErrorHandle, text.text);
-    }
-  }
-
- private:
-  struct Prepared {
-    Channel channel;
-    std::string file;
-    std::string text;
-  };
-  std::vector<Prepared> texts_;
-};
-
-// Writes the row's texts for `judged` in order, standard error's last, and
-// removes (or empties) each file of the row that they do not write. Where
-// one is refused and that is a judge failure, the run is one: every file and
-// stream of the row gets what a judge failure leaves there instead, its
-// message naming the refusal, and the result is false.
-bool Deliver(const Protocol& protocol, const JudgedFiles& judged, const Invocation& invocation) {
-  for (const Delivery& delivery : protocol.deliveries) {
-    if (delivery.channel == Channel::StandardError) continue;
-    const bool applies = Applies(delivery.when, judged.ruling);
-    std::uint16_t code = 0;
-    FileTarget target;
-    if (IsFile(delivery.channel)) {
-      target = FileOf(delivery, invocation);
-      if (target.path.empty()) continue;
-      if (applies) {
-        std::string store;
-        code = WriteWholeFile(target.path, TextOf(delivery, judged, invocation, store).View());
-      } else if (!WrittenFor(protocol, judged.ruling, invocation, target.path)) {
-        code = LeaveNone(target.path);
-      }
-    } else if (applies) {
-      std::string store;
-      const Pieces text = TextOf(delivery, judged, invocation, store);
-      if (delivery.channel == Channel::StandardOutputMessage) {
-        (void)WriteAll(StandardOutputHandle, text.View());
-      } else {
-        code = WriteAllGivingCode(StandardOutputHandle, text.View());
-        target.shownAs = "standard output";
-      }
-    }
-    if (code == 0) continue;
-    FailureTexts(protocol, invocation, UnwrittenText(judged, protocol.words.judgeFailure, target, code)).Write();
-    return false;
-  }
-  // Each text made again rather than kept: a message may be as long as the
-  // file names in it, and is not copied.
-  for (const Delivery& delivery : protocol.deliveries) {
-    if (!Applies(delivery.when, judged.ruling) || delivery.channel != Channel::StandardError) continue;
-    std::string store;
-    (void)WriteAll(StandardErrorHandle, TextOf(delivery, judged, invocation, store).View());
-  }
-  return true;
+// Writes the row's report of `judged`, and gives its status. Where a text
+// is refused and that is a judge failure, the rest are not written: every
+// file and stream of the row gets what that judge failure leaves there
+// instead, its message naming the refusal.
+int Deliver(const RunReport& report, const Protocol& protocol, const Invocation& invocation,
+            const JudgedFiles& judged) {
+  std::uint16_t code = 0;
+  const Written* refused = WriteTexts(report, code);
+  if (refused == nullptr) return report.status;
+  const JudgedFiles failure = UnwrittenText(judged, protocol.words.judgeFailure, *refused, code);
+  const RunReport failed = ReportOf(protocol, invocation, failure, Refusals::Ignored);
+  (void)WriteTexts(failed, code);
+  return failed.status;
 }
 
 // A full score of 0 would give an accepted output the score of a rejected
@@ -317,41 +385,43 @@ bool IsZero(TextView score) {
   return !score.empty() && std::all_of(score.begin(), score.end(), [](char c) { return c == '0'; });
 }
 
+// The command line's refusal of a full score of 0, which the row delivers as
+// it delivers any judge failure.
+JudgedFiles RefusedFullScore(const Protocol& protocol, const Invocation& invocation) {
+  return {Ruling::JudgeFailure,
+          protocol.words.judgeFailure,
+          {{}, "the full score must be at least 1, and the command line gives " + Quoted(invocation.fullScore)},
+          {{}, "the checker's command line is refused"}};
+}
+
 }  // namespace
 
+// Each step decides all that the run writes before the one pass that writes
+// it: the command line's answer, or the judgement and the row's texts of it,
+// with the texts of a run out of memory made before the judgement, when
+// there is memory for them.
 int RunProtocol(const Protocol& protocol, Span<const TextView> arguments) {
-  if (AnsweredHelpOrVersion(arguments, protocol.name, UsageOf(protocol))) return 0;
-  const Variant<Invocation, Refusal> read = ReadArguments(protocol.arguments, arguments);
-  if (const Refusal* refusal = GetIf<Refusal>(&read)) {
-    if (*refusal == Refusal::WithoutAnswer) {
-      (void)WriteAll(StandardErrorHandle, ToString(protocol.words.judgeFailure) +
-                                              ToString(protocol.arguments.withoutAnswer.message) + "\n");
-    } else {
-      (void)WriteAll(StandardErrorHandle, UsageOf(protocol));
-    }
-    return protocol.statuses.judgeFailure;
+  Variant<Invocation, Answer> read = ReadCommandLine(protocol, arguments);
+  if (Answer* answer = GetIf<Answer>(&read)) {
+    const RunReport answered = ReportOf(std::move(*answer));
+    std::uint16_t code = 0;
+    (void)WriteTexts(answered, code);
+    return answered.status;
   }
-  const Invocation* invocation = GetIf<Invocation>(&read);
+  const Invocation& invocation = Get<Invocation>(read);
   const JudgedFiles outOfMemoryJudged{
       Ruling::JudgeFailure, protocol.words.judgeFailure, {{}, "out of memory"}, {{}, "out of memory"}};
-  const FailureTexts outOfMemory(protocol, *invocation, outOfMemoryJudged);
+  const RunReport outOfMemory = ReportOf(protocol, invocation, outOfMemoryJudged, Refusals::Ignored);
   // The library's strings raise only for memory; see main.
   try {
-    if (IsZero(invocation->fullScore)) {
-      const JudgedFiles refused{Ruling::JudgeFailure,
-                                protocol.words.judgeFailure,
-                                {{}, "the full score must be at least 1, and the command line gives " +
-                                         Quoted(invocation->fullScore)},
-                                {{}, "the checker's command line is refused"}};
-      (void)Deliver(protocol, refused, *invocation);
-      return protocol.statuses.judgeFailure;
-    }
-    const JudgedFiles judged = JudgeFiles(invocation->files, invocation->shown, protocol.words);
-    if (!Deliver(protocol, judged, *invocation)) return protocol.statuses.judgeFailure;
-    return protocol.statuses.Of(judged.ruling);
+    const JudgedFiles judged = IsZero(invocation.fullScore)
+                                   ? RefusedFullScore(protocol, invocation)
+                                   : JudgeFiles(invocation.files, invocation.shown, protocol.words);
+    return Deliver(ReportOf(protocol, invocation, judged, Refusals::MakeAJudgeFailure), protocol, invocation, judged);
   } catch (const std::exception&) {
-    outOfMemory.Write();
-    return protocol.statuses.judgeFailure;
+    std::uint16_t code = 0;
+    (void)WriteTexts(outOfMemory, code);
+    return outOfMemory.status;
   }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // A protocol program's work: its row of the table over one judgement. It
 // answers --help and --version, reads the command line under the row's rule,
-// judges, writes each of the row's texts where it goes, and gives the exit
-// status. It never ends the process, and the judgement's files are closed
-// when it returns. What it leaves says the status it gives: a verdict has
-// every file of the row written in full; a judge failure (of the jury's
-// files, of a text that cannot be written, of memory) leaves each file of
-// the row with what a judge failure writes there, or removed, or empty, and
-// its message on standard error.
+// judges, decides every text, file and status that the row leaves, then
+// writes them in one pass, and gives the exit status. It never ends the
+// process, and the judgement's files are closed when it returns. What it
+// leaves says the status it gives: a verdict has every file that the row
+// writes for it written in full, and the row's other files removed; a judge
+// failure (of the jury's files, of a text that cannot be written, of memory)
+// leaves each file of the row with what a judge failure writes there, or
+// removed, or empty, and its message on standard error.
 
 #include "protocol.h"
 #include "span.h"

@@ -38,6 +38,7 @@ std::string Summary(const kit::Variant<Invocation, Refusal>& read) {
   field("score", invocation.scoreFile);
   field("message", invocation.messageFile);
   field("dir", invocation.feedbackDirectory);
+  field("rejection", invocation.rejectionName);
   for (const kit::TextView flag : invocation.foreignFlags) summary += " flag=" + kit::ToString(flag);
   return summary;
 }
@@ -65,6 +66,17 @@ TEST(ReadArguments, EachRuleReadsItsWords) {
       {"checker-clics", {"i", "a", "d", "x", "case_sensitive"},
        "in=i ans=a shown-in=i shown-ans=a shown-out=standard input dir=d flag=x flag=case_sensitive"},
       {"checker-clics", {"i", "a", "d", "x"}, "in=i ans=a shown-in=i shown-ans=a shown-out=standard input dir=d"},
+      // PC²'s judgement name, anywhere, taken out before the slots and the
+      // flags, which then say nothing of it.
+      {"checker-clics", {"i", "a", "d", "--pc2-judgement", "Incorrect Output", "float_tolerance", "1"},
+       "in=i ans=a shown-in=i shown-ans=a shown-out=standard input dir=d rejection=Incorrect Output "
+       "flag=float_tolerance flag=1"},
+      {"checker-clics", {"--pc2-judgement", "WA", "i", "a", "d"},
+       "in=i ans=a shown-in=i shown-ans=a shown-out=standard input dir=d rejection=WA"},
+      {"checker-clics", {"i", "a", "d", "--pc2-judgement"}, "usage"},
+      {"checker-clics", {"i", "a", "d", "--pc2-judgement", ""}, "usage"},
+      // The option is the CLICS row's alone: to another row it is a word like any other.
+      {"checker-cms", {"i", "a", "o", "--pc2-judgement"}, "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o"},
       {"checker-cms", {"i", "a", "o", "batch"}, "in=i ans=a out=o shown-in=i shown-ans=a shown-out=o"},
       {"checker-cms", {"i", "", "o"}, "usage"},  // the empty name would read standard input
       {"checker-lemon", {"i", "o", "a", "100", "s", "m"},

@@ -67,6 +67,26 @@ const Program Programs[] = {
      [](const std::string&, const std::string&, const std::string&, const std::string&) {
        return std::vector<std::string>{};
      }},
+    {"checker-dmoj", 2,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, out, ans};
+     }},
+    {"checker-uoj", 3,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, out, ans};
+     }},
+    {"checker-boca", 1,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{out, ans, in};
+     }},
+    {"checker-judgels", 1,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, ans, out};
+     }},
+    {"checker-hoj", 103,
+     [](const std::string& in, const std::string& ans, const std::string& out, const std::string&) {
+       return std::vector<std::string>{in, out, ans};
+     }},
 };
 
 bool TakesNoNames(const Program& program) { return std::string_view(program.name) == "checker-syzoj"; }
@@ -187,6 +207,15 @@ TEST(ProtocolsPosixProcess, AClosedPipeIsAWriteFailureInEachProgram) {
       {"checker-lemon", "ans.txt", false, 0},
       {"checker-syzoj", "ans.txt", true, 1},
       {"checker-syzoj", "ans.txt", false, 0},
+      // DMOJ's verdict is the status: its feedback on standard output may
+      // be lost, as may standard error wherever it is the message alone.
+      {"checker-dmoj", "ans.txt", true, 0},
+      {"checker-dmoj", "ans.txt", false, 0},
+      {"checker-uoj", "ans.txt", false, 0},
+      {"checker-boca", "ans.txt", false, 4},
+      {"checker-judgels", "ans.txt", true, 1},
+      {"checker-judgels", "ans.txt", false, 0},
+      {"checker-hoj", "ans.txt", false, 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
@@ -216,7 +245,7 @@ TEST(ProtocolsPosixProcess, AFullStandardOutputIsAJudgeFailureThatStandardErrorT
   WriteOneHour(dir, "1 0.7\n");
   const std::string wrong = "wrong answer: hour 1 on line 1: load `0.7` against the jury's `0.5`, difference 0.2 over "
                             "the tolerance 0.00100001\n";
-  for (const char* name : {"checker-cms", "checker-sio2", "checker-syzoj"}) {
+  for (const char* name : {"checker-cms", "checker-sio2", "checker-syzoj", "checker-judgels"}) {
     SCOPED_TRACE(name);
     const Program& program = *std::find_if(std::begin(Programs), std::end(Programs),
                                            [&](const Program& p) { return std::string(p.name) == name; });
@@ -266,6 +295,11 @@ TEST(ProtocolsPosixProcess, ReadOnlyOlderFilesLeaveNoVerdict) {
       {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgemessage.txt"}, {"fb/teammessage.txt"}, false, 1,
        "judge failure: cannot write `fb/judgemessage.txt` (code 5)",
        {{"fb/judgemessage.txt", std::nullopt}, {"fb/teammessage.txt", std::nullopt}}},
+      // PC²'s verdict file of an older run: removed, and the details with
+      // it; the judge's files say the failure.
+      {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgement.txt"}, {"fb/judgementdetails.txt"}, false, 1,
+       "judge failure: cannot write `fb/judgement.txt` (code 5)",
+       {{"fb/judgement.txt", std::nullopt}, {"fb/judgementdetails.txt", std::nullopt}}},
       // Neither removed nor written, a file keeps its text; the other is
       // emptied.
       {"checker-clics", {"in.txt", "ans.txt", "fb"}, {"fb/judgemessage.txt"}, {"fb/teammessage.txt"}, true, 1,
@@ -388,6 +422,9 @@ TEST(ProtocolsPosixProcess, AFileSizeLimitMakesAnUnwrittenTextAJudgeFailure) {
       {"checker-lemon", lemon, "score.txt", team.size(), 0, "10\n", judge},
       {"checker-syzoj", {}, "stdout", 3, 1, "100", refused},
       {"checker-syzoj", {}, "stdout", 4, 0, "100\n", team},
+      {"checker-judgels", {"in.txt", "ans.txt", "out.txt"}, "stdout", 3 + team.size() - 1, 1,
+       "AC\n" + team.substr(0, team.size() - 1), refused},
+      {"checker-judgels", {"in.txt", "ans.txt", "out.txt"}, "stdout", 3 + team.size(), 0, "AC\n" + team, judge},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.program) + " under a limit of " + std::to_string(c.limit) + " bytes, " + c.file);
@@ -534,8 +571,11 @@ TEST(ProtocolsPosixProcess, ALongNameUnderAnAddressSpaceLimitIsAJudgeFailure) {
         programName == "checker-testlib"  ? "FAIL "
         : programName == "checker-hustoj" ? "jury error, not the submission's (HUSTOJ shows it as a wrong answer, having no "
                                      "status for it): "
+        : programName == "checker-uoj" ? "points 0 jury error, not the submission's: "
                                    : "judge failure: ";
-    const std::string message = failure + "the input file `" + shownName + "`: ";
+    // What the rows that cut their message keep of it.
+    const std::size_t cut = programName == "checker-uoj" ? 100 : programName == "checker-boca" ? 200 : std::string::npos;
+    const std::string message = (failure + "the input file `" + shownName + "`: ").substr(0, cut);
 
     // Room for two copies of what the message shows: the whole message.
     Limited run = RunUnderLimit(*least + 8 * length, longInput, dir);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -67,21 +69,32 @@ struct Seen {
   bool hustojNamesTheJury;
   const char* lemon;
   const char* syzoj;
+  const char* dmoj;
+  const char* uoj;  // UOJ's score: "AC" for 100, "WA" for less
+  bool uojNamesTheJury;
+  const char* boca;  // "PE" a presentation error
+  const char* judgels;
+  const char* hoj;
 };
 constexpr Seen SeenFor[] = {
     // Expect::Accepted
     {.testlib = 0, .ejudge = 0, .cms = 0, .cmsOutput = "1.0\n", .clics = 42, .sio2 = "AC", .hustoj = "AC",
-     .hustojNamesTheJury = false, .lemon = "AC", .syzoj = "AC"},
+     .hustojNamesTheJury = false, .lemon = "AC", .syzoj = "AC", .dmoj = "AC", .uoj = "AC", .uojNamesTheJury = false,
+     .boca = "AC", .judgels = "AC", .hoj = "AC"},
     // Expect::WrongAnswer
     {.testlib = 1, .ejudge = 5, .cms = 0, .cmsOutput = "0.0\n", .clics = 43, .sio2 = "WA", .hustoj = "WA",
-     .hustojNamesTheJury = false, .lemon = "WA", .syzoj = "WA"},
+     .hustojNamesTheJury = false, .lemon = "WA", .syzoj = "WA", .dmoj = "WA", .uoj = "WA", .uojNamesTheJury = false,
+     .boca = "WA", .judgels = "WA", .hoj = "WA"},
     // Expect::PresentationError
     {.testlib = 2, .ejudge = 4, .cms = 0, .cmsOutput = "0.0\n", .clics = 43, .sio2 = "WA", .hustoj = "WA",
-     .hustojNamesTheJury = false, .lemon = "WA", .syzoj = "WA"},
-    // Expect::JudgeFailure: a system error where the system has one; HUSTOJ,
-    // which has none, shows a wrong answer with the jury named first.
+     .hustojNamesTheJury = false, .lemon = "WA", .syzoj = "WA", .dmoj = "WA", .uoj = "WA", .uojNamesTheJury = false,
+     .boca = "PE", .judgels = "WA", .hoj = "PE"},
+    // Expect::JudgeFailure: a system error where the system has one; HUSTOJ
+    // and UOJ, which have none, show a wrong answer with the jury named
+    // first.
     {.testlib = 3, .ejudge = 6, .cms = 1, .cmsOutput = "", .clics = 1, .sio2 = "SE", .hustoj = "WA",
-     .hustojNamesTheJury = true, .lemon = "SE", .syzoj = "SE"},
+     .hustojNamesTheJury = true, .lemon = "SE", .syzoj = "SE", .dmoj = "SE", .uoj = "WA", .uojNamesTheJury = true,
+     .boca = "SE", .judgels = "SE", .hoj = "SE"},
 };
 
 // What a system makes of a run, in its own terms: "AC", "WA" or "SE" (a
@@ -146,6 +159,71 @@ Reading AsLemonReadsIt(const Ran& run, const TemporaryDirectory& dir, int fullSc
 Reading AsSyzojReadsIt(const Ran& run) {
   if (run.status != 0) return {"SE", run.standardError};
   return {IntegerIn(run.standardOutput) == 100 ? "AC" : "WA", run.standardError};
+}
+
+// DMOJ, a bridged checker of the default type: 0 accepted, 1 a wrong
+// answer, anything else an internal error; the feedback is standard output,
+// of which the site keeps 50 characters (here bytes, which the program
+// never goes beyond).
+Reading AsDmojReadsIt(const Ran& run) {
+  const std::string feedback = run.standardOutput.substr(0, 50);
+  if (run.status == 0) return {"AC", feedback};
+  return {run.status == 1 ? "WA" : "SE", feedback};
+}
+
+// UOJ: the exit status is not read; standard error's first word is ok for
+// 100, points d for round(100 d), anything else 0, and its first 100
+// characters are shown.
+Reading AsUojReadsIt(const Ran& run) {
+  const std::string& error = run.standardError;
+  int score = 0;
+  if (error.rfind("ok", 0) == 0 && (error.size() == 2 || error[2] == ' ' || error[2] == '\n')) {
+    score = 100;
+  } else if (error.rfind("points ", 0) == 0) {
+    score = static_cast<int>(std::lround(100 * std::strtod(error.c_str() + 7, nullptr)));
+  }
+  return {score == 100 ? "AC" : "WA", error.substr(0, 100)};
+}
+
+// BOCA: both streams in one file, whose last line, cut at 200 characters,
+// is the answer's text; exit 4 accepted, 5 a presentation error, 6 a wrong
+// answer, anything else "contact staff". The program writes standard error
+// alone, so that the order in which the two streams meet in the file cannot
+// change the last line.
+Reading AsBocaReadsIt(const Ran& run) {
+  EXPECT_EQ(run.standardOutput, "") << "one stream alone";
+  const std::vector<std::string> lines = Lines(run.standardError);
+  const std::string last = lines.empty() ? std::string() : lines.back().substr(0, 200);
+  switch (run.status) {
+    case 4: return {"AC", last};
+    case 5: return {"PE", last};
+    case 6: return {"WA", last};
+    default: return {"SE", last};
+  }
+}
+
+// Judgels' custom scorer: a non-zero exit is an error; standard output's
+// line 1 AC or WA, line 2 the feedback.
+Reading AsJudgelsReadsIt(const Ran& run) {
+  const std::vector<std::string> lines = Lines(run.standardOutput);
+  const std::string feedback = lines.size() > 1 ? lines[1] : std::string();
+  if (run.status != 0 || lines.empty()) return {"SE", run.standardError};
+  if (lines[0] == "AC") return {"AC", feedback};
+  return {lines[0] == "WA" ? "WA" : "SE", feedback};
+}
+
+// HOJ: 0 or 100 accepted, 101 a presentation error, 102 a wrong answer, 103
+// an error of the judging; the message is standard error.
+Reading AsHojReadsIt(const Ran& run) {
+  switch (run.status) {
+    case 0:
+    case 100: return {"AC", run.standardError};
+    case 101: return {"PE", run.standardError};
+    case 102: return {"WA", run.standardError};
+    case 103: return {"SE", run.standardError};
+    default: ADD_FAILURE() << "HOJ would read standard error as testlib's, status " << run.status;
+  }
+  return {"SE", run.standardError};
 }
 
 // checker-syzoj's files, as the system leaves them in the working folder.
@@ -219,6 +297,15 @@ TEST(ProtocolsProcess, JudgeTheTableAsTheLegacyCheckerDoes) {
     EXPECT_EQ(AsLemonReadsIt(lemon, dir, 7).verdict, seen.lemon);
     PlaceForSyzoj(dir);
     EXPECT_EQ(AsSyzojReadsIt(RunProgram(dir, "checker-syzoj", {})).verdict, seen.syzoj);
+    EXPECT_EQ(AsDmojReadsIt(RunProgram(dir, "checker-dmoj", {"in.txt", "out.txt", "ans.txt"})).verdict, seen.dmoj);
+    const Reading uoj = AsUojReadsIt(RunProgram(dir, "checker-uoj", {"in.txt", "out.txt", "ans.txt"}));
+    EXPECT_EQ(uoj.verdict, seen.uoj);
+    EXPECT_EQ(uoj.message.rfind("points 0 jury error, not the submission's", 0) == 0, seen.uojNamesTheJury)
+        << uoj.message;
+    EXPECT_EQ(AsBocaReadsIt(RunProgram(dir, "checker-boca", {"out.txt", "ans.txt", "in.txt"})).verdict, seen.boca);
+    EXPECT_EQ(AsJudgelsReadsIt(RunProgram(dir, "checker-judgels", {"in.txt", "ans.txt", "out.txt"})).verdict,
+              seen.judgels);
+    EXPECT_EQ(AsHojReadsIt(RunProgram(dir, "checker-hoj", {"in.txt", "out.txt", "ans.txt"})).verdict, seen.hoj);
   }
 }
 
@@ -348,6 +435,83 @@ TEST(ProtocolsProcess, ClicsReadsStandardInputAndWritesOnlyItsFeedbackDirectory)
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.standardError.rfind("judge failure: cannot write `" + feedback, 0), 0u) << run.standardError;
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), run.standardError);
+}
+
+// PC² calls the validator as Kattis does, but takes the verdict from
+// judgement.txt, matched without case against the contest's judgement names
+// (accepted is Yes), and the details from judgementdetails.txt. The name of
+// a rejection is PC²'s default unless the command line names another; a
+// judge failure leaves neither file, so that no older run's verdict stands.
+TEST(ProtocolsProcess, ClicsAsPc2CallsItWritesTheJudgementAndItsDetails) {
+  TemporaryDirectory dir;
+  const std::string feedback = dir / "feedback";
+  std::filesystem::create_directory(feedback);
+  WriteFile(dir / "in.txt", "1 0 2\n");
+  WriteFile(dir / "ans.txt", "1 0.5\n2 0.25\n");
+  WriteFile(dir / "bad.txt", "1 0.5\n2 zero\n");
+  const std::string wrong = "wrong answer: hour 2 on line 2: load `0.2512` is more than 0.00100001 from the jury's\n";
+  const struct {
+    const char* what;
+    const char* answer;
+    std::string output;
+    std::vector<std::string> flags;
+    int status;
+    std::optional<std::string> judgement;  // nullopt: none
+    std::optional<std::string> details;
+  } cases[] = {
+      {"accepted", "ans.txt", "1 0.5\n2 0.25\n", {}, 42, "accepted",
+       "accepted: every load within 0.00100001 of the jury's\n"},
+      {"wrong answer", "ans.txt", "1 0.5\n2 0.2512\n", {}, 43, "Wrong Answer", wrong},
+      {"presentation error", "ans.txt", "1 0.5\n2 0.25 x\n", {}, 43, "Wrong Answer",
+       "presentation error: hour 2 on line 2: extra text `x` after the load\n"},
+      {"the contest's own name", "ans.txt", "1 0.5\n2 0.2512\n", {"--pc2-judgement", "Incorrect Output"}, 43,
+       "Incorrect Output", wrong},
+      {"the contest's name and an acceptance", "ans.txt", "1 0.5\n2 0.25\n", {"--pc2-judgement", "No - Wrong"}, 42,
+       "accepted", "accepted: every load within 0.00100001 of the jury's\n"},
+      {"judge failure", "bad.txt", "1 0.5\n2 0.25\n", {}, 1, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(feedback + "/judgement.txt", "accepted");
+    WriteFile(feedback + "/judgementdetails.txt", "ok stale\n");
+    std::vector<std::string> arguments{"in.txt", c.answer, feedback};
+    arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
+    const Ran run = RunProgram(dir, "checker-clics", arguments, c.output);
+    EXPECT_EQ(run.status, c.status);
+    const auto read = [](const std::string& name) {
+      return FileExists(name) ? std::optional<std::string>(ReadFile(name)) : std::nullopt;
+    };
+    EXPECT_EQ(read(feedback + "/judgement.txt"), c.judgement);
+    EXPECT_EQ(read(feedback + "/judgementdetails.txt"), c.details);
+  }
+  // The option without its name: the usage, and no judgement.
+  const Ran run = RunProgram(dir, "checker-clics", {"in.txt", "ans.txt", feedback, "--pc2-judgement"}, "1 0.5\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardError.rfind("usage: checker-clics ", 0), 0u) << run.standardError;
+}
+
+// Hydro's kattis mode shows teammessage.txt, else judgemessage.txt, and takes
+// a judge failure's text from judgeerror.txt, which a verdict then leaves
+// no more.
+TEST(ProtocolsProcess, ClicsAsHydroCallsItGivesAJudgeFailuresTextInJudgeError) {
+  TemporaryDirectory dir;
+  const std::string feedback = dir / "feedback_dir";
+  std::filesystem::create_directory(feedback);
+  WriteFile(dir / "input", "1 0 1\n");
+  WriteFile(dir / "answer_file", "2 0.5\n");
+  Ran run = RunProgram(dir, "checker-clics", {"input", "answer_file", feedback}, "1 0.5\n");
+  EXPECT_EQ(run.status, 1);
+  const std::string message = "judge failure: the answer file `answer_file` on line 1: the line of hour 1 of 1 is "
+                              "numbered `2`\n";
+  EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), message);
+  EXPECT_EQ(run.standardError, message);
+  EXPECT_FALSE(FileExists(feedback + "/teammessage.txt"));
+
+  WriteFile(dir / "answer_file", "1 0.5\n");
+  run = RunProgram(dir, "checker-clics", {"input", "answer_file", feedback}, "1 0.5\n");
+  EXPECT_EQ(run.status, 42);
+  EXPECT_FALSE(FileExists(feedback + "/judgeerror.txt"));
+  EXPECT_EQ(ReadFile(feedback + "/teammessage.txt"), "accepted: every load within 0.00100001 of the jury's\n");
 }
 
 #ifdef _WIN32
@@ -526,6 +690,155 @@ TEST(ProtocolsProcess, SyzojReadsItsFixedFilesAndWritesTheScore) {
   EXPECT_EQ(run.standardError, "judge failure: the answer file `answer`: no such file (code 2)\n");
 }
 
+// A load token of `count` Cyrillic letters (two bytes each): the output of
+// one hour that is no number, whose message a cut of bytes may split.
+std::string CyrillicLoad(std::size_t count) {
+  std::string load;
+  for (std::size_t i = 0; i < count; ++i) load += "\xD0\xB6";
+  return load;
+}
+
+// DMOJ shows standard output, 50 characters of it: the team's message with
+// its verdict and place first, cut there; the judge's message, whole, is on
+// standard error.
+TEST(ProtocolsProcess, DmojShowsFiftyBytesOfTheTeamsMessage) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "1.in", "1 0 1\n");
+  WriteFile(dir / "1.out", "1 0.5\n");
+  WriteFile(dir / "user.out", "1 0.5\n");
+  Ran run = RunProgram(dir, "checker-dmoj", {"1.in", "user.out", "1.out"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "accepted: every load within 0.00100001 of the jury\n");
+  EXPECT_EQ(run.standardError, JudgeAccepted);
+  WriteFile(dir / "user.out", "1 0.7\n");
+  run = RunProgram(dir, "checker-dmoj", {"1.in", "user.out", "1.out"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardOutput, "wrong answer: hour 1 on line 1: load `0.7` is more\n");
+  EXPECT_EQ(run.standardError, JudgeWrong);
+  EXPECT_EQ(AsDmojReadsIt(run).verdict, "WA");
+  // The sixth letter would end one byte past the 50th: the cut leaves it out
+  // whole, and what is left is valid UTF-8.
+  WriteFile(dir / "user.out", "1 " + CyrillicLoad(8) + "\n");
+  run = RunProgram(dir, "checker-dmoj", {"1.in", "user.out", "1.out"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardOutput, "presentation error: hour 1 on line 1: `" + CyrillicLoad(5) + "\n");
+  EXPECT_EQ(run.standardError, "presentation error: hour 1 on line 1: `" + CyrillicLoad(8) + "` is no valid number\n");
+  run = RunProgram(dir, "checker-dmoj", {"1.in", "user.out", "missing"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "judge failure: the answer file `missing`: no such file (code 2)\n");
+}
+
+// UOJ reads the first word of standard error and shows 100 characters; it
+// has no judge failure, which scores 0 with the jury named first.
+TEST(ProtocolsProcess, UojReadsTheFirstWordOfStandardError) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "input1.txt", "1 0 1\n");
+  WriteFile(dir / "output1.txt", "1 0.5\n");
+  WriteFile(dir / "user.txt", "1 0.5\n");
+  Ran run = RunProgram(dir, "checker-uoj", {"input1.txt", "user.txt", "output1.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "ok " + TeamAccepted);
+  EXPECT_EQ(AsUojReadsIt(run).verdict, "AC");
+  WriteFile(dir / "user.txt", "1 0.7\n");
+  run = RunProgram(dir, "checker-uoj", {"input1.txt", "user.txt", "output1.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardError, "points 0 " + TeamWrong);
+  EXPECT_EQ(AsUojReadsIt(run).verdict, "WA");
+  // 49 bytes before the letters, so the 100th byte is the first of one.
+  WriteFile(dir / "user.txt", "1 a" + CyrillicLoad(30) + "\n");
+  run = RunProgram(dir, "checker-uoj", {"input1.txt", "user.txt", "output1.txt"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.standardError, "points 0 presentation error: hour 1 on line 1: `a" + CyrillicLoad(25) + "\n");
+  WriteFile(dir / "output1.txt", "1 half\n");
+  run = RunProgram(dir, "checker-uoj", {"input1.txt", "user.txt", "output1.txt"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.standardError,
+            "points 0 jury error, not the submission's: the answer file `output1.txt` on line 1 (hour 1): `half` \n");
+  EXPECT_EQ(AsUojReadsIt(run).verdict, "WA");
+}
+
+// BOCA: the status, and the last line of both streams as the judges' text,
+// at most 200 characters, the place first.
+TEST(ProtocolsProcess, BocaGivesFourFiveOrSixAndOneLastLine) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "test.in", "1 0 1\n");
+  WriteFile(dir / "jury.out", "1 0.5\n");
+  WriteFile(dir / "team.out", "1 0.5\n");
+  Ran run = RunProgram(dir, "checker-boca", {"team.out", "jury.out", "test.in"});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.standardError, JudgeAccepted);
+  EXPECT_EQ(AsBocaReadsIt(run).message + "\n", JudgeAccepted);
+  WriteFile(dir / "team.out", "1 0.7\n");
+  run = RunProgram(dir, "checker-boca", {"team.out", "jury.out", "test.in"});
+  EXPECT_EQ(run.status, 6);
+  EXPECT_EQ(run.standardError, JudgeWrong);
+  WriteFile(dir / "team.out", "1 0.5 0\n");
+  run = RunProgram(dir, "checker-boca", {"team.out", "jury.out", "test.in"});
+  EXPECT_EQ(run.status, 5);
+  EXPECT_EQ(run.standardError, "presentation error: hour 1 on line 1: extra text `0` after the load\n");
+  // A long name in the message: 37 bytes before it, so the 200th byte is
+  // the second of a letter, which goes with the cut.
+  const std::string name = CyrillicLoad(100);
+  run = RunProgram(dir, "checker-boca", {name, "jury.out", "test.in"});
+  EXPECT_EQ(run.status, 5);
+  EXPECT_EQ(run.standardError, "presentation error: the output file `" + CyrillicLoad(81) + "\n");
+  run = RunProgram(dir, "checker-boca", {"team.out", "missing", "test.in"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardError, "judge failure: the answer file `missing`: no such file (code 2)\n");
+  EXPECT_EQ(AsBocaReadsIt(run).verdict, "SE");
+}
+
+// Judgels: AC or WA and the feedback on standard output; the judge's
+// message on standard error; a judge failure a non-zero exit.
+TEST(ProtocolsProcess, JudgelsWritesItsVerdictAndFeedbackLines) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "1.in", "1 0 1\n");
+  WriteFile(dir / "1.out", "1 0.5\n");
+  WriteFile(dir / "contestant.out", "1 0.5\n");
+  Ran run = RunProgram(dir, "checker-judgels", {"1.in", "1.out", "contestant.out"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "AC\n" + TeamAccepted);
+  EXPECT_EQ(run.standardError, JudgeAccepted);
+  WriteFile(dir / "contestant.out", "1 0.7\n");
+  run = RunProgram(dir, "checker-judgels", {"1.in", "1.out", "contestant.out"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.standardOutput, "WA\n" + TeamWrong);
+  EXPECT_EQ(run.standardError, JudgeWrong);
+  EXPECT_EQ(AsJudgelsReadsIt(run).message + "\n", TeamWrong);
+  run = RunProgram(dir, "checker-judgels", {"1.in", "missing", "contestant.out"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "judge failure: the answer file `missing`: no such file (code 2)\n");
+}
+
+// HOJ: 100 to 103, the team's message on standard error for a verdict, the
+// judge's for a judge failure.
+TEST(ProtocolsProcess, HojExitsOneHundredToOneHundredAndThree) {
+  TemporaryDirectory dir;
+  WriteFile(dir / "1.in", "1 0 1\n");
+  WriteFile(dir / "1.out", "1 0.5\n");
+  WriteFile(dir / "user.out", "1 0.5\n");
+  Ran run = RunProgram(dir, "checker-hoj", {"1.in", "user.out", "1.out"});
+  EXPECT_EQ(run.status, 100);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, TeamAccepted);
+  WriteFile(dir / "user.out", "1 0.7\n");
+  run = RunProgram(dir, "checker-hoj", {"1.in", "user.out", "1.out"});
+  EXPECT_EQ(run.status, 102);
+  EXPECT_EQ(run.standardError, TeamWrong);
+  std::filesystem::remove(dir / "user.out");
+  run = RunProgram(dir, "checker-hoj", {"1.in", "user.out", "1.out"});
+  EXPECT_EQ(run.status, 101);
+  EXPECT_EQ(run.standardError, "presentation error: the output file does not exist\n");
+  WriteFile(dir / "user.out", "1 0.5\n");
+  WriteFile(dir / "1.out", "2 0.5\n");
+  run = RunProgram(dir, "checker-hoj", {"1.in", "user.out", "1.out"});
+  EXPECT_EQ(run.status, 103);
+  EXPECT_EQ(run.standardError, "judge failure: the answer file `1.out` on line 1: the line of hour 1 of 1 is numbered `2`\n");
+}
+
 // Test systems pass long absolute paths, and paths with blanks.
 TEST(ProtocolsProcess, PathsAreUsedAsGiven) {
   TemporaryDirectory dir;
@@ -544,7 +857,9 @@ TEST(ProtocolsProcess, HelpVersionAndAWrongCommandLine) {
     const char* program;
     int judgeFailure;
   } programs[] = {{"checker-testlib", 3}, {"checker-ejudge", 6}, {"checker-clics", 1}, {"checker-cms", 1},
-                  {"checker-sio2", 2},    {"checker-hustoj", 1}, {"checker-lemon", 1}, {"checker-syzoj", 1}};
+                  {"checker-sio2", 2},    {"checker-hustoj", 1}, {"checker-lemon", 1}, {"checker-syzoj", 1},
+                  {"checker-dmoj", 2},    {"checker-uoj", 3},    {"checker-boca", 1},  {"checker-judgels", 1},
+                  {"checker-hoj", 103}};
   for (const auto& p : programs) {
     SCOPED_TRACE(p.program);
     Ran run = RunProgram(dir, p.program, {"--help"});
@@ -622,10 +937,24 @@ TEST(ProtocolsProcess, EachProgramTakesTheCommandLinesOfItsSystem) {
       {"checker-lemon", {"in.txt", "out.txt", "ans.txt", "10", "score.txt", "message.txt", "x"}, 1, 1},
       {"checker-syzoj", {}, 0, 0},
       {"checker-syzoj", {"input", "user_out", "answer"}, 1, 1},
+      {"checker-dmoj", {"in.txt", "out.txt", "ans.txt"}, 0, 1},
+      {"checker-dmoj", {"in.txt", "out.txt", "ans.txt", "x"}, 2, 2},
+      {"checker-uoj", {"in.txt", "out.txt", "ans.txt"}, 0, 1},
+      {"checker-uoj", {"in.txt", "out.txt", "ans.txt", "x"}, 3, 3},
+      {"checker-boca", {"out.txt", "ans.txt", "in.txt"}, 4, 6},
+      {"checker-boca", {"out.txt", "ans.txt", "in.txt", "x"}, 1, 1},
+      {"checker-judgels", {"in.txt", "ans.txt", "out.txt"}, 0, 0},
+      {"checker-judgels", {"in.txt", "ans.txt", "out.txt", "x"}, 1, 1},
+      {"checker-hoj", {"in.txt", "out.txt", "ans.txt"}, 100, 102},
+      {"checker-hoj", {"in.txt", "out.txt", "ans.txt", "x"}, 103, 103},
   };
   // The status of a command line that fits no rule.
   const auto usageStatus = [](std::string_view program) {
-    return program == "checker-testlib" ? 3 : program == "checker-ejudge" ? 6 : program == "checker-sio2" ? 2 : 1;
+    return program == "checker-testlib" || program == "checker-uoj" ? 3
+           : program == "checker-ejudge"                            ? 6
+           : program == "checker-sio2" || program == "checker-dmoj" ? 2
+           : program == "checker-hoj"                               ? 103
+                                                                    : 1;
   };
   for (const auto& line : lines) {
     std::string words;
@@ -651,6 +980,13 @@ TEST(ProtocolsProcess, EachProgramTakesTheCommandLinesOfItsSystem) {
       }
       if (program == "checker-syzoj") {
         EXPECT_EQ(AsSyzojReadsIt(run).verdict, verdict);
+      }
+      if (program == "checker-judgels") {
+        EXPECT_EQ(AsJudgelsReadsIt(run).verdict, verdict);
+      }
+      // UOJ has no system error: a command line it cannot take scores 0.
+      if (program == "checker-uoj") {
+        EXPECT_EQ(AsUojReadsIt(run).verdict, refused ? "WA" : verdict);
       }
       if (program == "checker-lemon") {
         const std::string_view score = line.words[3];

@@ -253,6 +253,33 @@ TEST(Protocols, ThePlaceIsApartFromTheText) {
   }
 }
 
+// SIO2 keeps the first 1024 bytes of the comment, the team's message: the
+// longest that the output can make, a token of its longest with each of its
+// bytes shown in hex at each place the message quotes one, stays short of
+// that, so no cut is needed.
+TEST(Protocols, TheTeamsLongestMessageFitsInSio2sComment) {
+  const std::string hex(200, '\xFF');
+  const std::string outputs[] = {
+      hex + " 0.5\n",                            // the hour's number
+      "1 " + hex.substr(0, 64) + "\n",           // no number, of the most the reader takes
+      "1 " + hex + "\n",                         // a load longer than the reader takes
+      "1 0.5 " + hex + "\n",                     // extra text on the line
+      "1 0.5\n" + hex + "\n",                    // extra text after the last hour
+      std::string(5000, '\n') + "1 0.5 " + hex,  // far down the output
+  };
+  for (const std::string& output : outputs) {
+    FakeHost host;
+    host.files["in"] = "1 0 1";
+    host.files["ans"] = "1 0.5\n";
+    host.files["out"] = output;
+    const JudgedFiles judged = JudgeFiles(Names, Names, protocol_rows::PlainWords);
+    ASSERT_NE(judged.ruling, Ruling::Accepted);
+    const std::string team = TeamLine(judged);
+    EXPECT_GT(team.size(), 64u * 4) << "a token of its longest, in hex: " << team;
+    EXPECT_LE(team.size(), 1024u) << team;
+  }
+}
+
 TEST(Protocols, FailuresOfTheJudgesFilesNameTheFileAndTheCode) {
   FakeHost host;
   host.files["in"] = "1 0 1";
@@ -571,94 +598,86 @@ TEST(Protocols, TheXmlReportGivesEveryCharacterBeyondAsciiAsAReference) {
 
 // A row may cut a message where its system would: the first bytes and the
 // line end, and a message that fits whole.
-// The exit statuses that a usage text states, by ruling: those of its list
-// after "Exit status: " (items of a status and the rulings it stands for,
-// up to the sentence's end) and a judge failure's "exits with status N".
-std::map<Ruling, int> StatusesStatedIn(kit::TextView usage) {
-  std::map<Ruling, int> stated;
-  const auto state = [&stated](std::initializer_list<Ruling> rulings, int status) {
-    for (const Ruling ruling : rulings) {
-      EXPECT_TRUE(stated.emplace(ruling, status).second) << "a ruling's status is stated twice";
-    }
-  };
-  if (const std::size_t at = usage.find("judge failure exits with status "); at != kit::TextView::npos) {
-    state({Ruling::JudgeFailure}, std::stoi(kit::ToString(usage.substr(at + 32))));
-  }
-  const std::size_t list = usage.find("Exit status: ");
-  if (list == kit::TextView::npos) return stated;
-  kit::TextView items = usage.substr(list + 13);
-  items = items.substr(0, std::min(items.find(". "), items.find(".\n")));
-  while (!items.empty()) {
-    const std::size_t end = std::min({items.find(", "), items.find("; ")});
-    std::string item = kit::ToString(items.substr(0, end));
-    items = end == kit::TextView::npos ? kit::TextView{} : items.substr(end + 2);
-    if (item.rfind("or ", 0) == 0) item.erase(0, 3);
-    if (item.empty() || item[0] < '0' || item[0] > '9') continue;  // a clause that states no status
-    std::size_t digits = 0;
-    const int status = std::stoi(item, &digits);
-    const std::string label = item.substr(digits);
-    const auto has = [&label](const char* words) { return label.find(words) != std::string::npos; };
-    if (has("judge failure")) {
-      state({Ruling::JudgeFailure}, status);
-    } else if (has("wrong answer")) {
-      state({Ruling::WrongAnswer}, status);
-    } else if (has("presentation error")) {
-      state({Ruling::PresentationError}, status);
-    } else if (has("accepted")) {
-      state({Ruling::Accepted}, status);
-    } else if (has("rejected")) {
-      state({Ruling::WrongAnswer, Ruling::PresentationError}, status);
-    } else if (has("otherwise")) {
-      for (const Ruling ruling : {Ruling::Accepted, Ruling::WrongAnswer, Ruling::PresentationError, Ruling::JudgeFailure}) {
-        if (!stated.contains(ruling)) state({ruling}, status);
+// What breaks the rule of a row's usage: its exit statuses are stated only
+// through the marks that UsageOf fills from the row, so that the text cannot
+// state another status than the row's. The judge failure's is always
+// stated; a mark that a ruling's name labels ("{accepted} accepted", "{judge
+// failure} for a judge failure") is that ruling's; and where the text states
+// statuses (after "Exit status" or "exits", to the end of the sentence),
+// every number in it is one of the row's statuses.
+std::vector<std::string> UsageFaults(const Protocol& protocol) {
+  const std::pair<Ruling, std::string> rulings[] = {{Ruling::Accepted, "accepted"},
+                                                    {Ruling::WrongAnswer, "wrong answer"},
+                                                    {Ruling::PresentationError, "presentation error"},
+                                                    {Ruling::JudgeFailure, "judge failure"}};
+  std::vector<std::string> faults;
+  const std::string usage = kit::ToString(protocol.usage);
+  if (usage.find("{judge failure}") == std::string::npos) faults.push_back("no judge failure's status");
+  for (const auto& [ruling, name] : rulings) {
+    const std::string mark = "{" + name + "}";
+    for (std::size_t at = usage.find(mark); at != std::string::npos; at = usage.find(mark, at + 1)) {
+      std::string label = usage.substr(at + mark.size());
+      for (const char* lead : {" for a ", " for an ", " "}) {
+        if (label.starts_with(lead)) {
+          label.erase(0, std::string(lead).size());
+          break;
+        }
       }
-    } else {
-      // A status alone, or "for a verdict": that of every verdict.
-      state({Ruling::Accepted, Ruling::WrongAnswer, Ruling::PresentationError}, status);
+      for (const auto& [other, otherName] : rulings) {
+        if (other != ruling && label.starts_with(otherName)) faults.push_back(mark + " labelled " + otherName);
+      }
     }
   }
-  return stated;
+  // Statuses no row has, so that a number typed by hand stands out.
+  Protocol moved = protocol;
+  moved.statuses = Statuses().Accepted(201).WrongAnswer(202).PresentationError(203).JudgeFailure(204);
+  const std::string shown = UsageOf(moved);
+  for (const char* opening : {"Exit status", " exits"}) {
+    for (std::size_t at = shown.find(opening); at != std::string::npos; at = shown.find(opening, at + 1)) {
+      const std::string sentence = shown.substr(at, std::min(shown.find(". ", at), shown.find(".\n", at)) - at);
+      for (std::size_t digit = sentence.find_first_of("0123456789"); digit != std::string::npos;) {
+        const std::size_t end = sentence.find_first_not_of("0123456789.", digit);
+        const std::string number = sentence.substr(digit, end - digit);
+        if (number < "201" || number > "204" || number.size() != 3) faults.push_back("a status of its own: " + number);
+        digit = end == std::string::npos ? end : sentence.find_first_of("0123456789", end);
+      }
+    }
+  }
+  return faults;
 }
 
-// The help text says what the row does: every exit status it states is the
-// row's for that ruling, and the judge failure's is always stated.
+// The help text says what the row does: UsageOf fills each ruling's mark
+// with the row's status for it, and leaves any other brace as written; every
+// row's usage keeps the rule.
 TEST(Protocols, TheUsageStatesTheExitStatusesOfItsRow) {
+  Protocol row = ProtocolNamed("checker-testlib");
+  row.usage = "a {accepted}, w {wrong answer}, p {presentation error}, j {judge failure}; {other} {";
+  row.statuses = Statuses().Accepted(7).WrongAnswer(8).PresentationError(9).JudgeFailure(10);
+  EXPECT_EQ(UsageOf(row), "a 7, w 8, p 9, j 10; {other} {");
   for (const Protocol& protocol : Protocols) {
-    SCOPED_TRACE(protocol.name);
-    const std::map<Ruling, int> stated = StatusesStatedIn(UsageOf(protocol));
-    EXPECT_TRUE(stated.contains(Ruling::JudgeFailure));
-    for (const auto& [ruling, status] : stated) {
-      EXPECT_EQ(status, protocol.statuses.Of(ruling)) << "ruling " << static_cast<int>(ruling);
-    }
-    // The text names no status of its own: with other statuses in the row
-    // (each moved by 100, so that the rulings that share one still do), it
-    // states those.
-    Protocol renumbered = protocol;
-    for (int* status : {&renumbered.statuses.accepted, &renumbered.statuses.wrongAnswer,
-                        &renumbered.statuses.presentationError, &renumbered.statuses.judgeFailure}) {
-      *status += 100;
-    }
-    for (const auto& [ruling, status] : StatusesStatedIn(UsageOf(renumbered))) {
-      EXPECT_EQ(status, renumbered.statuses.Of(ruling)) << "ruling " << static_cast<int>(ruling);
-    }
+    EXPECT_EQ(UsageFaults(protocol), std::vector<std::string>{}) << protocol.name;
   }
-  // The reading itself, on the forms the rows use.
-  EXPECT_EQ(StatusesStatedIn("Exit status: 42 accepted, 43 rejected, 1 judge failure.\n"),
-            (std::map<Ruling, int>{{Ruling::Accepted, 42}, {Ruling::WrongAnswer, 43},
-                                   {Ruling::PresentationError, 43}, {Ruling::JudgeFailure, 1}}));
-  EXPECT_EQ(StatusesStatedIn("Exit status: 0 accepted, 1 otherwise. No status for a judge failure: 1 too.\n"),
-            (std::map<Ruling, int>{{Ruling::Accepted, 0}, {Ruling::WrongAnswer, 1},
-                                   {Ruling::PresentationError, 1}, {Ruling::JudgeFailure, 1}}));
-  EXPECT_EQ(StatusesStatedIn("Exit status: 0, or 1 for a judge failure, with its message there.\n"),
-            (std::map<Ruling, int>{{Ruling::Accepted, 0}, {Ruling::WrongAnswer, 0},
-                                   {Ruling::PresentationError, 0}, {Ruling::JudgeFailure, 1}}));
-  EXPECT_EQ(StatusesStatedIn("A judge failure exits with status 1 and its message.\n"),
-            (std::map<Ruling, int>{{Ruling::JudgeFailure, 1}}));
+  // The rule, on a row's usage broken as a hand might break it.
+  const struct {
+    const char* usage;
+    std::vector<std::string> faults;
+  } broken[] = {
+      {"Exit status: 0 accepted, {judge failure} judge failure.\n", {"a status of its own: 0"}},
+      {"Exit status: {accepted} accepted, {wrong answer} presentation error, {judge failure} for a judge failure.\n",
+       {"{wrong answer} labelled presentation error"}},
+      {"Exit status: {accepted} accepted. A judge failure exits 3.\n",
+       {"no judge failure's status", "a status of its own: 3"}},
+      {"Standard output: 1.0 or 0.0.\nA judge failure exits with status {judge failure}.\n", {}},
+  };
+  for (const auto& b : broken) {
+    row.usage = b.usage;
+    EXPECT_EQ(UsageFaults(row), b.faults) << b.usage;
+  }
 }
 
 TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
-  const auto run = [&](std::size_t cut) {
+  const auto run = [&](std::size_t cut, std::string output = "1 0.7") {
     const Delivery deliveries[] = {
         {.when = When::Always, .text = Text::TeamMessage, .channel = Channel::StandardOutput, .cut = cut}};
     const Protocol row{.name = "cut",
@@ -670,7 +689,7 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
     FakeHost host;
     host.files["in"] = "1 0 1";
     host.files["ans"] = "1 0.5";
-    host.files["out"] = "1 0.7";
+    host.files["out"] = output;
     const kit::TextView arguments[] = {"in", "out", "ans"};
     EXPECT_EQ(RunProtocol(row, arguments), 0);
     return host.standardOutput;
@@ -680,6 +699,57 @@ TEST(Protocols, ARowsCutKeepsTheMessagesFirstBytesAndItsLineEnd) {
   EXPECT_EQ(run(whole.size() - 1), whole);
   EXPECT_EQ(run(whole.size() - 2), whole.substr(0, whole.size() - 2) + "\n");
   EXPECT_EQ(run(12), "wrong answer\n");
+  // A cut that falls within a character keeps none of its bytes.
+  const std::string letters = "presentation error: hour 1 on line 1: `\xD0\xB4\xE2\x82\xAC` is no valid number\n";
+  ASSERT_EQ(run(0, "1 \xD0\xB4\xE2\x82\xAC"), letters);
+  const std::size_t first = letters.find('\xD0');
+  EXPECT_EQ(run(first + 1, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first) + "\n");
+  EXPECT_EQ(run(first + 2, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 2) + "\n");
+  EXPECT_EQ(run(first + 4, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 2) + "\n");
+  EXPECT_EQ(run(first + 5, "1 \xD0\xB4\xE2\x82\xAC"), letters.substr(0, first + 5) + "\n");
+}
+
+// A cut never splits a UTF-8 character: one that the cut would end inside
+// goes whole, in the judge's message as in the team's.
+TEST(Protocols, ACutKeepsOnlyWholeCharacters) {
+  static constexpr Slot slots[] = {Slot::Input, Slot::Output, Slot::Answer};
+  const auto run = [&](Text text, std::size_t cut) {
+    const Delivery deliveries[] = {{.when = When::Always, .text = text, .channel = Channel::StandardOutput, .cut = cut}};
+    const Protocol row{.name = "cut",
+                       .usage = "usage: cut\n",
+                       .arguments = {.slots = slots, .required = 3, .moreIgnored = false},
+                       .statuses = {.accepted = 0, .wrongAnswer = 0, .presentationError = 0, .judgeFailure = 1},
+                       .words = protocol_rows::PlainWords,
+                       .deliveries = deliveries};
+    FakeHost host;
+    host.files["in"] = "1 0 1";
+    host.files["ans"] = "1 0.5";
+    // A two-byte letter, a three-byte one and a four-byte one.
+    host.files["out"] = "1 \xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80";
+    const kit::TextView arguments[] = {"in", "out", "ans"};
+    EXPECT_EQ(RunProtocol(row, arguments), 0);
+    return host.standardOutput;
+  };
+  const std::string start = "presentation error: hour 1 on line 1: `";
+  for (const Text text : {Text::TeamMessage, Text::JudgeMessage}) {
+    SCOPED_TRACE(static_cast<int>(text));
+    const struct {
+      std::size_t past;  // the cut, in bytes after `start`
+      std::string kept;
+    } cases[] = {
+        {0, ""},
+        {1, ""},
+        {2, "\xD0\xB6"},
+        {4, "\xD0\xB6"},
+        {5, "\xD0\xB6\xE5\x85\xA5"},
+        {8, "\xD0\xB6\xE5\x85\xA5"},
+        {9, "\xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80"},
+        {10, "\xD0\xB6\xE5\x85\xA5\xF0\x9F\x98\x80`"},
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(run(text, start.size() + c.past), start + c.kept + "\n") << c.past;
+    }
+  }
 }
 
 // A judgement that runs out of memory leaves no file of the row with an
@@ -699,13 +769,18 @@ TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
        ""},
       {"checker-clics",
        {"in", "ans", "feedback"},
-       {{"feedback/judgemessage.txt", "judge failure: out of memory\n"}, {"feedback/teammessage.txt", ""}},
+       {{"feedback/judgemessage.txt", "judge failure: out of memory\n"},
+        {"feedback/teammessage.txt", ""},
+        {"feedback/judgeerror.txt", "judge failure: out of memory\n"},
+        {"feedback/judgementdetails.txt", ""},
+        {"feedback/judgement.txt", ""}},
        ""},
       {"checker-lemon",
        {"in", "out", "ans", "10", "score", "message"},
        {{"score", "0\n"}, {"message", "judge failure: out of memory\n"}},
        ""},
       {"checker-hustoj", {"in", "ans", "out"}, {}, kit::ToString(protocol_rows::HustojWords.judgeFailure) + "out of memory\n"},
+      {"checker-judgels", {"in", "ans", "out"}, {}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
@@ -736,23 +811,37 @@ TEST(Protocols, RunningOutOfMemoryLeavesNoStaleFile) {
 namespace {
 
 // Each row as a test system calls it, with the files of its own that an
-// older run may have left.
+// older run may have left, and those of them that only a judge failure
+// writes.
 struct RowCall {
   const char* program;
   std::vector<kit::TextView> arguments;
   std::vector<std::string> files;
+  std::vector<std::string> failureFiles = {};
 };
 
 const RowCall RowCalls[] = {
     {"checker-testlib", {"in", "out", "ans", "report"}, {"report"}},
     {"checker-testlib", {"in", "out", "ans", "report", "-appes"}, {"report"}},
     {"checker-ejudge", {"in", "out", "ans"}, {}},
-    {"checker-clics", {"in", "ans", "fb"}, {"fb/judgemessage.txt", "fb/teammessage.txt"}},
+    {"checker-clics",
+     {"in", "ans", "fb"},
+     {"fb/judgemessage.txt", "fb/teammessage.txt", "fb/judgeerror.txt", "fb/judgementdetails.txt", "fb/judgement.txt"},
+     {"fb/judgeerror.txt"}},
+    {"checker-clics",
+     {"in", "ans", "fb", "--pc2-judgement", "Incorrect Output"},
+     {"fb/judgemessage.txt", "fb/teammessage.txt", "fb/judgeerror.txt", "fb/judgementdetails.txt", "fb/judgement.txt"},
+     {"fb/judgeerror.txt"}},
     {"checker-cms", {"in", "ans", "out"}, {}},
     {"checker-sio2", {"in", "out", "ans"}, {}},
     {"checker-hustoj", {"in", "ans", "out"}, {}},
     {"checker-lemon", {"in", "out", "ans", "10", "score", "message"}, {"score", "message"}},
     {"checker-syzoj", {}, {}},
+    {"checker-dmoj", {"in", "out", "ans"}, {}},
+    {"checker-uoj", {"in", "out", "ans"}, {}},
+    {"checker-boca", {"out", "ans", "in"}, {}},
+    {"checker-judgels", {"in", "ans", "out"}, {}},
+    {"checker-hoj", {"in", "out", "ans"}, {}},
 };
 
 const std::string Stale = "ok stale\n";
@@ -869,6 +958,8 @@ TEST(Protocols, EveryRowLeavesItsStatusInEveryFileWhateverIsRefused) {
         for (const auto& [file, text] : clean.files) {
           if (cleanFailure) {
             EXPECT_TRUE(SaysNoVerdict(row, text)) << file << ": " << text.value_or("(none)");
+          } else if (std::find(call.failureFiles.begin(), call.failureFiles.end(), file) != call.failureFiles.end()) {
+            EXPECT_EQ(text, std::nullopt) << file;
           } else {
             EXPECT_TRUE(text && *text != Stale && !text->empty()) << file;
           }
@@ -929,7 +1020,13 @@ TEST(Protocols, EveryRowLeavesItsStatusInEveryFileWhateverIsRefused) {
           EXPECT_TRUE(failed) << "a refused text taken for a verdict";
         }
         if (!failed) {
-          EXPECT_EQ(left.files, clean.files);
+          // A file that the verdict leaves none of may be emptied where its
+          // removal is refused.
+          std::map<std::string, std::optional<std::string>> files = left.files;
+          for (auto& [file, text] : files) {
+            if (!clean.files.at(file) && text == "") text = std::nullopt;
+          }
+          EXPECT_EQ(files, clean.files);
           if (!left.standardOutputRefused) {
             EXPECT_EQ(left.standardOutput, clean.standardOutput);
           }
