@@ -2,8 +2,8 @@
 """package_test.py SOURCE_DIR PROGRAM_DIR WORK
 
 Holds the files that scripts/package writes to what each system's importer
-reads: YAML and INI values of the type the importer wants (a string stays a
-string), the names, the limits in each system's units, the statements under
+reads: YAML, INI, XML and UOJ's key-value lines of the type the importer
+wants (a string stays a string, a flag a boolean), the names, the limits in each system's units, the statements under
 the names each system reads, the samples at 0 points. Then OUTDIR's safety:
 two problems and foreign entries side by side, and every refusal and failure
 one line on standard error with OUTDIR as it was.
@@ -20,6 +20,7 @@ import sys
 import tempfile
 import unittest
 import zipfile
+from xml.etree import ElementTree
 
 import yaml
 
@@ -27,6 +28,7 @@ SOURCE, PROGRAMS, WORK = (os.path.abspath(a) for a in sys.argv[1:4])
 PACKAGE = os.path.join(SOURCE, "scripts", "package")
 EXAMPLES = os.path.join(SOURCE, "examples")
 SAMPLE = [os.path.join(EXAMPLES, "input.txt"), os.path.join(EXAMPLES, "answer.txt")]
+BOCA_LANGUAGES = ("c", "cc", "cpp", "java", "kt", "py2", "py3")
 
 
 def package(*arguments, programs=None, user=None, env=None):
@@ -229,10 +231,123 @@ class Packaged(unittest.TestCase):
                           problem["use_corr"], problem["test_score_list"]),
                          ('"loads"', "1500", "512M", "1", '"0 0 100"'))
 
+    def test_dmoj(self):
+        root = self.path("dmoj", "loads")
+        data = load(os.path.join(root, "init.yml"))
+        self.assertEqual(data["checker"], {"name": "bridged",
+                                           "args": {"files": "checker.cpp", "lang": "CPP20", "type": "default"}})
+        self.assertTrue(os.path.isfile(os.path.join(root, "checker.cpp")))
+        cases = data["test_cases"]
+        self.assertTrue(all(set(case) == {"in", "out", "points"} for case in cases), cases)
+        self.assertTrue(all(type(case["in"]) is str and type(case["out"]) is str and type(case["points"]) is int
+                            for case in cases), cases)
+        self.assertEqual([case["points"] for case in cases], [0, 0, 100])
+        for case in cases:
+            self.assertTrue(os.path.isfile(os.path.join(root, case["in"])), case)
+            self.assertTrue(os.path.isfile(os.path.join(root, case["out"])), case)
+        with open(os.path.join(root, "README.txt")) as f:
+            self.assertIn("1.5 s and 512 MiB", " ".join(f.read().split()))
+
+    def test_uoj(self):
+        root = self.path("uoj", "loads")
+        conf = {}
+        with open(os.path.join(root, "problem.conf")) as f:
+            for line in f:
+                # UOJ reads a key, one blank, and the value's one word.
+                self.assertRegex(line, r"^[a-z_]+ [a-z0-9]+\n$")
+                key, value = line.split()
+                self.assertNotIn(key, conf)
+                conf[key] = value
+        self.assertEqual(conf, {"use_builtin_judger": "on", "n_tests": "1", "n_ex_tests": "2", "n_sample_tests": "2",
+                                "input_pre": "input", "input_suf": "txt", "output_pre": "output",
+                                "output_suf": "txt", "time_limit": "2", "memory_limit": "512",
+                                "output_limit": "64"})
+        files = set(os.listdir(root))
+        # The scored tests as the pre- and suffixes name them, the samples as
+        # the extra tests, which UOJ names with ex_ before them.
+        tests = {"%s%d.%s" % (conf[kind + "_pre"], k, conf[kind + "_suf"]) for kind in ("input", "output")
+                 for k in range(1, int(conf["n_tests"]) + 1)}
+        extra = {"ex_%s%d.%s" % (conf[kind + "_pre"], k, conf[kind + "_suf"]) for kind in ("input", "output")
+                 for k in range(1, int(conf["n_ex_tests"]) + 1)}
+        self.assertEqual(files, tests | extra | {"problem.conf", "chk.cpp", "README.txt"})
+
+    def test_boca(self):
+        with zipfile.ZipFile(self.path("boca", "loads.zip")) as archive:
+            names = set(archive.namelist())
+            modes = {info.filename: (info.external_attr >> 16) & 0o777 for info in archive.infolist()}
+            info = dict(line.split("=", 1) for line in archive.read("description/problem.info").decode().splitlines())
+            compares = {archive.read("compare/" + ext) for ext in BOCA_LANGUAGES}
+        self.assertEqual((info["basename"], info["fullname"]), ("loads", "Hourly load"))
+        self.assertIn("description/" + info["descfile"], names)
+        inputs = {name[len("input/"):] for name in names if name.startswith("input/")}
+        outputs = {name[len("output/"):] for name in names if name.startswith("output/")}
+        self.assertEqual(len(inputs), 3)
+        self.assertEqual(inputs, outputs)
+        for ext in BOCA_LANGUAGES:
+            for kind in ("compile", "run", "compare", "limits", "tests"):
+                self.assertEqual(modes.get("%s/%s" % (kind, ext)), 0o755, "%s/%s" % (kind, ext))
+        # Each compare/<ext> is the checker itself, one program for all.
+        self.assertEqual(len(compares), 1)
+        self.assertTrue(compares.pop().startswith(b"\x7fELF"))
+        self.assertLessEqual({name.split("/")[0] for name in names},
+                             {"description", "input", "output", "compile", "run", "compare", "limits", "tests"})
+
+    def test_pc2(self):
+        root = self.path("pc2", "loads")
+        data = load(os.path.join(root, "problem.yaml"))
+        validator = data["validator"]
+        self.assertIs(validator["use-custom-validator"], True)
+        self.assertIs(validator["use-clics-validator-interface"], True)
+        self.assertEqual(validator["validatorProg"], "checker-clics")
+        self.assertEqual(stat.S_IMODE(os.stat(os.path.join(root, validator["validatorProg"])).st_mode), 0o755)
+        self.assertIs(type(validator["validatorCmd"]), str)
+        self.assertEqual(validator["validatorCmd"].split(), ["{:validator}", "{:infile}", "{:ansfile}",
+                                                             "{:feedbackdir}"])
+        self.assertEqual(data["limits"], {"time_limit": 1.5, "memory": 512})
+        self.assertEqual({group: sorted(os.listdir(os.path.join(root, "data", group))) for group in
+                          os.listdir(os.path.join(root, "data"))},
+                         {"sample": ["1.ans", "1.in", "2.ans", "2.in"], "secret": ["3.ans", "3.in"]})
+
+    def test_judgels_hoj(self):
+        for system, checker in (("judgels", "scorer.cpp"), ("hoj", "spj.cpp")):
+            root = self.path(system, "loads")
+            self.assertEqual(sorted(os.listdir(root)),
+                             sorted(["1.in", "1.out", "2.in", "2.out", "3.in", "3.out", checker, "README.txt"]))
+            with open(os.path.join(root, "README.txt")) as f:
+                readme = " ".join(f.read().split())
+            self.assertIn("1.5 s and 512 MiB", readme)
+            self.assertIn("The samples 1.in, 2.in score nothing", readme)
+
+    def test_polygon(self):
+        root = self.path("polygon", "loads")
+        problem = ElementTree.parse(os.path.join(root, "problem.xml")).getroot()
+        self.assertEqual(problem.tag, "problem")
+        self.assertEqual(problem.get("short-name"), "loads")
+        self.assertEqual([name.get("value") for name in problem.findall("names/name")], ["Hourly load"])
+        testsets = problem.findall("judging/testset")
+        self.assertEqual(len(testsets), 1)
+        testset = testsets[0]
+        self.assertEqual((testset.findtext("time-limit"), testset.findtext("memory-limit")),
+                         ("1500", str(512 * 1024 * 1024)))
+        tests = testset.findall("tests/test")
+        self.assertEqual([(test.get("method"), test.get("sample")) for test in tests],
+                         [("manual", "true"), ("manual", "true"), ("manual", None)])
+        self.assertEqual(testset.findtext("test-count"), str(len(tests)))
+        for k in range(1, len(tests) + 1):
+            for pattern in ("input-path-pattern", "answer-path-pattern"):
+                self.assertTrue(os.path.isfile(os.path.join(root, testset.findtext(pattern) % k)), (pattern, k))
+        sources = problem.findall("assets/checker/source")
+        self.assertEqual(len(sources), 1)
+        self.assertRegex(sources[0].get("type"), r"^cpp\.")
+        with open(os.path.join(root, sources[0].get("path")), "rb") as f, \
+                open(os.path.join(root, "check.cpp"), "rb") as g:
+            self.assertEqual(f.read(), g.read())
+
     def test_notes(self):
         # Every system got a statement it takes; CMS and SIO2 take one PDF,
-        # and only one was given.
-        self.assertEqual(self.result.stderr, "")
+        # and only one was given. UOJ and BOCA count whole seconds.
+        self.assertEqual(self.result.stderr, "package: uoj/loads and boca/loads.zip count the time limit in whole "
+                                             "seconds: they hold 2 s for 1.5 s\n")
 
 
 class Outdir(unittest.TestCase):
@@ -274,9 +389,10 @@ class Outdir(unittest.TestCase):
         after = listing(out)
         self.assertEqual({k: v for k, v in after.items() if k in before}, before)
         for container in ("kattis-2023-07", "kattis-legacy", "cms", "ejudge", "testlib", "sio2", "hustoj", "lemon",
-                          "hydro"):
+                          "hydro", "dmoj", "uoj", "pc2", "judgels", "hoj", "polygon"):
             self.assertLessEqual({"first", "second"}, set(os.listdir(os.path.join(out, container))), container)
-        self.assertEqual(sorted(os.listdir(os.path.join(out, "domjudge"))), ["first.zip", "second.zip"])
+        for container in ("domjudge", "boca"):
+            self.assertEqual(sorted(os.listdir(os.path.join(out, container))), ["first.zip", "second.zip"])
         self.assertFalse([name for name in os.listdir(out) if name.startswith(".package-work-")])
 
     def test_entries_in_the_way(self):

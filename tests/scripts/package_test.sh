@@ -46,11 +46,11 @@ done
 package --answer answer.txt --name testprob out >stdout 2>stderr || fail "package: status $?: $(cat stderr)"
 for needs in 'no sample is shipped' 'kattis-2023-07/testprob needs a statement' \
              'kattis-legacy/testprob needs a statement' 'domjudge/testprob.zip has no statement' \
-             'cms/testprob has no statement' 'sio2/testprob has no statement'; do
+             'cms/testprob has no statement' 'sio2/testprob has no statement' 'boca/testprob.zip has no statement'; do
   grep -q "^package: $needs" stderr || fail "no line saying: $needs"
 done
-[ "$(wc -l <stderr)" = 6 ] || fail "more than one line for each system: $(cat stderr)"
-[ "$(ls out | tr '\n' ' ')" = "cms domjudge ejudge hustoj hydro kattis-2023-07 kattis-legacy lemon sio2 testlib " ] ||
+[ "$(wc -l <stderr)" = 7 ] || fail "more than one line for each system: $(cat stderr)"
+[ "$(ls out | tr '\n' ' ')" = "boca cms dmoj domjudge ejudge hoj hustoj hydro judgels kattis-2023-07 kattis-legacy lemon pc2 polygon sio2 testlib uoj " ] ||
   fail "out/ holds $(ls out | tr '\n' ' ')"
 [ "$(ls out/kattis-legacy/testprob/data/secret)" = "$(printf '1.ans\n1.in')" ] && [ ! -e out/kattis-legacy/testprob/data/sample ] ||
   fail "without a sample, the package holds more than the generated test"
@@ -246,6 +246,173 @@ for stem in $(pairs "$syzoj" .in .out); do
     esac
   done
 done
+
+# judge_build SYSTEM SOURCE PROGRAM: builds SOURCE with SYSTEM's own line
+# from the single sources' table of judges' command lines, with the first of
+# its compilers that is installed (plain g++ if none is).
+judge_build() {
+  local system=$1 source=$2 program=$3 line compiler candidate
+  line=$(grep "^$system " "$source_dir/tests/single_source/judge_lines.txt") || {
+    fail "no command line of $system in judge_lines.txt"
+    return 1
+  }
+  compiler=g++
+  for candidate in $(echo "$line" | cut -d'|' -f3); do
+    if command -v "$candidate" >/dev/null; then compiler=$candidate && break; fi
+  done
+  [ "$compiler" != g++ ] || echo "note: $system's compilers ($(echo "$line" | cut -d'|' -f3)) are not installed; g++ builds its checker" >&2
+  line=$(echo "$line" | cut -d'|' -f4- | sed 's/^ *[^ ]* //')
+  line=${line//SRC/$source}
+  # shellcheck disable=SC2086
+  $compiler ${line//OUT/$program}
+}
+
+# --- DMOJ: checker.cpp built as CPP20, called as a bridged checker of the
+# default type, <input> <output> <answer>: 0 accepted, 1 wrong; the site
+# keeps 50 characters of standard output.
+dmoj=out/dmoj/testprob
+judge_build dmoj "$dmoj/checker.cpp" dmoj-checker || fail "dmoj: checker.cpp does not compile"
+for stem in $(pairs "$dmoj" .in .out); do
+  ./dmoj-checker "$stem.in" "$stem.out" "$stem.out" >/dev/null 2>&1 || fail "dmoj: ${stem##*/}: status $?"
+done
+status=0
+./dmoj-checker "$dmoj/3.in" wrong-output.txt "$dmoj/3.out" >feedback.txt 2>/dev/null || status=$?
+[ "$status" = 1 ] || fail "dmoj: a wrong output: status $status"
+head -c 50 feedback.txt | grep -q 500 || fail "dmoj: the shown feedback names no hour 500: $(cat feedback.txt)"
+
+# --- UOJ: chk.cpp built as at data sync; the first word of standard error
+# decides, ok or points 0, and 100 characters are shown.
+uoj=out/uoj/testprob
+judge_build uoj "$uoj/chk.cpp" uoj-chk || fail "uoj: chk.cpp does not compile"
+for input in "$uoj"/input*.txt "$uoj"/ex_input*.txt; do
+  name=${input##*/}
+  answer=$uoj/${name/input/output}
+  [ -f "$answer" ] || fail "uoj: $name has no ${answer##*/}"
+  ./uoj-chk "$input" "$answer" "$answer" >/dev/null 2>said.txt || true
+  head -n 1 said.txt | grep -q '^ok\( \|$\)' || fail "uoj: $name: $(cat said.txt)"
+done
+./uoj-chk "$uoj/input1.txt" wrong-output.txt "$uoj/output1.txt" >/dev/null 2>said.txt || true
+grep -q '^points 0\( \|$\)' said.txt || fail "uoj: a wrong output scores more than 0: $(cat said.txt)"
+head -c 100 said.txt | grep -q 500 || fail "uoj: the shown message names no hour 500: $(cat said.txt)"
+
+# --- BOCA: the zip unpacked; every compare/<ext> the static checker, called
+# compare <team output> <jury output> <input>: 4 accepted, 6 wrong, the last
+# line of its output, at most 200 characters, the judges' text. A C++ and a
+# Python submission through compile/, run/ and compare/ with limits/' limits.
+mkdir boca && (cd boca && unzip -q ../out/boca/testprob.zip)
+for ext in c cc cpp java kt py2 py3; do
+  cmp -s boca/compare/cpp "boca/compare/$ext" || fail "boca: compare/$ext is not the checker"
+  LC_ALL=C readelf -l "boca/compare/$ext" 2>/dev/null | grep -q 'Requesting program interpreter' &&
+    fail "boca: compare/$ext is not statically linked"
+  [ "$(boca/limits/$ext | tr '\n' ' ')" = "1 1 256 1024 " ] || fail "boca: limits/$ext says $(boca/limits/$ext)"
+done
+grep -qx basename=testprob boca/description/problem.info || fail "boca: problem.info: $(cat boca/description/problem.info)"
+for file in boca/input/*; do
+  name=${file##*/}
+  [ -f "boca/output/$name" ] || fail "boca: input/$name has no output/$name"
+  status=0
+  boca/compare/cpp "boca/output/$name" "boca/output/$name" "$file" >compared.txt 2>&1 || status=$?
+  [ "$status" = 4 ] || fail "boca: $name judged against itself: $status"
+done
+status=0
+boca/compare/cpp wrong-output.txt boca/output/testprob_03 boca/input/testprob_03 >compared.txt 2>&1 || status=$?
+[ "$status" = 6 ] || fail "boca: a wrong output: $status"
+tail -n 1 compared.txt | grep -q 500 || fail "boca: the last line names no hour 500: $(cat compared.txt)"
+[ "$(tail -n 1 compared.txt | wc -c)" -le 201 ] || fail "boca: the last line is longer than 200 characters"
+# Submissions that print the jury's answer once they have read a whole
+# input, and fail on an empty one: run/ must feed them the test. One for
+# each language whose compiler this machine has.
+printf '#include <stdio.h>\nint main(void) { long n = 0; int c; FILE *f;\n while (getchar() != EOF) n++;\n if (n == 0) return 3;\n f = fopen("%s", "rb");\n while ((c = getc(f)) != EOF) putchar(c);\n return 0; }\n' \
+  "$work/answer.txt" >echo-answer.c
+cp echo-answer.c echo-answer.cc && cp echo-answer.c echo-answer.cpp
+printf 'import sys\nif not sys.stdin.read():\n    sys.exit(3)\nsys.stdout.write(open("%s").read())\n' "$work/answer.txt" >echo_answer.py
+cp echo_answer.py echo_answer2.py
+printf 'import java.nio.file.*;\npublic class EchoAnswer {\n  public static void main(String[] a) throws Exception {\n    if (System.in.readAllBytes().length == 0) System.exit(3);\n    System.out.write(Files.readAllBytes(Paths.get("%s")));\n    System.out.flush();\n  }\n}\n' \
+  "$work/answer.txt" >EchoAnswer.java
+printf 'fun main() {\n  if (System.`in`.readBytes().isEmpty()) kotlin.system.exitProcess(3)\n  System.out.write(java.io.File("%s").readBytes())\n  System.out.flush()\n}\n' \
+  "$work/answer.txt" >echo-answer.kt
+for submission in c:echo-answer.c:gcc cc:echo-answer.cc:g++ cpp:echo-answer.cpp:g++ java:EchoAnswer.java:javac \
+                  kt:echo-answer.kt:kotlinc py2:echo_answer2.py:python2 py3:echo_answer.py:python3; do
+  IFS=: read -r ext source compiler <<<"$submission"
+  if ! "$compiler" --version >/dev/null 2>&1; then
+    echo "note: no $compiler here, so BOCA's compile/$ext and run/$ext are not run" >&2
+    continue
+  fi
+  rm -rf submission submission.*
+  boca/compile/$ext "$source" submission 1 256 >compiled.txt 2>&1 || { fail "boca: compile/$ext: $(cat compiled.txt)"; continue; }
+  status=0
+  boca/run/$ext ./submission boca/input/testprob_03 10 1 256 1024 >team-output.txt 2>/dev/null || status=$?
+  [ "$status" = 0 ] || fail "boca: run/$ext: status $status"
+  status=0
+  boca/compare/$ext team-output.txt boca/output/testprob_03 boca/input/testprob_03 >/dev/null 2>&1 || status=$?
+  [ "$status" = 4 ] || fail "boca: a $ext submission through compile, run and compare: $status"
+done
+
+# --- PC²: checker-clics as the CLICS interface calls it,
+# <input> <answer> <feedback dir> < team output, 42/43.
+pc2=out/pc2/testprob
+[ "$(mode "$pc2/checker-clics")" = 755 ] || fail "pc2: checker-clics is not executable"
+# PC² takes the verdict from judgement.txt, which the validator's page
+# documents once the validator writes it.
+judgement=0
+if grep -q 'judgement\.txt' "$source_dir/man/checker-clics.1"; then
+  judgement=1
+else
+  echo "note: checker-clics writes no judgement.txt yet, so PC²'s verdict file is not checked" >&2
+fi
+for stem in $(pairs "$pc2/data/sample" .in .ans) $(pairs "$pc2/data/secret" .in .ans); do
+  rm -rf feedback && mkdir feedback
+  status=0
+  "$pc2/checker-clics" "$stem.in" "$stem.ans" feedback <"$stem.ans" || status=$?
+  [ "$status" = 42 ] || fail "pc2: ${stem##*/} judged against itself: $status"
+  [ "$judgement" = 0 ] || [ "$(cat feedback/judgement.txt)" = accepted ] ||
+    fail "pc2: ${stem##*/}: judgement.txt says $(cat feedback/judgement.txt)"
+done
+rm -rf feedback && mkdir feedback
+status=0
+"$pc2/checker-clics" "$pc2/data/secret/3.in" "$pc2/data/secret/3.ans" feedback <wrong-output.txt || status=$?
+[ "$status" = 43 ] || fail "pc2: a wrong output: $status"
+[ "$judgement" = 0 ] || [ "$(cat feedback/judgement.txt)" = "Wrong Answer" ] ||
+  fail "pc2: a wrong output: judgement.txt says $(cat feedback/judgement.txt)"
+
+# --- Judgels: scorer.cpp built as Judgels builds it, <input> <jury output>
+# <contestant output>; line 1 AC or WA.
+judgels=out/judgels/testprob
+judge_build judgels "$judgels/scorer.cpp" scorer || fail "judgels: scorer.cpp does not compile"
+for stem in $(pairs "$judgels" .in .out); do
+  said=$(./scorer "$stem.in" "$stem.out" "$stem.out" 2>/dev/null) || fail "judgels: ${stem##*/}: status $?"
+  [ "${said%%$'\n'*}" = AC ] || fail "judgels: ${stem##*/}: $said"
+done
+said=$(./scorer "$judgels/3.in" "$judgels/3.out" wrong-output.txt 2>/dev/null) || fail "judgels: a wrong output: status $?"
+[ "${said%%$'\n'*}" = WA ] || fail "judgels: a wrong output: $said"
+
+# --- HOJ: spj.cpp built as HOJ builds it, <input> <user output> <answer>:
+# 100 accepted, 102 wrong.
+hoj=out/hoj/testprob
+judge_build hoj "$hoj/spj.cpp" hoj-spj || fail "hoj: spj.cpp does not compile"
+for stem in $(pairs "$hoj" .in .out); do
+  status=0
+  ./hoj-spj "$stem.in" "$stem.out" "$stem.out" >/dev/null 2>&1 || status=$?
+  [ "$status" = 100 ] || fail "hoj: ${stem##*/}: status $status"
+done
+status=0
+./hoj-spj "$hoj/3.in" wrong-output.txt "$hoj/3.out" >/dev/null 2>&1 || status=$?
+[ "$status" = 102 ] || fail "hoj: a wrong output: status $status"
+
+# --- Polygon: check.cpp built in the mode its source type names, and every
+# test that problem.xml's patterns name, check <input> <output> <answer>.
+polygon=out/polygon/testprob
+cmp -s "$polygon/check.cpp" "$polygon/files/check.cpp" || fail "polygon: check.cpp is not files/check.cpp"
+g++ -std=c++17 -O2 -o polygon-check "$polygon/files/check.cpp" || fail "polygon: check.cpp does not compile"
+count=$(sed -n 's:.*<test-count>\([0-9]*\)</test-count>.*:\1:p' "$polygon/problem.xml")
+[ "$count" = 3 ] || fail "polygon: test-count $count"
+for k in $(seq -f %02g 1 "$count"); do
+  ./polygon-check "$polygon/tests/$k" "$polygon/tests/$k.a" "$polygon/tests/$k.a" 2>/dev/null ||
+    fail "polygon: test $k: status $?"
+done
+status=0
+./polygon-check "$polygon/tests/03" wrong-output.txt "$polygon/tests/03.a" 2>/dev/null || status=$?
+[ "$status" = 1 ] || fail "polygon: a wrong output: $status"
 
 [ "$failures" = 0 ] || { echo "package_test: $failures failures" >&2; exit 1; }
 echo "ok: every package as its system reads it, each test judged by its packaged checker"

@@ -7,7 +7,7 @@
 # (a debug build, whose programs link the host's libraries).
 set -euo pipefail
 source_dir=$1 programs=$2 out=$3
-copied=(checker-cms checker-ejudge checker-hustoj checker-lemon)
+copied=(checker-cms checker-ejudge checker-hustoj checker-lemon checker-boca checker-clics)
 dynamic=0
 for program in "${copied[@]}"; do
   # A program interpreter in the program headers: linked against shared libraries.
