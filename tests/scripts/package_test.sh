@@ -352,27 +352,20 @@ done
 # <input> <answer> <feedback dir> < team output, 42/43.
 pc2=out/pc2/testprob
 [ "$(mode "$pc2/checker-clics")" = 755 ] || fail "pc2: checker-clics is not executable"
-# PC² takes the verdict from judgement.txt, which the validator's page
-# documents once the validator writes it.
-judgement=0
-if grep -q 'judgement\.txt' "$source_dir/man/checker-clics.1"; then
-  judgement=1
-else
-  echo "note: checker-clics writes no judgement.txt yet, so PC²'s verdict file is not checked" >&2
-fi
+# PC² takes the verdict from judgement.txt.
 for stem in $(pairs "$pc2/data/sample" .in .ans) $(pairs "$pc2/data/secret" .in .ans); do
   rm -rf feedback && mkdir feedback
   status=0
   "$pc2/checker-clics" "$stem.in" "$stem.ans" feedback <"$stem.ans" || status=$?
   [ "$status" = 42 ] || fail "pc2: ${stem##*/} judged against itself: $status"
-  [ "$judgement" = 0 ] || [ "$(cat feedback/judgement.txt)" = accepted ] ||
+  [ "$(cat feedback/judgement.txt)" = accepted ] ||
     fail "pc2: ${stem##*/}: judgement.txt says $(cat feedback/judgement.txt)"
 done
 rm -rf feedback && mkdir feedback
 status=0
 "$pc2/checker-clics" "$pc2/data/secret/3.in" "$pc2/data/secret/3.ans" feedback <wrong-output.txt || status=$?
 [ "$status" = 43 ] || fail "pc2: a wrong output: $status"
-[ "$judgement" = 0 ] || [ "$(cat feedback/judgement.txt)" = "Wrong Answer" ] ||
+[ "$(cat feedback/judgement.txt)" = "Wrong Answer" ] ||
   fail "pc2: a wrong output: judgement.txt says $(cat feedback/judgement.txt)"
 
 # --- Judgels: scorer.cpp built as Judgels builds it, <input> <jury output>
