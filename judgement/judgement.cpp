@@ -159,12 +159,14 @@ Judgement::Judgement(TextView inputName, TextView answerName, TextView outputNam
       extraText_(extraText),
       juryFiles_(juryFiles) {}
 
-Judgement::~Judgement() {
-  // The outcome is decided: a failure to close changes nothing.
+void CloseLeftOpen(TextReader& reader) {
+  if (!reader.IsOpen()) return;
   const PendingCodeGuard guard;
-  for (TextReader* reader : {&input_, &answer_, &output_}) {
-    if (reader->IsOpen()) reader->Close();
-  }
+  reader.Close();
+}
+
+Judgement::~Judgement() {
+  for (TextReader* reader : {&input_, &answer_, &output_}) CloseLeftOpen(*reader);
 }
 
 Outcome Judgement::Run() {

@@ -58,9 +58,14 @@ enum class JuryFiles : std::uint8_t { Unchecked, Checked };
 // count, or the failure that ends the judgement there; with JuryFiles::Checked
 // an input that ends before the count, and a negative count, are faults of
 // the input file. After a failure or a fault the reader may still be open,
-// for its owner to close.
+// for its owner to close with CloseLeftOpen.
 using HourCountResult = Variant<std::int32_t, Failure, JuryFileFault>;
 HourCountResult ReadHourCount(TextReader& input, JuryFiles juryFiles);
+
+// Closes `reader` where a decided outcome left it open. The outcome is
+// decided, so a failure to close changes nothing: the pending error code is
+// as it was before.
+void CloseLeftOpen(TextReader& reader);
 
 class Judgement {
  public:
