@@ -21,8 +21,14 @@ using kit::runtime::ErrorPlace;
 using kit::runtime::IoErrorCode;
 using kit::runtime::PendingCodeGuard;
 using kit::runtime::SourceUnit;
+using kit::runtime::StatementFailure;
 using kit::text::DecimalLanes;
+using kit::text::DeferredReal;
+using kit::text::DigitsOfLanes;
 using kit::text::ExpectedToken;
+using kit::text::ReaderOptions;
+using kit::text::TextReader;
+using kit::text::TokenBytes;
 
 namespace {
 

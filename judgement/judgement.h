@@ -31,9 +31,6 @@ namespace judgement {
 class HourText;
 struct LoadComparison;
 
-using kit::text::ReaderOptions;
-using kit::text::TextReader;
-
 // Whether a rejection at Check::LineEnds or Check::OutputEnds reads on to
 // keep the text that stands there: a message that names it needs it, and the
 // legacy checker never made that read.
@@ -60,19 +57,19 @@ enum class JuryFiles : std::uint8_t { Unchecked, Checked };
 // the input file. After a failure or a fault the reader may still be open,
 // for its owner to close with CloseLeftOpen.
 using HourCountResult = Variant<std::int32_t, Failure, JuryFileFault>;
-HourCountResult ReadHourCount(TextReader& input, JuryFiles juryFiles);
+HourCountResult ReadHourCount(text::TextReader& input, JuryFiles juryFiles);
 
 // Closes `reader` where a decided outcome left it open. The outcome is
 // decided, so a failure to close changes nothing: the pending error code is
 // as it was before.
-void CloseLeftOpen(TextReader& reader);
+void CloseLeftOpen(text::TextReader& reader);
 
 class Judgement {
  public:
   // Binds the three files; touches none of them. The empty name stands for
   // standard input.
   Judgement(TextView inputName, TextView answerName, TextView outputName,
-            const ReaderOptions& reading, ExtraText extraText = ExtraText::Unread,
+            const text::ReaderOptions& reading, ExtraText extraText = ExtraText::Unread,
             JuryFiles juryFiles = JuryFiles::Unchecked);
   // Closes whatever is still open; the pending error code is as it found it.
   ~Judgement();
@@ -95,17 +92,17 @@ class Judgement {
   Outcome CheckHours(std::int32_t hourCount);
   // The answer's line of the hour `at`, read to its end with the jury's
   // checks, each made the moment its value is read: the jury's load.
-  inline Optional<Outcome> ReadAnswerLine(const JudgedHours& at, const kit::text::ExpectedToken& hourToken,
-                                          kit::text::DeferredReal& juryLoad);
+  inline Optional<Outcome> ReadAnswerLine(const JudgedHours& at, const text::ExpectedToken& hourToken,
+                                          text::DeferredReal& juryLoad);
   // The fault of the answer's hour number, read as `juryHour` where it is
   // not the hour's plain text: none, or the end of the answer, a number
   // longer than the reader takes, or another hour.
-  Optional<JuryFileFault> FaultOfAnswerHour(const JudgedHours& at, const kit::text::DeferredReal& juryHour);
+  Optional<JuryFileFault> FaultOfAnswerHour(const JudgedHours& at, const text::DeferredReal& juryHour);
   // The output's line of the hour `at`, unless the reader took it whole as a
   // common line (`commonDigits`): its hour and its load, then its end
   // sought, which a rejection at Check::LineEnds comes from.
   inline Optional<Outcome> ReadOutputLine(const JudgedHours& at, HourText& hourText,
-                                          Optional<kit::text::DecimalLanes> commonDigits, HourValues& values);
+                                          Optional<text::DecimalLanes> commonDigits, HourValues& values);
   // The hour test and the load test in the legacy checker's order: the load
   // tested first, then the output's line end read, then the hour reported
   // before the load.
@@ -123,11 +120,11 @@ class Judgement {
   Rejected RejectedInHour(Check check, const JudgedHours& at, std::int64_t line, TextView contestantHour) const;
   // With ExtraText::Kept, the token that stands where the output should end
   // a line or itself (at most 64 bytes; empty when it cannot be read).
-  TokenBytes ExtraTextOfOutput();
+  text::TokenBytes ExtraTextOfOutput();
 
-  TextReader input_;
-  TextReader answer_;
-  TextReader output_;
+  text::TextReader input_;
+  text::TextReader answer_;
+  text::TextReader output_;
   ExtraText extraText_;
   JuryFiles juryFiles_;
 };
