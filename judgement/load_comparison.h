@@ -61,8 +61,6 @@ inline bool WithinAThousandth(std::uint64_t distance, std::uint32_t fractionDigi
 // included, so the difference it gives is at most LoadTolerance, and it can
 // neither overflow nor be invalid.
 inline bool DigitsSurelyWithinTolerance(const text::DecimalDigits& jury, const text::DecimalDigits& contestant) {
-  using load_comparison_detail::Apart;
-  using load_comparison_detail::WithinAThousandth;
   constexpr std::uint32_t Places = text::MostShortFractionDigits;
   if (((jury.integer | contestant.integer) >> load_comparison_detail::DigitsBits) != 0 ||
       (jury.fractionDigits | contestant.fractionDigits) > Places) {
@@ -71,12 +69,14 @@ inline bool DigitsSurelyWithinTolerance(const text::DecimalDigits& jury, const t
   // Most loads of a line have as many places as each other: their digits
   // then compare as they stand.
   if (jury.fractionDigits == contestant.fractionDigits) {
-    return WithinAThousandth(Apart(jury.integer, contestant.integer), jury.fractionDigits);
+    const std::uint64_t distance = load_comparison_detail::Apart(jury.integer, contestant.integer);
+    return load_comparison_detail::WithinAThousandth(distance, jury.fractionDigits);
   }
   // Both in units of the last of seven places, exactly: below 2^27 * 10^7.
   const std::uint64_t juryUnits = jury.integer * text::SmallPowersOfTen[Places - jury.fractionDigits];
   const std::uint64_t contestantUnits = contestant.integer * text::SmallPowersOfTen[Places - contestant.fractionDigits];
-  return WithinAThousandth(Apart(juryUnits, contestantUnits), Places);
+  const std::uint64_t distance = load_comparison_detail::Apart(juryUnits, contestantUnits);
+  return load_comparison_detail::WithinAThousandth(distance, Places);
 }
 
 // DigitsSurelyWithinTolerance on the digits as they were read, before they
@@ -86,13 +86,12 @@ inline bool DigitsSurelyWithinTolerance(const text::DecimalDigits& jury, const t
 // eight lanes stays exact and within its lanes up to 19 a lane, which
 // leaves the difference plus the value of eight tens.
 inline bool LanesSurelyWithinTolerance(text::DecimalLanes jury, text::DecimalLanes contestant) {
-  using load_comparison_detail::Apart;
-  using load_comparison_detail::WithinAThousandth;
   if (jury.fractionDigits == contestant.fractionDigits) {
     constexpr std::uint64_t Tens = text::EveryByte * 10;
     constexpr std::uint64_t TensValue = text::EightDigitsValue(Tens);
     const std::uint64_t shiftedDifference = text::EightDigitsValue(jury.lanes + Tens - contestant.lanes);
-    return WithinAThousandth(Apart(shiftedDifference, TensValue), jury.fractionDigits);
+    const std::uint64_t distance = load_comparison_detail::Apart(shiftedDifference, TensValue);
+    return load_comparison_detail::WithinAThousandth(distance, jury.fractionDigits);
   }
   return DigitsSurelyWithinTolerance(text::DigitsOfLanes(jury), text::DigitsOfLanes(contestant));
 }
