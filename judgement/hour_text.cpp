@@ -6,6 +6,7 @@
 namespace kit {
 namespace judgement {
 
+using kit::text::ExpectedToken;
 using kit::text::LoadLowFirst;
 using kit::text::StoreLowFirst;
 using kit::text::WordBytes;

@@ -15,8 +15,6 @@
 namespace kit {
 namespace judgement {
 
-using kit::text::ExpectedToken;
-
 class HourText {
  public:
   // The text of `first` (hour 1 unless said), at least 1.
@@ -37,7 +35,7 @@ class HourText {
 
   // The hour's text as a token to expect; an hour of more than eight
   // digits is expected by no token, and its numbers are taken as any other.
-  const ExpectedToken& Expected() const { return expected_; }
+  const text::ExpectedToken& Expected() const { return expected_; }
   // The text itself, for a message: made when it is asked for.
   TextView View();
 
@@ -47,7 +45,7 @@ class HourText {
   void Carry();
 
   std::int64_t hour_ = 0;
-  ExpectedToken expected_;
+  text::ExpectedToken expected_;
   // What one more in the last digit adds to the word, and how many times it
   // can before that digit carries.
   std::uint64_t lastDigitUnit_ = 0;

@@ -21,8 +21,14 @@ using kit::runtime::ErrorPlace;
 using kit::runtime::IoErrorCode;
 using kit::runtime::PendingCodeGuard;
 using kit::runtime::SourceUnit;
+using kit::runtime::StatementFailure;
 using kit::text::DecimalLanes;
+using kit::text::DeferredReal;
+using kit::text::DigitsOfLanes;
 using kit::text::ExpectedToken;
+using kit::text::ReaderOptions;
+using kit::text::TextReader;
+using kit::text::TokenBytes;
 
 namespace {
 
@@ -86,7 +92,39 @@ Optional<JuryFileFault> NumberTooLong(TextReader& reader, std::size_t limit, Fai
   return found;
 }
 
+// A rejection at `check` in the hour `at` (after the last hour, that hour),
+// naming the output's `line`.
+Rejected RejectionAt(Check check, const JudgedHours& at, std::int64_t line) {
+  Rejected rejection;
+  rejection.check = check;
+  rejection.hour = at.hour;
+  rejection.hourCount = at.hourCount;
+  rejection.outputLine = line;
+  return rejection;
+}
+
 }  // namespace
+
+// What the full reads of an hour leave for its tests.
+struct Judgement::HourValues {
+  DeferredReal juryLoad;
+  DeferredReal contestantLoad;
+  // The output's line was a common one: its end is read with it, and its
+  // hour is the hour's plain text.
+  bool commonLine = false;
+  // Both lines were common ones, and the loop's top found that their digits
+  // leave the load test open.
+  bool digitsLeaveLoadOpen = false;
+  bool hourRight = true;
+  // The contestant's hour token where it is not the hour's plain text,
+  // copied before the load's read makes another token the output's last.
+  bool hourPlain = true;
+  TokenBytes hourToken;
+  // The output's line of that token.
+  std::int64_t hourLine = 0;
+
+  TextView ContestantHour(HourText& hourText) const { return hourPlain ? hourText.View() : hourToken.View(); }
+};
 
 HourCountResult ReadHourCount(TextReader& input, JuryFiles juryFiles) {
   // Nothing is judged yet: no hour, no count.
@@ -128,32 +166,21 @@ Judgement::Judgement(TextView inputName, TextView answerName, TextView outputNam
       extraText_(extraText),
       juryFiles_(juryFiles) {}
 
-Judgement::~Judgement() {
-  // The outcome is decided: a failure to close changes nothing.
+void CloseLeftOpen(TextReader& reader) {
+  if (!reader.IsOpen()) return;
   const PendingCodeGuard guard;
-  for (TextReader* reader : {&input_, &answer_, &output_}) {
-    if (reader->IsOpen()) reader->Close();
-  }
+  reader.Close();
+}
+
+Judgement::~Judgement() {
+  for (TextReader* reader : {&input_, &answer_, &output_}) CloseLeftOpen(*reader);
 }
 
 Outcome Judgement::Run() {
   const HourCountResult read = ReadHourCount(input_, juryFiles_);
   if (const auto* failure = GetIf<Failure>(&read)) return *failure;
   if (const auto* fault = GetIf<JuryFileFault>(&read)) return *fault;
-  Outcome outcome = CheckHours(Get<std::int32_t>(read));
-  // A rejection names the line of the contestant's token it speaks of. The
-  // loop names the line where the values' reads ended, which is the load's;
-  // where an hour and its load stand on two lines, a wrong hour is named on
-  // its own line, and where the output ends before the load (read then as
-  // 0, with no text), on the hour's line rather than one past the output's
-  // end. Both arise only where the full reads took the hour.
-  if (auto* rejected = GetIf<Rejected>(&outcome)) {
-    if (rejected->check == Check::HourNumber ||
-        (rejected->check == Check::Load && rejected->contestantLoad.View().empty())) {
-      rejected->outputLine = contestantHourLine_;
-    }
-  }
-  return outcome;
+  return CheckHours(Get<std::int32_t>(read));
 }
 
 Outcome Judgement::CheckHours(const std::int32_t hourCount) {
@@ -165,31 +192,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
   output_.Open();
   if (auto failed = EndStatement(OutputOpened)) return FailureOf(*failed, FailedFile::Output, beforeTheHours);
 
-  const auto rejected = [hourCount](Check check, std::int32_t hour, std::int64_t line) {
-    Rejected rejection;
-    rejection.check = check;
-    rejection.hour = hour;
-    rejection.hourCount = hourCount;
-    rejection.outputLine = line;
-    return rejection;
-  };
-  // The hour's plain text, and the contestant's hour token where it is
-  // written any other way: copied then, before the load is read.
   HourText hourText;
-  TokenBytes contestantHourToken;
-  bool contestantHourPlain = false;
-  // The texts of a rejection within an hour are copied only when one is
-  // made: the loads' from their readers, which keep the last token of each
-  // file.
-  const auto rejectedInHour = [&](Check check, std::int32_t hour, std::int64_t line) {
-    Rejected rejection = rejected(check, hour, line);
-    rejection.contestantHour.Assign(contestantHourPlain ? hourText.View() : contestantHourToken.View());
-    rejection.contestantLoad.Assign(output_.LastToken());
-    rejection.juryLoad.Assign(answer_.LastToken());
-    return rejection;
-  };
-
-  const bool juryChecked = juryFiles_ == JuryFiles::Checked;
   for (const std::int32_t hour : HourRange(1, hourCount)) {
     // Nearly every line of both files is the hour's plain text, one blank,
     // a short load and the line's end: the reader takes such a line in one
@@ -210,108 +213,140 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
       }
     }
 
-    // Every other hour, statement by statement.
+    // Every other hour, statement by statement: the answer's line, the
+    // output's line, then the hour's tests.
     const JudgedHours at{hour, hourCount};
-    DeferredReal juryLoad;
+    HourValues values;
     if (juryDigits) {
-      juryLoad = DeferredReal::OfDigits(DigitsOfLanes(*juryDigits));
+      values.juryLoad = DeferredReal::OfDigits(DigitsOfLanes(*juryDigits));
+      values.digitsLeaveLoadOpen = contestantDigits.has_value();
     } else {
-      // The values are converted only where a test needs them; unchecked,
-      // the jury's hour number is never compared, so never converted.
-      const TextReader::ExpectedRead juryHour = answer_.ReadExpectedReal(expected);
-      // The hour number is looked at as soon as it is read, on its own
-      // line; a pending code is the statement's failure, which comes first.
-      // The hour's own text is all of them right.
-      if (juryChecked && !juryHour.met && IoErrorCode == 0) {
-        if (answer_.LastToken().empty()) {
-          return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
-        }
-        if (answer_.LastToken().size() == TextReader::RealTokenLimit) {
-          const auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at);
-          if (tooLong) return *tooLong;
-        }
-        if (!juryHour.real.Equals(static_cast<std::uint64_t>(hour))) {
-          return FaultOf(JuryFault::AnswerHourNumber, FailedFile::Answer, at, answer_.LineNumber(), answer_.LastToken());
-        }
-      }
-      juryLoad = answer_.ReadDeferredReal();
-      // A read that did nothing under a pending code is passed over by
-      // NumberTooLong.
-      if (juryChecked && answer_.LastToken().size() == TextReader::RealTokenLimit) {
-        if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) return *tooLong;
-      }
-      answer_.EndReadLine();
-      if (auto failed = EndStatement(AnswerLineRead)) return FailedRead(*failed, FailedFile::Answer, at, answer_);
-      if (juryChecked && answer_.LastToken().empty()) {
-        return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
-      }
+      if (auto ended = ReadAnswerLine(at, expected, values.juryLoad)) return *ended;
       contestantDigits = output_.ReadCommonLine(expected);
     }
-
-    // The output's common line has its end read already.
-    const bool commonLine = contestantDigits.has_value();
-    DeferredReal contestantLoad;
-    contestantHourPlain = true;
-    bool hourRight = true;
-    if (commonLine) {
-      contestantLoad = DeferredReal::OfDigits(DigitsOfLanes(*contestantDigits));
-    } else {
-      // The hour test is decided at once, while the hour's token is still
-      // the output's last one; it is reported in its old order below.
-      const TextReader::ExpectedRead contestantHour = output_.ReadExpectedReal(expected);
-      contestantHourPlain = contestantHour.met;
-      hourRight = contestantHour.met || contestantHour.real.Equals(static_cast<std::uint64_t>(hour));
-      if (!contestantHourPlain) contestantHourToken.Assign(output_.LastToken());
-      contestantHourLine_ = output_.LineNumber();
-      contestantLoad = output_.ReadDeferredReal();
-      if (auto failed = EndStatement(OutputValuesRead)) return FailedRead(*failed, FailedFile::Output, at, output_);
-
-      // A load cut at the reader's limit leaves its rest where the line
-      // should end: looked at only where a message names that text.
-      const bool loadTooLong = extraText_ == ExtraText::Kept &&
-                               output_.LastToken().size() == TextReader::RealTokenLimit && output_.TokenContinues();
-      const bool lineEnds = output_.SeekEndOfLine();
-      if (auto failed = EndStatement(OutputLineEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
-      if (!lineEnds) {
-        Rejected rejection = rejectedInHour(Check::LineEnds, hour, output_.LineNumber());
-        rejection.extraText = ExtraTextOfOutput();
-        rejection.loadTooLong = loadTooLong;
-        rejection.tokenLimit = static_cast<std::uint16_t>(TextReader::RealTokenLimit);
-        return rejection;
-      }
-    }
-
-    // The load test is decided here, while the read position is still on
-    // the hour's line, and reported after the hour's, once its end is read.
-    const LoadComparison load = CompareLoads(juryLoad, contestantLoad);
-    const std::int64_t line = hourRight && load.withinTolerance ? 0 : output_.LineNumber() - (commonLine ? 1 : 0);
-
-    if (!commonLine) {
-      output_.EndReadLine();
-      if (auto failed = EndStatement(OutputLineEnded)) return FailedRead(*failed, FailedFile::Output, at, output_);
-    }
-    if (!hourRight) {
-      // A value read at the end of the file has no text: the output ended
-      // before this hour's line, which is no number at all.
-      const Check check = contestantHourToken.View().empty() ? Check::OutputEndsEarly : Check::HourNumber;
-      return rejectedInHour(check, hour, line);
-    }
-    if (load.fault != 0) return FailureOf({load.fault, LoadsSubtracted}, FailedFile::Output, at, line);
-    if (!load.withinTolerance) {
-      Rejected rejection = rejectedInHour(Check::Load, hour, line);
-      rejection.contestantLoadValue = contestantLoad.Value();
-      rejection.juryLoadValue = juryLoad.Value();
-      rejection.difference = load.difference;
-      return rejection;
-    }
+    if (auto ended = ReadOutputLine(at, hourText, contestantDigits, values)) return *ended;
+    if (auto ended = TestHourAndLoad(at, hourText, values)) return *ended;
     hourText.Next();
   }
-  const JudgedHours at{hourCount > 0 ? hourCount : 0, hourCount};
+  return CheckOutputEnd(hourCount);
+}
 
+Optional<Outcome> Judgement::ReadAnswerLine(const JudgedHours& at, const ExpectedToken& hourToken,
+                                            DeferredReal& juryLoad) {
+  const bool juryChecked = juryFiles_ == JuryFiles::Checked;
+  // The values are converted only where a test needs them; unchecked, the
+  // jury's hour number is never compared, so never converted.
+  const TextReader::ExpectedRead juryHour = answer_.ReadExpectedReal(hourToken);
+  // The hour number is looked at as soon as it is read, on its own line; a
+  // pending code is the statement's failure, which comes first. The hour's
+  // own text is all of them right.
+  if (juryChecked && !juryHour.met && IoErrorCode == 0) {
+    if (auto fault = FaultOfAnswerHour(at, juryHour.real)) return Outcome(*fault);
+  }
+  juryLoad = answer_.ReadDeferredReal();
+  // A read that did nothing under a pending code is passed over by
+  // NumberTooLong.
+  if (juryChecked) {
+    if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) {
+      return Outcome(*tooLong);
+    }
+  }
+  answer_.EndReadLine();
+  if (auto failed = EndStatement(AnswerLineRead)) return Outcome(FailedRead(*failed, FailedFile::Answer, at, answer_));
+  if (juryChecked && answer_.LastToken().empty()) {
+    return Outcome(FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber()));
+  }
+  return NoValue;
+}
+
+Optional<JuryFileFault> Judgement::FaultOfAnswerHour(const JudgedHours& at, const DeferredReal& juryHour) {
+  if (answer_.LastToken().empty()) return FaultOf(JuryFault::AnswerEnds, FailedFile::Answer, at, answer_.LineNumber());
+  if (auto tooLong = NumberTooLong(answer_, TextReader::RealTokenLimit, FailedFile::Answer, at)) return tooLong;
+  if (!juryHour.Equals(static_cast<std::uint64_t>(at.hour))) {
+    return FaultOf(JuryFault::AnswerHourNumber, FailedFile::Answer, at, answer_.LineNumber(), answer_.LastToken());
+  }
+  return NoValue;
+}
+
+Optional<Outcome> Judgement::ReadOutputLine(const JudgedHours& at, HourText& hourText,
+                                             Optional<DecimalLanes> commonDigits, HourValues& values) {
+  if (commonDigits) {
+    values.commonLine = true;
+    values.contestantLoad = DeferredReal::OfDigits(DigitsOfLanes(*commonDigits));
+    return NoValue;
+  }
+  // The hour test is decided at once, while the hour's token is still the
+  // output's last one; it is reported in its old order, after the load's.
+  const TextReader::ExpectedRead hour = output_.ReadExpectedReal(hourText.Expected());
+  values.hourPlain = hour.met;
+  values.hourRight = hour.met || hour.real.Equals(static_cast<std::uint64_t>(at.hour));
+  if (!hour.met) values.hourToken.Assign(output_.LastToken());
+  values.hourLine = output_.LineNumber();
+  values.contestantLoad = output_.ReadDeferredReal();
+  if (auto failed = EndStatement(OutputValuesRead)) return Outcome(FailedRead(*failed, FailedFile::Output, at, output_));
+
+  // A load cut at the reader's limit leaves its rest where the line should
+  // end: looked at only where a message names that text.
+  const bool loadTooLong = extraText_ == ExtraText::Kept &&
+                           output_.LastToken().size() == TextReader::RealTokenLimit && output_.TokenContinues();
+  const bool lineEnds = output_.SeekEndOfLine();
+  if (auto failed = EndStatement(OutputLineEndSought)) {
+    return Outcome(FailedRead(*failed, FailedFile::Output, at, output_));
+  }
+  if (lineEnds) return NoValue;
+  Rejected rejection = RejectedInHour(Check::LineEnds, at, output_.LineNumber(), values.ContestantHour(hourText));
+  rejection.extraText = ExtraTextOfOutput();
+  rejection.loadTooLong = loadTooLong;
+  rejection.tokenLimit = static_cast<std::uint16_t>(TextReader::RealTokenLimit);
+  return Outcome(rejection);
+}
+
+Optional<Outcome> Judgement::TestHourAndLoad(const JudgedHours& at, HourText& hourText, const HourValues& values) {
+  // The load test is decided here, while the read position is still on the
+  // hour's line, and reported after the hour's, once its end is read. Where
+  // the loop's top found that the digits leave it open, the values decide.
+  const LoadComparison load = values.digitsLeaveLoadOpen
+                                  ? CompareLoadValues(values.juryLoad.Value(), values.contestantLoad.Value())
+                                  : CompareLoads(values.juryLoad, values.contestantLoad);
+  // The line where the values' reads ended, which is the load's.
+  const std::int64_t line =
+      values.hourRight && load.withinTolerance ? 0 : output_.LineNumber() - (values.commonLine ? 1 : 0);
+
+  if (!values.commonLine) {
+    output_.EndReadLine();
+    if (auto failed = EndStatement(OutputLineEnded)) return Outcome(FailedRead(*failed, FailedFile::Output, at, output_));
+  }
+  if (values.hourRight && load.withinTolerance) return NoValue;
+  return Outcome(OutcomeOfFailedHour(at, hourText, values, load, line));
+}
+
+Outcome Judgement::OutcomeOfFailedHour(const JudgedHours& at, HourText& hourText, const HourValues& values,
+                                        const LoadComparison& load, std::int64_t line) const {
+  // A rejection names the line of the contestant's token it speaks of: where
+  // an hour and its load stand on two lines, a wrong hour is named on its
+  // own line, and where the output ends before the load (read then as 0,
+  // with no text), on the hour's line rather than one past the output's end.
+  if (!values.hourRight) {
+    // A value read at the end of the file has no text: the output ended
+    // before this hour's line, which is no number at all.
+    if (values.hourToken.View().empty()) return RejectedInHour(Check::OutputEndsEarly, at, line, {});
+    return RejectedInHour(Check::HourNumber, at, values.hourLine, values.hourToken.View());
+  }
+  if (load.fault != 0) return FailureOf({load.fault, LoadsSubtracted}, FailedFile::Output, at, line);
+  Rejected rejection = RejectedInHour(Check::Load, at, line, values.ContestantHour(hourText));
+  if (rejection.contestantLoad.View().empty()) rejection.outputLine = values.hourLine;
+  rejection.contestantLoadValue = values.contestantLoad.Value();
+  rejection.juryLoadValue = values.juryLoad.Value();
+  rejection.difference = load.difference;
+  return rejection;
+}
+
+Outcome Judgement::CheckOutputEnd(const std::int32_t hourCount) {
+  const JudgedHours at{hourCount > 0 ? hourCount : 0, hourCount};
   const bool onlyBlanksRemain = output_.SeekEndOfFile();
   if (auto failed = EndStatement(OutputEndSought)) return FailedRead(*failed, FailedFile::Output, at, output_);
   if (!onlyBlanksRemain) {
-    Rejected rejection = rejected(Check::OutputEnds, at.hour, output_.LineNumber());
+    Rejected rejection = RejectionAt(Check::OutputEnds, at, output_.LineNumber());
     rejection.extraText = ExtraTextOfOutput();
     return rejection;
   }
@@ -321,6 +356,15 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
   output_.Close();
   if (auto failed = EndStatement(OutputClosed)) return FailureOf(*failed, FailedFile::Output, at);
   return Accepted{hourCount};
+}
+
+Rejected Judgement::RejectedInHour(Check check, const JudgedHours& at, std::int64_t line,
+                                   TextView contestantHour) const {
+  Rejected rejection = RejectionAt(check, at, line);
+  rejection.contestantHour.Assign(contestantHour);
+  rejection.contestantLoad.Assign(output_.LastToken());
+  rejection.juryLoad.Assign(answer_.LastToken());
+  return rejection;
 }
 
 TokenBytes Judgement::ExtraTextOfOutput() {

@@ -15,7 +15,11 @@
 
 #include <cstdint>
 
+#include "deferred_real.h"
+#include "expected_token.h"
+#include "optional.h"
 #include "outcome.h"
+#include "short_decimal.h"
 #include "statement_end.h"
 #include "text_reader.h"
 #include "text_view.h"
@@ -24,8 +28,8 @@
 namespace kit {
 namespace judgement {
 
-using kit::text::ReaderOptions;
-using kit::text::TextReader;
+class HourText;
+struct LoadComparison;
 
 // Whether a rejection at Check::LineEnds or Check::OutputEnds reads on to
 // keep the text that stands there: a message that names it needs it, and the
@@ -51,16 +55,21 @@ enum class JuryFiles : std::uint8_t { Unchecked, Checked };
 // count, or the failure that ends the judgement there; with JuryFiles::Checked
 // an input that ends before the count, and a negative count, are faults of
 // the input file. After a failure or a fault the reader may still be open,
-// for its owner to close.
+// for its owner to close with CloseLeftOpen.
 using HourCountResult = Variant<std::int32_t, Failure, JuryFileFault>;
-HourCountResult ReadHourCount(TextReader& input, JuryFiles juryFiles);
+HourCountResult ReadHourCount(text::TextReader& input, JuryFiles juryFiles);
+
+// Closes `reader` where a decided outcome left it open. The outcome is
+// decided, so a failure to close changes nothing: the pending error code is
+// as it was before.
+void CloseLeftOpen(text::TextReader& reader);
 
 class Judgement {
  public:
   // Binds the three files; touches none of them. The empty name stands for
   // standard input.
   Judgement(TextView inputName, TextView answerName, TextView outputName,
-            const ReaderOptions& reading, ExtraText extraText = ExtraText::Unread,
+            const text::ReaderOptions& reading, ExtraText extraText = ExtraText::Unread,
             JuryFiles juryFiles = JuryFiles::Unchecked);
   // Closes whatever is still open; the pending error code is as it found it.
   ~Judgement();
@@ -72,23 +81,52 @@ class Judgement {
   Outcome Run();
 
  private:
+  // What the full reads of an hour leave for its tests.
+  struct HourValues;
+
   // The hours 1 to `hourCount`, then the output's end, on the answer and the
-  // output opened here.
+  // output opened here. Each hour that its common lines do not settle is
+  // judged in three steps, each of which may end the judgement; the steps
+  // are inline, so that the compiler may join them into the loop again, and
+  // what a step ends with is built out of line.
   Outcome CheckHours(std::int32_t hourCount);
+  // The answer's line of the hour `at`, read to its end with the jury's
+  // checks, each made the moment its value is read: the jury's load.
+  inline Optional<Outcome> ReadAnswerLine(const JudgedHours& at, const text::ExpectedToken& hourToken,
+                                          text::DeferredReal& juryLoad);
+  // The fault of the answer's hour number, read as `juryHour` where it is
+  // not the hour's plain text: none, or the end of the answer, a number
+  // longer than the reader takes, or another hour.
+  Optional<JuryFileFault> FaultOfAnswerHour(const JudgedHours& at, const text::DeferredReal& juryHour);
+  // The output's line of the hour `at`, unless the reader took it whole as a
+  // common line (`commonDigits`): its hour and its load, then its end
+  // sought, which a rejection at Check::LineEnds comes from.
+  inline Optional<Outcome> ReadOutputLine(const JudgedHours& at, HourText& hourText,
+                                          Optional<text::DecimalLanes> commonDigits, HourValues& values);
+  // The hour test and the load test in the legacy checker's order: the load
+  // tested first, then the output's line end read, then the hour reported
+  // before the load.
+  inline Optional<Outcome> TestHourAndLoad(const JudgedHours& at, HourText& hourText, const HourValues& values);
+  // What an hour that fails a test comes to: the hour's rejection before
+  // the load's, and the subtraction's fault before the load's rejection.
+  Outcome OutcomeOfFailedHour(const JudgedHours& at, HourText& hourText, const HourValues& values,
+                              const LoadComparison& load, std::int64_t line) const;
+  // After the last hour: nothing but blanks left in the output, and both
+  // files closed.
+  Outcome CheckOutputEnd(std::int32_t hourCount);
+  // A rejection within the hour `at`, naming the output's `line`, with the
+  // texts of the hour's values: the loads' from their readers, which keep
+  // the last token of each file.
+  Rejected RejectedInHour(Check check, const JudgedHours& at, std::int64_t line, TextView contestantHour) const;
   // With ExtraText::Kept, the token that stands where the output should end
   // a line or itself (at most 64 bytes; empty when it cannot be read).
-  TokenBytes ExtraTextOfOutput();
+  text::TokenBytes ExtraTextOfOutput();
 
-  TextReader input_;
-  TextReader answer_;
-  TextReader output_;
+  text::TextReader input_;
+  text::TextReader answer_;
+  text::TextReader output_;
   ExtraText extraText_;
   JuryFiles juryFiles_;
-  // The output's line of the hour token that the full reads took last. A
-  // rejection at that token, or at a load that the output ends before, is
-  // given that line once the loop is left, so that the loop does no more
-  // for it than keep the line.
-  std::int64_t contestantHourLine_ = 0;
 };
 
 }  // namespace judgement

@@ -9,6 +9,7 @@ namespace kit {
 namespace judgement {
 
 using kit::extended::AbsoluteValue;
+using kit::extended::Extended;
 using kit::extended::ExtendedFromBits;
 using kit::extended::ExtendedResult;
 using kit::extended::IsLessOrEqual;

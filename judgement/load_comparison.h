@@ -13,20 +13,9 @@
 namespace kit {
 namespace judgement {
 
-using kit::extended::Extended;
-using kit::text::DecimalDigits;
-using kit::text::DecimalLanes;
-using kit::text::DigitsOfLanes;
-using kit::text::EightDigitsValue;
-using kit::text::EveryByte;
-using kit::text::DeferredReal;
-using kit::text::MostShortFractionDigits;
-using kit::text::ShortDigitsLimit;
-using kit::text::SmallPowersOfTen;
-
 // The nearest 80-bit value to 0.00100001 (not 0.001): the widest difference
 // between the jury's and the contestant's load that is still accepted.
-extern const Extended LoadTolerance;
+extern const extended::Extended LoadTolerance;
 
 struct LoadComparison {
   // The subtraction's fault (ArithmeticFault), 0 for none; with one, the
@@ -35,24 +24,24 @@ struct LoadComparison {
   bool withinTolerance = false;
   // |jury - contestant|, where the values were compared: always where the
   // test fails.
-  Extended difference{};
+  extended::Extended difference{};
 };
 
 // The test made on the two values.
-LoadComparison CompareLoadValues(Extended jury, Extended contestant);
+LoadComparison CompareLoadValues(extended::Extended jury, extended::Extended contestant);
 
 namespace load_comparison_detail {
 
 // Every integer of a short decimal's digits lies below 2^27 (> 10^8): the
 // bound below holds for all of them, and the tests take one instruction.
 constexpr unsigned DigitsBits = 27;
-static_assert(ShortDigitsLimit <= std::uint64_t{1} << DigitsBits, "a short decimal's digits fit DigitsBits");
-static_assert(sizeof SmallPowersOfTen / sizeof SmallPowersOfTen[0] == MostShortFractionDigits + 1,
+static_assert(text::ShortDigitsLimit <= std::uint64_t{1} << DigitsBits, "a short decimal's digits fit DigitsBits");
+static_assert(sizeof text::SmallPowersOfTen / sizeof text::SmallPowersOfTen[0] == text::MostShortFractionDigits + 1,
               "a power of ten for every count of places");
 
 // 0.001 in units of the last of F places, rounded down: 0 below three,
 // where two loads are that close only when they are equal.
-constexpr std::uint64_t ThousandthInUnitsOfPlace[MostShortFractionDigits + 1] = {0, 0, 0, 1, 10, 100, 1000, 10000};
+constexpr std::uint64_t ThousandthInUnitsOfPlace[text::MostShortFractionDigits + 1] = {0, 0, 0, 1, 10, 100, 1000, 10000};
 
 constexpr std::uint64_t Apart(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : b - a; }
 inline bool WithinAThousandth(std::uint64_t distance, std::uint32_t fractionDigits) {
@@ -71,22 +60,23 @@ inline bool WithinAThousandth(std::uint64_t distance, std::uint32_t fractionDigi
 // subtraction cannot pass a value of the format on its way, LoadTolerance
 // included, so the difference it gives is at most LoadTolerance, and it can
 // neither overflow nor be invalid.
-inline bool DigitsSurelyWithinTolerance(const DecimalDigits& jury, const DecimalDigits& contestant) {
-  using namespace load_comparison_detail;
-  constexpr std::uint32_t Places = MostShortFractionDigits;
-  if (((jury.integer | contestant.integer) >> DigitsBits) != 0 || (jury.fractionDigits | contestant.fractionDigits) > Places) {
+inline bool DigitsSurelyWithinTolerance(const text::DecimalDigits& jury, const text::DecimalDigits& contestant) {
+  constexpr std::uint32_t Places = text::MostShortFractionDigits;
+  if (((jury.integer | contestant.integer) >> load_comparison_detail::DigitsBits) != 0 ||
+      (jury.fractionDigits | contestant.fractionDigits) > Places) {
     return false;
   }
   // Most loads of a line have as many places as each other: their digits
   // then compare as they stand.
   if (jury.fractionDigits == contestant.fractionDigits) {
-    return WithinAThousandth(Apart(jury.integer, contestant.integer), jury.fractionDigits);
+    const std::uint64_t distance = load_comparison_detail::Apart(jury.integer, contestant.integer);
+    return load_comparison_detail::WithinAThousandth(distance, jury.fractionDigits);
   }
   // Both in units of the last of seven places, exactly: below 2^27 * 10^7.
-  const std::uint64_t juryUnits = jury.integer * SmallPowersOfTen[Places - jury.fractionDigits];
-  const std::uint64_t contestantUnits = contestant.integer * SmallPowersOfTen[Places - contestant.fractionDigits];
-  constexpr std::uint64_t Thousandth = SmallPowersOfTen[Places - 3];
-  return Apart(juryUnits, contestantUnits) <= Thousandth;
+  const std::uint64_t juryUnits = jury.integer * text::SmallPowersOfTen[Places - jury.fractionDigits];
+  const std::uint64_t contestantUnits = contestant.integer * text::SmallPowersOfTen[Places - contestant.fractionDigits];
+  const std::uint64_t distance = load_comparison_detail::Apart(juryUnits, contestantUnits);
+  return load_comparison_detail::WithinAThousandth(distance, Places);
 }
 
 // DigitsSurelyWithinTolerance on the digits as they were read, before they
@@ -95,23 +85,23 @@ inline bool DigitsSurelyWithinTolerance(const DecimalDigits& jury, const Decimal
 // contestant's lies from 1 to 19, so no lane borrows, and the valuing of
 // eight lanes stays exact and within its lanes up to 19 a lane, which
 // leaves the difference plus the value of eight tens.
-inline bool LanesSurelyWithinTolerance(DecimalLanes jury, DecimalLanes contestant) {
-  using namespace load_comparison_detail;
+inline bool LanesSurelyWithinTolerance(text::DecimalLanes jury, text::DecimalLanes contestant) {
   if (jury.fractionDigits == contestant.fractionDigits) {
-    constexpr std::uint64_t Tens = EveryByte * 10;
-    constexpr std::uint64_t TensValue = EightDigitsValue(Tens);
-    const std::uint64_t shiftedDifference = EightDigitsValue(jury.lanes + Tens - contestant.lanes);
-    return WithinAThousandth(Apart(shiftedDifference, TensValue), jury.fractionDigits);
+    constexpr std::uint64_t Tens = text::EveryByte * 10;
+    constexpr std::uint64_t TensValue = text::EightDigitsValue(Tens);
+    const std::uint64_t shiftedDifference = text::EightDigitsValue(jury.lanes + Tens - contestant.lanes);
+    const std::uint64_t distance = load_comparison_detail::Apart(shiftedDifference, TensValue);
+    return load_comparison_detail::WithinAThousandth(distance, jury.fractionDigits);
   }
-  return DigitsSurelyWithinTolerance(DigitsOfLanes(jury), DigitsOfLanes(contestant));
+  return DigitsSurelyWithinTolerance(text::DigitsOfLanes(jury), text::DigitsOfLanes(contestant));
 }
 
 // The test on the two loads as they were read: the same outcome as
 // CompareLoadValues on their values in every case, without converting
 // either where their digits settle it.
-inline LoadComparison CompareLoads(const DeferredReal& jury, const DeferredReal& contestant) {
-  const DecimalDigits* juryDigits = jury.ShortDigits();
-  const DecimalDigits* contestantDigits = contestant.ShortDigits();
+inline LoadComparison CompareLoads(const text::DeferredReal& jury, const text::DeferredReal& contestant) {
+  const text::DecimalDigits* juryDigits = jury.ShortDigits();
+  const text::DecimalDigits* contestantDigits = contestant.ShortDigits();
   if (juryDigits != nullptr && contestantDigits != nullptr &&
       DigitsSurelyWithinTolerance(*juryDigits, *contestantDigits)) {
     return {0, true, {}};

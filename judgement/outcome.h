@@ -17,10 +17,6 @@
 namespace kit {
 namespace judgement {
 
-using kit::extended::Extended;
-using kit::runtime::StatementFailure;
-using kit::text::TokenBytes;
-
 struct Accepted {
   std::int32_t hourCount = 0;  // the third integer of the input file
 };
@@ -46,17 +42,17 @@ struct Rejected {
   // The texts of the hour's values as read, at every check but OutputEnds; a
   // value read at the end of its file is empty and reads as 0 (with
   // Check::OutputEndsEarly, the contestant's two always are).
-  TokenBytes contestantHour;
-  TokenBytes contestantLoad;
-  TokenBytes juryLoad;
+  text::TokenBytes contestantHour;
+  text::TokenBytes contestantLoad;
+  text::TokenBytes juryLoad;
   // With Check::Load: the two loads and |jury's load - contestant's load|.
-  Extended contestantLoadValue{};
-  Extended juryLoadValue{};
-  Extended difference{};
+  extended::Extended contestantLoadValue{};
+  extended::Extended juryLoadValue{};
+  extended::Extended difference{};
   // With Check::LineEnds and Check::OutputEnds, where the judgement was asked
   // to keep it: the token that stands where the line or the output should
   // end (empty when it could not be read).
-  TokenBytes extraText;
+  text::TokenBytes extraText;
   // With Check::LineEnds, where the extra text was kept: the load's text ran
   // on past the 64 bytes that the reader takes of a number, and the extra
   // text is its rest.
@@ -93,11 +89,11 @@ struct JudgedHours {
 
 // A statement's failure (its code and place) in the file it read or wrote:
 // a run-time error, which no file's contents decide alone.
-struct Failure : StatementFailure, JudgedHours {
+struct Failure : runtime::StatementFailure, JudgedHours {
   FailedFile file = FailedFile::Input;
   std::int64_t line = 0;  // the line of that file where it failed; 0 for opening and closing
   // With code 106: the token that is no number.
-  TokenBytes token;
+  text::TokenBytes token;
 };
 
 // A fault of the jury's files: no statement failed, so it has no code, and
@@ -111,7 +107,7 @@ struct JuryFileFault : JudgedHours {
   std::int64_t line = 0;                // the line of that file where the values at fault were read
   // With NegativeHourCount and AnswerHourNumber: the token of the value at
   // fault. With NumberTooLong: the bytes of it that the reader took.
-  TokenBytes token;
+  text::TokenBytes token;
   // With NumberTooLong: the whole number's length in bytes.
   std::int64_t numberLength = 0;
 };

@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "io_error.h"
-
 namespace kit {
 namespace protocols {
 
 using kit::judgement::HourCountResult;
 using kit::judgement::Outcome;
-using kit::runtime::PendingCodeGuard;
 using kit::text::TextReader;
+using kit::judgement::CloseLeftOpen;
 using kit::judgement::ExtraText;
 using kit::judgement::Judgement;
 using kit::judgement::JuryFiles;
@@ -35,11 +33,7 @@ JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const Ver
 HourCountResult ReadInputFile(TextView name) {
   TextReader input(name, ProtocolReading);
   HourCountResult read = ReadHourCount(input, JuryChecks);
-  if (input.IsOpen()) {
-    // The outcome is decided: a failure to close changes nothing.
-    const PendingCodeGuard guard;
-    input.Close();
-  }
+  CloseLeftOpen(input);
   return read;
 }
 

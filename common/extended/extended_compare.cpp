@@ -19,12 +19,6 @@ ExtendedOrder CompareMagnitudes(Extended a, Extended b) {
   return ExtendedOrder::Equal;
 }
 
-ExtendedOrder Reversed(ExtendedOrder order) {
-  if (order == ExtendedOrder::Less) return ExtendedOrder::Greater;
-  if (order == ExtendedOrder::Greater) return ExtendedOrder::Less;
-  return order;
-}
-
 }  // namespace
 
 ExtendedOrder CompareAnyOperands(Extended a, Extended b) {
@@ -32,12 +26,9 @@ ExtendedOrder CompareAnyOperands(Extended a, Extended b) {
   const OperandKind bKind = KindOf(b);
   if (IsNaNOrUnsupported(aKind) || IsNaNOrUnsupported(bKind)) return ExtendedOrder::Unordered;
   if (aKind == OperandKind::Zero && bKind == OperandKind::Zero) return ExtendedOrder::Equal;
-  // Once two zeros are equal, the signs order everything else: a zero
-  // against a value of the other sign falls on the side that sign says.
-  const bool aNegative = IsNegative(a);
-  if (aNegative != IsNegative(b)) return aNegative ? ExtendedOrder::Less : ExtendedOrder::Greater;
-  const ExtendedOrder magnitudes = CompareMagnitudes(a, b);
-  return aNegative ? Reversed(magnitudes) : magnitudes;
+  // A zero against a value of the other sign falls on the side that sign
+  // says.
+  return SignedOrder(IsNegative(a), IsNegative(b), CompareMagnitudes(a, b));
 }
 
 }  // namespace extended

@@ -36,13 +36,7 @@ ExtendedResult RoundAndPackAtTheEdges(const Unrounded& value) {
 
   std::int32_t exponent = value.exponent;
   std::uint64_t significand = value.significand;
-  if (RoundsUp(significand, value.extra)) {
-    ++significand;
-    if (significand == 0) {  // carried out of the top: 2^64 is 2^63 one exponent up
-      significand = ExtendedIntegerBit;
-      ++exponent;
-    }
-  }
+  RoundAtLastPlace(significand, exponent, value.extra);
   if (exponent >= ExtendedMaximumExponent) {
     ExtendedResult infinity{ExtendedInfinity(value.negative)};
     infinity.overflowed = true;

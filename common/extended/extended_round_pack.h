@@ -44,6 +44,17 @@ constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
   return (extra > Half) | ((extra == Half) & ((significand & 1) != 0));
 }
 
+// The significand rounded at its last place, to nearest, ties to even, and
+// the exponent it then stands at: a carry out of the top gives 2^64, which
+// is 2^63 one exponent up. For a significand that is not zero.
+inline void RoundAtLastPlace(std::uint64_t& significand, std::int32_t& exponent, std::uint64_t extra) {
+  significand += static_cast<std::uint64_t>(RoundsUp(significand, extra));
+  if (significand == 0) {
+    significand = ExtendedIntegerBit;
+    ++exponent;
+  }
+}
+
 // RoundAndPack for the values that may underflow or overflow, and zero.
 ExtendedResult RoundAndPackAtTheEdges(const Unrounded& value);
 
@@ -56,11 +67,7 @@ inline ExtendedResult RoundAndPack(const Unrounded& value) {
   if (value.significand != 0 && value.exponent > 0 && value.exponent < ExtendedMaximumExponent - 1) {
     std::int32_t exponent = value.exponent;
     std::uint64_t significand = value.significand;
-    significand += static_cast<std::uint64_t>(RoundsUp(significand, value.extra));
-    if (significand == 0) {  // carried out of the top: 2^64 is 2^63 one exponent up
-      significand = ExtendedIntegerBit;
-      ++exponent;
-    }
+    RoundAtLastPlace(significand, exponent, value.extra);
     return {PackExtended(value.negative, exponent, significand)};
   }
   return RoundAndPackAtTheEdges(value);

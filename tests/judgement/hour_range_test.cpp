@@ -33,6 +33,8 @@ TEST(HourRange, HoldsFirstToLastAndEndsAtEveryBound) {
     std::vector<std::int32_t> hours;
   } cases[] = {
       {1, 3, {1, 2, 3}},
+      // The judgement's walk for the largest count starts at hour 1.
+      {1, Largest, {1, 2, 3, 4, 5, 6}},
       {1, 1, {1}},
       {1, 0, {}},
       {1, -5, {}},
@@ -47,15 +49,24 @@ TEST(HourRange, HoldsFirstToLastAndEndsAtEveryBound) {
   }
 }
 
-// The judgement's range for the largest count starts at 1 and ends right
-// after that count, whatever lies between.
-TEST(HourRange, TheLargestCountEndsRightAfterItsLastHour) {
-  const HourRange hours(1, Largest);
-  EXPECT_EQ(*hours.begin(), 1);
-  auto last = HourRange(Largest, Largest).begin();
-  EXPECT_EQ(*last, Largest);
-  ++last;
-  EXPECT_FALSE(last != hours.end());
+// A long walk up to the largest count an input can give: every hour once,
+// each one more than the one before, the last of them that count, and none
+// after it.
+TEST(HourRange, ALongWalkToTheLargestCountTakesEachHourOnceAndEndsThere) {
+  constexpr std::int64_t Hours = 1000000;
+  constexpr std::int32_t First = Largest - (Hours - 1);
+  std::int64_t walked = 0;
+  bool eachOneMore = true;
+  std::int32_t last = First - 1;
+  for (const std::int32_t hour : HourRange(First, Largest)) {
+    eachOneMore = eachOneMore && std::int64_t{hour} == std::int64_t{last} + 1;
+    last = hour;
+    // A walk that steps past the largest count would go on for ever.
+    if (++walked > Hours) break;
+  }
+  EXPECT_TRUE(eachOneMore);
+  EXPECT_EQ(walked, Hours);
+  EXPECT_EQ(last, Largest);
 }
 
 }  // namespace

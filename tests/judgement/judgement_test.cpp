@@ -83,6 +83,24 @@ TEST_F(JudgementTest, RejectionKeepsItsFilesOpenUntilTheJudgementEnds) {
   IoErrorCode = 0;
 }
 
+// The outcome is decided before the judgement ends: a failure to close what
+// it left open changes nothing, the pending code included.
+TEST_F(JudgementTest, AFailedCloseAtTheJudgementsEndLeavesThePendingCodeAsItWas) {
+  host.files["out"] = "1 0.5\r\n2 0.6\r\n";
+  host.inject = [this](const HostCall& call) -> std::optional<HostOutcome> {
+    if (call.kind == HostCallKind::Close && host.NameOf(call.handle) == "ans") return HostOutcome{0, CodeDeviceFailure};
+    return std::nullopt;
+  };
+  {
+    Judgement judgement("in", "ans", "out", ReaderOptions{});
+    ASSERT_TRUE(kit::HoldsAlternative<Rejected>(judgement.Run()));
+    IoErrorCode = 7;
+  }
+  EXPECT_EQ(host.CallsOf(HostCallKind::Close).size(), 3u) << "the input's close, then the answer's and the output's";
+  EXPECT_EQ(IoErrorCode, 7);
+  IoErrorCode = 0;
+}
+
 TEST_F(JudgementTest, FailureClosesWhatItOpenedWhenTheJudgementEnds) {
   host.files.erase("out");
   {
