@@ -377,5 +377,11 @@ TokenBytes Judgement::ExtraTextOfOutput() {
   return text;
 }
 
+Outcome Judge(TextView inputName, TextView answerName, TextView outputName, const ReaderOptions& reading,
+              ExtraText extraText, JuryFiles juryFiles) {
+  Judgement judgement(inputName, answerName, outputName, reading, extraText, juryFiles);
+  return judgement.Run();
+}
+
 }  // namespace judgement
 }  // namespace kit

@@ -129,5 +129,11 @@ class Judgement {
   JuryFiles juryFiles_;
 };
 
+// One judgement made whole, for a caller that needs nothing of it but the
+// outcome: the files bound, judged and left closed in one call, so that the
+// judgement is one step of the caller's run.
+Outcome Judge(TextView inputName, TextView answerName, TextView outputName, const text::ReaderOptions& reading,
+              ExtraText extraText, JuryFiles juryFiles);
+
 }  // namespace judgement
 }  // namespace kit

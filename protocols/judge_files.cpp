@@ -10,7 +10,7 @@ using kit::judgement::Outcome;
 using kit::text::TextReader;
 using kit::judgement::CloseLeftOpen;
 using kit::judgement::ExtraText;
-using kit::judgement::Judgement;
+using kit::judgement::Judge;
 using kit::judgement::JuryFiles;
 using kit::judgement::ReadHourCount;
 
@@ -23,8 +23,7 @@ constexpr JuryFiles JuryChecks = JuryFiles::Checked;
 }  // namespace
 
 JudgedFiles JudgeFiles(const FileNames& files, const FileNames& shown, const VerdictWords& words) {
-  Judgement judgement(files.input, files.answer, files.output, ProtocolReading, ExtraText::Kept, JuryChecks);
-  const Outcome outcome = judgement.Run();
+  const Outcome outcome = Judge(files.input, files.answer, files.output, ProtocolReading, ExtraText::Kept, JuryChecks);
   const Ruling ruling = RulingOf(outcome);
   Messages messages = DescribeForJudgeAndTeam(outcome, shown);
   return {ruling, words.Of(ruling), std::move(messages.judge), std::move(messages.team)};
