@@ -29,18 +29,44 @@ inline std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit) 
   return limit;
 }
 
+// The bytes of `word` equal to `byte`, every flag exact: no byte's sum
+// carries into the next, the high bits being set aside first.
+constexpr std::uint64_t BytesEqualTo(std::uint64_t word, std::uint8_t byte) {
+  constexpr std::uint64_t LowBits = ~HighBits;
+  const std::uint64_t other = word ^ (EveryByte * byte);
+  return ~(((other & LowBits) + LowBits) | other) & HighBits;
+}
+
 // The stop tests of SkipUntil, each byte with the one in front of it; each
-// a type of its own, so that every loop is made with its test inline.
+// a type of its own, so that every loop is made with its test inline. Each
+// also tells of a word of eight bytes whether it surely passes all of them:
+// a quick test first, which the commonest runs meet (spaces, and for a line's
+// end also the bytes of tokens), and where that fails, a test of every byte
+// at which it may stop (where the byte in front is not known, any LF under
+// the LF rule). So a run of blanks is passed a word at a time.
 template <LineEndRule Rule>
 struct LineEndOrMark {
   bool operator()(std::uint8_t byte, std::uint8_t inFront) const {
     return EndsALine(byte, inFront, Rule) || byte == EndOfFileMark;
+  }
+  bool Passes(std::uint64_t word) const {
+    // Every byte at which it stops lies below the space.
+    if (FirstByteBelow(word, ' ') == 0) return true;
+    const std::uint64_t lineFeeds =
+        Rule == LineEndRule::CarriageReturnOrLineFeed ? BytesEqualTo(word, LineFeedByte) : 0;
+    return (BytesEqualTo(word, CarriageReturnByte) | BytesEqualTo(word, EndOfFileMark) | lineFeeds) == 0;
   }
 };
 template <LineEndRule Rule>
 struct TokenLineEndOrMark {
   bool operator()(std::uint8_t byte, std::uint8_t inFront) const {
     return IsTokenByteOrMark(byte) || EndsALine(byte, inFront, Rule);
+  }
+  bool Passes(std::uint64_t word) const {
+    if (word == EveryByte * ' ') return true;
+    const std::uint64_t lineFeeds =
+        Rule == LineEndRule::CarriageReturnOrLineFeed ? BytesEqualTo(word, LineFeedByte) : 0;
+    return (TokenBytesOrMark(word) | BytesEqualTo(word, CarriageReturnByte) | lineFeeds) == 0;
   }
 };
 
@@ -66,11 +92,19 @@ int TextReader::SkipUntil(StopTest stopsAt) {
     // Locals, so that the loop keeps the positions in registers.
     const std::uint8_t* at = window_.Position();
     const std::uint8_t* const end = window_.End();
-    for (; at != end; ++at) {
-      const std::uint8_t byte = *at;
-      if (stopsAt(byte, at[-1])) {
-        window_.MoveTo(at);
-        return byte;
+    while (at != end) {
+      // Whole words in which it cannot stop, then byte by byte to the end of
+      // the word that may hold the stop.
+      while (end - at >= static_cast<std::ptrdiff_t>(WordBytes) && stopsAt.Passes(LoadLowFirst(at))) {
+        at += WordBytes;
+      }
+      const std::uint8_t* const stretch = end - at > static_cast<std::ptrdiff_t>(WordBytes) ? at + WordBytes : end;
+      for (; at != stretch; ++at) {
+        const std::uint8_t byte = *at;
+        if (stopsAt(byte, at[-1])) {
+          window_.MoveTo(at);
+          return byte;
+        }
       }
     }
     window_.MoveTo(at);
