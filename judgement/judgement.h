@@ -75,6 +75,11 @@ class Judgement {
   // The hours 1 to `hourCount`, then the output's end, on the answer and the
   // output opened here.
   Outcome CheckHours(std::int32_t hourCount);
+  // CheckHours with batches of lines tested at once, or without: a reader
+  // whose window holds a few lines only (the legacy checker's 128-byte
+  // blocks) would find no batch, and its loop stays as it was.
+  template <bool Batches>
+  Outcome CheckHoursIn(std::int32_t hourCount);
   // With ExtraText::Kept, the token that stands where the output should end
   // a line or itself (at most 64 bytes; empty when it cannot be read).
   TokenBytes ExtraTextOfOutput();
@@ -84,6 +89,7 @@ class Judgement {
   TextReader output_;
   ExtraText extraText_;
   JuryFiles juryFiles_;
+  bool batches_;
   // The output's line of the hour token that the full reads took last. A
   // rejection at that token, or at a load that the output ends before, is
   // given that line once the loop is left, so that the loop does no more
