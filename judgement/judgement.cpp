@@ -23,7 +23,6 @@ using kit::runtime::IoErrorCode;
 using kit::runtime::PendingCodeGuard;
 using kit::runtime::SourceUnit;
 using kit::text::BatchLayout;
-using kit::text::BatchLoadPlaces;
 using kit::text::DecimalLanes;
 using kit::text::ExpectedToken;
 using kit::text::MostBatchLines;
@@ -88,6 +87,10 @@ Optional<JuryFileFault> NumberTooLong(TextReader& reader, std::size_t limit, Fai
   found.numberLength = static_cast<std::int64_t>(limit + reader.SkipTokenRest());
   return found;
 }
+
+// The places of every load of a batch (d.dddddd): its loads compare as
+// integers of millionths.
+constexpr std::uint32_t BatchLoadPlaces = 6;
 
 // The smallest block in which batches of lines are looked for: a window
 // that holds a few lines only would hardly ever hold a whole batch.

@@ -20,9 +20,6 @@ namespace text {
 
 // The most lines of a batch: a decade of hours.
 constexpr std::size_t MostBatchLines = 10;
-// The places of every load of a batch: two loads of a batch compare as
-// integers of millionths.
-constexpr std::uint32_t BatchLoadPlaces = 6;
 
 struct BatchLayout {
   // The first line's hour text as LoadLowFirst gives its bytes (the bytes
@@ -31,8 +28,8 @@ struct BatchLayout {
   std::uint64_t firstHour = 0;
   std::size_t hourLength = 0;
   std::uint64_t lastDigitUnit = 0;
-  // The lines of the batch (1 to MostBatchLines), and the length of their
-  // line end: 2 for CR LF, 1 for an LF alone.
+  // The lines of the batch (1 to MostBatchLines; a test takes no more), and
+  // the length of their line end: 2 for CR LF, 1 for an LF alone.
   std::size_t lines = 0;
   std::size_t lineEndLength = 0;
 

@@ -9,7 +9,7 @@ namespace text {
 std::size_t PortableMatchBatchLines(const std::uint8_t* at, const BatchLayout& layout, std::uint64_t* loads) {
   const std::size_t hourLength = layout.hourLength;
   const std::size_t width = layout.Width();
-  const std::size_t lines = layout.lines;
+  const std::size_t lines = layout.lines < MostBatchLines ? layout.lines : MostBatchLines;
   const std::uint64_t unit = layout.lastDigitUnit;
   // The hour and the space behind it in one word where both fit; an hour of
   // eight digits has its space looked at apart.
