@@ -28,7 +28,12 @@ std::string Hex(const kit::extended::Extended& value) {
   return text;
 }
 
-std::string Text(const TokenBytes& bytes) { return "'" + kit::ToString(bytes.View()) + "'"; }
+std::string Text(const TokenBytes& bytes) {
+  std::string text(1, '\'');
+  text += kit::ToString(bytes.View());
+  text += '\'';
+  return text;
+}
 
 // Every field of an outcome, as text.
 std::string Describe(const Outcome& outcome) {
