@@ -48,6 +48,9 @@ constexpr Templates MakeTemplates() {
     for (std::size_t hourLength = 1; hourLength <= MostHourLength; ++hourLength) {
       Template& t = made.of[lineEnd - 1][hourLength - 1];
       const std::size_t width = hourLength + 1 + 8 + lineEnd;
+      // Behind the lines any byte fits: a chunk that reaches beyond a whole
+      // batch finds no fault there.
+      for (std::size_t place = MostBatchLines * width; place < TemplateBytes; ++place) t.limits[place] = 0xFF;
       for (std::size_t place = 0; place < MostBatchLines * width; ++place) {
         const std::size_t inLine = place % width;
         std::uint8_t byte = 0;
@@ -88,11 +91,16 @@ std::size_t MatchBatchLines(const std::uint8_t* at, const BatchLayout& layout, s
     const __m128i apart = _mm_xor_si128(bytes, want);
     const __m128i fits = _mm_cmpeq_epi8(_mm_min_epu8(apart, limits), apart);
     faults[k] = static_cast<unsigned>(~_mm_movemask_epi8(fits)) & 0xFFFFu;
+    anyFault |= faults[k];
   }
-  // The bytes behind the batch, in its last chunk, are none of its.
-  const std::size_t inLastChunk = total - (chunks - 1) * Chunk;
-  faults[chunks - 1] &= (1u << inLastChunk) - 1;
-  for (std::size_t k = 0; k < chunks; ++k) anyFault |= faults[k];
+  // A batch shorter than a decade has the template's next lines behind it,
+  // in its last chunk, which are none of its.
+  if (anyFault != 0) {
+    const std::size_t inLastChunk = total - (chunks - 1) * Chunk;
+    faults[chunks - 1] &= (1u << inLastChunk) - 1;
+    anyFault = 0;
+    for (std::size_t k = 0; k < chunks; ++k) anyFault |= faults[k];
+  }
   std::size_t firstFault = total;
   if (anyFault != 0) {
     for (std::size_t k = 0; k < chunks; ++k) {
