@@ -16,27 +16,42 @@
 //                     as files written on systems whose lines end in LF are
 //
 // The loads are a fixed function of the hour, so every run writes the same
-// files.
+// files. Each file is written in 1 MiB write calls from a buffer of its own,
+// as a judge's files are written when it copies or unpacks them: the page
+// cache then holds them in large folios, where small writes (a stdio
+// buffer's 4 KiB) would leave them in 4 KiB folios, which later reads pass
+// two or more times as slowly.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
 
 constexpr std::uint32_t MicroUnits = 1000000;
+constexpr std::size_t WriteSize = std::size_t{1} << 20;
 
 class LineFile {
  public:
   // Lines end in CR LF, or in LF alone where `lineFeedOnly`.
   explicit LineFile(const std::string& path, bool lineFeedOnly = false)
-      : path_(path), file_(std::fopen(path.c_str(), "wb")), lineFeedOnly_(lineFeedOnly) {
-    if (file_ == nullptr) Fail("cannot create");
+      : path_(path),
+        handle_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666)),
+        buffer_(new char[WriteSize]),
+        lineFeedOnly_(lineFeedOnly) {
+    if (handle_ < 0) Fail("cannot create");
   }
   ~LineFile() {
-    if (std::fclose(file_) != 0) Fail("cannot write");
+    WriteOut();
+    if (close(handle_) != 0) Fail("cannot write");
   }
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
@@ -61,9 +76,14 @@ class LineFile {
     Put(line, end);
   }
 
+  // Lines are shorter than the buffer: a line that does not fit behind the
+  // pending bytes goes in front of an empty buffer, so every write but the
+  // last is WriteSize bytes or within a line of it.
   void Put(const char* begin, const char* end) {
     const auto count = static_cast<std::size_t>(end - begin);
-    if (std::fwrite(begin, 1, count, file_) != count) Fail("cannot write");
+    if (pending_ + count > WriteSize) WriteOut();
+    std::memcpy(buffer_.get() + pending_, begin, count);
+    pending_ += count;
   }
 
  private:
@@ -72,8 +92,21 @@ class LineFile {
     std::exit(1);
   }
 
+  void WriteOut() {
+    std::size_t written = 0;
+    while (written < pending_) {
+      const ssize_t count = write(handle_, buffer_.get() + written, pending_ - written);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) Fail("cannot write");
+      written += static_cast<std::size_t>(count);
+    }
+    pending_ = 0;
+  }
+
   std::string path_;
-  std::FILE* file_;
+  int handle_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t pending_ = 0;
   bool lineFeedOnly_;
 };
 

@@ -1,5 +1,7 @@
 // Runs each of the kit's programs beside its C floor as whole processes and
-// prints, per case, the median wall time and the peak memory of both.
+// prints, per case, the median wall time of both, the median of the rounds'
+// ratios with its quartiles, the peak memory of both and their anonymous
+// memory at exit.
 //
 //   side_by_side [--rounds N] [--tsv FILE] CASE...
 //   CASE:  --case NAME [--cwd DIR] [--stdin FILE] [--stdout FILE] [--same FILE]
@@ -16,19 +18,28 @@
 // before every run, outside the timing, for programs that write into a
 // directory of their own that a test system makes afresh for each run.
 // Each round runs both sides once, the order swapped every round so that a
-// drift of the machine falls on both alike; one untimed run of each side
-// comes first. A run that exits with any other status than its side's ends
-// the runner.
+// drift of the machine falls on both alike, and gives one ratio of the
+// program's time to the floor's; the ratio reported is the median of the
+// rounds' ratios, with its quartiles, not the ratio of the two medians, which
+// may come from different rounds. One untimed run of each side comes first;
+// it is traced to its exit, where the kernel still holds its memory, for the
+// anonymous memory it ends with (RssAnon in /proc/PID/status): a reaped child,
+// or a zombie, has none left to show. A run that exits with any other status
+// than its side's ends the runner.
 //
 // --tsv FILE also writes each row of the table to FILE as the case's name
-// and the five figures, separated by tabs, one line a case, for a caller that
-// puts rows side by side (bench/run's summary of ratios).
+// and its figures, separated by tabs, one line a case, for a caller that
+// puts rows side by side (bench/run's summary of ratios): program ms, floor
+// ms, the median ratio, program KB, floor KB (peaks), the ratio's lower and
+// upper quartile, program KB and floor KB anonymous at exit.
 //
 // This is a measuring tool beside the kit, not part of it: it makes its
 // process calls directly.
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -36,6 +47,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +72,8 @@ struct Case {
 struct Run {
   double milliseconds;
   long peakKilobytes;
+  // RssAnon at exit, for a traced run; -1 otherwise.
+  long anonymousKilobytes;
 };
 
 // The reference copy of the case being measured, removed by Fail as well.
@@ -149,7 +163,7 @@ double Now() {
 }
 
 // The child's side of a run: everything between fork and exec.
-[[noreturn]] void StartChild(const Case& c, const std::vector<std::string>& command) {
+[[noreturn]] void StartChild(const Case& c, const std::vector<std::string>& command, bool traced) {
   if (!c.workingDirectory.empty() && chdir(c.workingDirectory.c_str()) != 0) _exit(126);
   const char* outputPath = c.standardOutputPath.empty() ? "/dev/null" : c.standardOutputPath.c_str();
   const int output = open(outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -166,6 +180,9 @@ double Now() {
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
+  // A traced child stops at its exec, where the runner sets it to stop
+  // again at its exit.
+  if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
   execv(arguments[0], arguments.data());
   _exit(127);
 }
@@ -187,25 +204,67 @@ void EmptyFreshDirectory(const Case& c) {
   closedir(directory);
 }
 
-Run RunOnce(const Case& c, const std::vector<std::string>& command, int expectedStatus) {
+// The RssAnon line of /proc/PID/status, in KB; -1 where there is none.
+long AnonymousKilobytes(pid_t child) {
+  const std::string path = "/proc/" + std::to_string(child) + "/status";
+  std::FILE* const status = std::fopen(path.c_str(), "r");
+  if (status == nullptr) return -1;
+  long kilobytes = -1;
+  char line[256];
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, "RssAnon:", 8) == 0) kilobytes = std::strtol(line + 8, nullptr, 10);
+  }
+  std::fclose(status);
+  return kilobytes;
+}
+
+pid_t WaitFor(pid_t child, int& status, rusage* usage) {
+  pid_t waited;
+  do {
+    waited = wait4(child, &status, 0, usage);
+  } while (waited < 0 && errno == EINTR);
+  if (waited < 0) Fail(std::string("wait4: ") + std::strerror(errno));
+  return waited;
+}
+
+// A traced child from its stop at exec to its stop at exit, where its
+// memory is read; any signal it meets on the way is handed on to it.
+long FollowToExit(pid_t child) {
+  int status = 0;
+  WaitFor(child, status, nullptr);
+  if (!WIFSTOPPED(status)) Fail("a traced run did not stop at its start");
+  if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL) != 0) {
+    Fail(std::string("ptrace: ") + std::strerror(errno));
+  }
+  int signal = 0;
+  for (;;) {
+    ptrace(PTRACE_CONT, child, nullptr, signal);
+    WaitFor(child, status, nullptr);
+    if (!WIFSTOPPED(status)) Fail("a traced run ended without its stop at exit");
+    if (status >> 8 == (SIGTRAP | PTRACE_EVENT_EXIT << 8)) break;
+    signal = WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
+  }
+  const long anonymous = AnonymousKilobytes(child);
+  ptrace(PTRACE_CONT, child, nullptr, 0);
+  return anonymous;
+}
+
+Run RunOnce(const Case& c, const std::vector<std::string>& command, int expectedStatus, bool traced = false) {
   EmptyFreshDirectory(c);
   const double start = Now();
   const pid_t child = fork();
   if (child < 0) Fail(std::string("fork: ") + std::strerror(errno));
-  if (child == 0) StartChild(c, command);
+  if (child == 0) StartChild(c, command, traced);
+  const long anonymous = traced ? FollowToExit(child) : -1;
   int status = 0;
   rusage usage{};
-  pid_t waited;
-  do {
-    waited = wait4(child, &status, 0, &usage);
-  } while (waited < 0 && errno == EINTR);
+  WaitFor(child, status, &usage);
   const double end = Now();
-  if (waited < 0) Fail(std::string("wait4: ") + std::strerror(errno));
   if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedStatus) {
     const int shown = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     Fail("case '" + c.name + "': " + command[0] + " ended with status " + std::to_string(shown));
   }
-  return {end - start, usage.ru_maxrss};
+  return {end - start, usage.ru_maxrss, anonymous};
 }
 
 // The --same file is compared with a copy of the program's first one in small
@@ -310,8 +369,25 @@ Value Median(std::vector<Value> values) {
   return (values[middle - 1] + values[middle]) / 2;
 }
 
+// The quartiles as the medians of the lower and the upper half of the sorted
+// values, the middle one (of an odd count) in neither; a single value is
+// both.
+struct Quartiles {
+  double lower;
+  double upper;
+};
+Quartiles QuartilesOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t half = values.size() / 2;
+  if (half == 0) return {values.front(), values.front()};
+  const std::vector<double> lower(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half));
+  const std::vector<double> upper(values.end() - static_cast<std::ptrdiff_t>(half), values.end());
+  return {Median(lower), Median(upper)};
+}
+
 void PrintHeader(int nameWidth) {
-  std::printf("%-*s %11s %9s %6s %11s %9s\n", nameWidth, "case", "program ms", "floor ms", "ratio", "program KB", "floor KB");
+  std::printf("%-*s %10s %9s %6s %13s %10s %9s %7s %7s\n", nameWidth, "case", "program ms", "floor ms", "ratio",
+              "quartiles", "program KB", "floor KB", "anon KB", "anon KB");
 }
 
 // The --tsv file, or null; opened close-on-exec, so that no child holds it.
@@ -326,30 +402,40 @@ std::FILE* OpenTsv(const std::string& path) {
 
 void Measure(const Case& c, int rounds, int nameWidth, std::FILE* tsv) {
   ReferenceCopy reference(c);
-  RunOnce(c, c.program, c.programStatus);
+  const long programAnonymous = RunOnce(c, c.program, c.programStatus, true).anonymousKilobytes;
   reference.Take();
-  RunOnce(c, c.floor, 0);
+  const long floorAnonymous = RunOnce(c, c.floor, 0, true).anonymousKilobytes;
   reference.Check("floor");
 
-  std::vector<double> programTimes, floorTimes;
+  std::vector<double> programTimes, floorTimes, ratios;
   std::vector<long> programPeaks, floorPeaks;
   for (int round = 0; round < rounds; ++round) {
+    double programMs = 0;
+    double floorMs = 0;
     for (int turn = 0; turn < 2; ++turn) {
       const bool programTurn = (round + turn) % 2 == 0;
       const Run run = RunOnce(c, programTurn ? c.program : c.floor, programTurn ? c.programStatus : 0);
       reference.Check(programTurn ? "program" : "floor");
-      (programTurn ? programTimes : floorTimes).push_back(run.milliseconds);
+      (programTurn ? programMs : floorMs) = run.milliseconds;
       (programTurn ? programPeaks : floorPeaks).push_back(run.peakKilobytes);
     }
+    programTimes.push_back(programMs);
+    floorTimes.push_back(floorMs);
+    ratios.push_back(programMs / floorMs);
   }
   const double programMs = Median(programTimes);
   const double floorMs = Median(floorTimes);
-  std::printf("%-*s %11.2f %9.2f %6.3f %11ld %9ld\n", nameWidth, c.name.c_str(), programMs, floorMs, programMs / floorMs,
-              Median(programPeaks), Median(floorPeaks));
+  const double ratio = Median(ratios);
+  const Quartiles quartiles = QuartilesOf(ratios);
+  char spread[32];
+  std::snprintf(spread, sizeof spread, "%.3f-%.3f", quartiles.lower, quartiles.upper);
+  std::printf("%-*s %10.2f %9.2f %6.3f %13s %10ld %9ld %7ld %7ld\n", nameWidth, c.name.c_str(), programMs, floorMs,
+              ratio, spread, Median(programPeaks), Median(floorPeaks), programAnonymous, floorAnonymous);
   std::fflush(stdout);
   if (tsv != nullptr) {
-    std::fprintf(tsv, "%s\t%.2f\t%.2f\t%.3f\t%ld\t%ld\n", c.name.c_str(), programMs, floorMs, programMs / floorMs,
-                 Median(programPeaks), Median(floorPeaks));
+    std::fprintf(tsv, "%s\t%.2f\t%.2f\t%.3f\t%ld\t%ld\t%.3f\t%.3f\t%ld\t%ld\n", c.name.c_str(), programMs, floorMs,
+                 ratio, Median(programPeaks), Median(floorPeaks), quartiles.lower, quartiles.upper, programAnonymous,
+                 floorAnonymous);
     if (std::fflush(tsv) != 0) Fail("cannot write the --tsv file");
   }
 }
@@ -358,7 +444,9 @@ void Measure(const Case& c, int rounds, int nameWidth, std::FILE* tsv) {
 
 int main(int argc, char** argv) {
   const Plan plan = ParseCommandLine(argc, argv);
-  std::printf("%d rounds, each side once a round in alternating order; medians\n", plan.rounds);
+  std::printf("%d rounds, each side once a round in alternating order; medians, the ratio the median of the rounds' "
+              "ratios; peak memory, and anonymous memory at exit (program, floor)\n",
+              plan.rounds);
   std::size_t nameWidth = 4;
   for (const Case& c : plan.cases) nameWidth = std::max(nameWidth, c.name.size());
   PrintHeader(static_cast<int>(nameWidth));

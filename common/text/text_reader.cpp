@@ -7,6 +7,7 @@
 #include "line_count.h"
 #include "parse_integer.h"
 #include "parse_real.h"
+#include "run_of_bytes.h"
 
 namespace kit {
 namespace text {
@@ -32,15 +33,20 @@ inline std::size_t TokenRunLength(const std::uint8_t* bytes, std::size_t limit) 
 }
 
 // The stop tests of SkipUntil, each byte with the one in front of it; each
-// a type of its own, so that every loop is made with its test inline.
+// a type of its own, so that every loop is made with its test inline, with
+// the kind of run that PassRun passes for it.
 template <LineEndRule Rule>
 struct LineEndOrMark {
+  static constexpr RunEnd Run = RunEnd::LineEndOrMark;
+  static constexpr LineEndRule Ends = Rule;
   bool operator()(std::uint8_t byte, std::uint8_t inFront) const {
     return EndsALine(byte, inFront, Rule) || byte == EndOfFileMark;
   }
 };
 template <LineEndRule Rule>
 struct TokenLineEndOrMark {
+  static constexpr RunEnd Run = RunEnd::TokenLineEndOrMark;
+  static constexpr LineEndRule Ends = Rule;
   bool operator()(std::uint8_t byte, std::uint8_t inFront) const {
     return IsTokenByteOrMark(byte) || EndsALine(byte, inFront, Rule);
   }
@@ -68,11 +74,36 @@ int TextReader::SkipUntil(StopTest stopsAt) {
     // Locals, so that the loop keeps the positions in registers.
     const std::uint8_t* at = window_.Position();
     const std::uint8_t* const end = window_.End();
-    for (; at != end; ++at) {
-      const std::uint8_t byte = *at;
-      if (stopsAt(byte, at[-1])) {
-        window_.MoveTo(at);
-        return byte;
+    if (StopTest::Ends == LineEndRule::CarriageReturn) {
+      // The old programs' reading, in blocks of 128 bytes, where a run
+      // leaves little to pass a word at a time: a byte at a time, so that
+      // their commonest call, which stops at its first byte, stays small.
+      for (; at != end; ++at) {
+        const std::uint8_t byte = *at;
+        if (stopsAt(byte, at[-1])) {
+          window_.MoveTo(at);
+          return byte;
+        }
+      }
+    } else {
+      while (at != end) {
+        // Most calls stop at their first byte (a line end that a refill had
+        // parted from its line): that byte first, on its own; then the
+        // whole words in which it cannot stop, and byte by byte to the end
+        // of the word that may hold the stop.
+        if (stopsAt(*at, at[-1])) {
+          window_.MoveTo(at);
+          return *at;
+        }
+        at = PassRun(at + 1, end, StopTest::Run, StopTest::Ends);
+        const std::uint8_t* const stretch = end - at > static_cast<std::ptrdiff_t>(WordBytes) ? at + WordBytes : end;
+        for (; at != stretch; ++at) {
+          const std::uint8_t byte = *at;
+          if (stopsAt(byte, at[-1])) {
+            window_.MoveTo(at);
+            return byte;
+          }
+        }
       }
     }
     window_.MoveTo(at);

@@ -39,6 +39,7 @@
 #include "file_binding.h"
 #include "host.h"
 #include "io_error.h"
+#include "line_batch.h"
 #include "optional.h"
 #include "reader_options.h"
 #include "short_decimal.h"
@@ -96,6 +97,25 @@ class TextReader {
   // have stopped at once, and the values stood on the line before
   // LineNumber().
   Optional<DecimalLanes> ReadCommonLine(const ExpectedToken& first);
+  // A batch of common lines at once (line_batch.h), in two steps, so that a
+  // caller may take from two readers only the lines that both have.
+  // MatchBatch tests the lines of `layout` at the read position, with the
+  // line end that the first of them has (CR LF, or under the LF rule an
+  // LF), in the data read, and gives how many of them, from the first, are
+  // lines that ReadCommonLine would take with each one's hour expected, and
+  // the digits of their loads in `loads` (room for MostBatchLines); it reads
+  // and consumes nothing, and finds no line under a pending code or on a
+  // closed reader. TakeBatch then takes the first `lines` of them (1 to
+  // those found), as ReadCommonLine would one by one: the last load in
+  // LastToken, the line ends counted.
+  struct BatchMatch {
+    std::size_t lines;
+    // The bytes of a line, and where in it the load starts.
+    std::size_t width;
+    std::size_t loadOffset;
+  };
+  BatchMatch MatchBatch(BatchLayout layout, std::uint64_t* loads) const;
+  void TakeBatch(const BatchMatch& match, std::size_t lines);
   // Consumes everything up to and including the next line end (a CR and one
   // LF directly behind it, or under the LF rule a lone LF); stops without
   // error at the end of input.
@@ -147,6 +167,9 @@ class TextReader {
   // EndOfInput (they give it as the byte it is), but their callers treat
   // both alike.
   static constexpr int EndOfInput = -1;
+  // How far behind a common line's start ReadCommonLine needs the data
+  // read: both tokens of up to a word and the two bytes behind them.
+  static constexpr std::size_t CommonLineReach = 2 * WordBytes + 3;
 
   // The operations of the same names in full, for every case that their
   // inline paths below leave to them.
@@ -287,9 +310,8 @@ inline TextReader::ExpectedRead TextReader::ReadExpectedReal(const ExpectedToken
 inline Optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& first) {
   // One test of the bounds covers both tokens of up to a word and the two
   // bytes behind them; the first token and its blank in one word.
-  constexpr std::size_t Reach = 2 * WordBytes + 3;
   const std::uint8_t* const at = window_.Position();
-  if (runtime::IoErrorCode != 0 || at + Reach >= window_.End()) return NoValue;
+  if (runtime::IoErrorCode != 0 || at + CommonLineReach >= window_.End()) return NoValue;
   if ((LoadLowFirst(at) & first.mask) != first.word || at[first.length] != ' ') return NoValue;
   const std::uint8_t* const second = at + first.length + 1;
   const std::uint64_t word = LoadLowFirst(second);
@@ -320,6 +342,34 @@ inline Optional<DecimalLanes> TextReader::ReadCommonLine(const ExpectedToken& fi
   window_.MoveTo(behind + lineEnd);
   window_.CountLineEnds(1);
   return digits;
+}
+
+inline TextReader::BatchMatch TextReader::MatchBatch(BatchLayout layout, std::uint64_t* loads) const {
+  const std::uint8_t* const at = window_.Position();
+  const std::uint8_t* const end = window_.End();
+  const std::size_t hourLength = layout.hourLength;
+  if (runtime::IoErrorCode != 0 || at + CommonLineReach >= end) return {0, 0, 0};
+  // The first line's end decides the batch's; a line with the other one
+  // ends the batch. A byte in front of an LF there is a load's, never a CR.
+  if (at[hourLength + 1 + 8] == LineFeedByte) {
+    if (window_.LineEnds() != LineEndRule::CarriageReturnOrLineFeed) return {0, 0, 0};
+    layout.lineEndLength = 1;
+  } else {
+    layout.lineEndLength = 2;
+  }
+  // Only the lines that ReadCommonLine would find in the data read.
+  const std::size_t width = layout.Width();
+  const std::size_t fit = (static_cast<std::size_t>(end - at) - CommonLineReach - 1) / width + 1;
+  if (fit < layout.lines) layout.lines = fit;
+  return {MatchBatchLines(at, layout, loads), width, hourLength + 1};
+}
+
+inline void TextReader::TakeBatch(const BatchMatch& match, std::size_t lines) {
+  const std::uint8_t* const at = window_.Position();
+  const std::uint8_t* const lastLine = at + (lines - 1) * match.width;
+  TakeTokenAt(lastLine + match.loadOffset, WordBytes);
+  window_.MoveTo(at + lines * match.width);
+  window_.CountLineEnds(static_cast<std::int64_t>(lines));
 }
 
 inline void TextReader::EndReadLine() {

@@ -205,6 +205,59 @@ TEST_F(TextReaderTest, LineFeedRuleReadsAsTheOldRuleOnCarriageReturnLineFeed) {
   }
 }
 
+// The seeks to a line's end pass a run of blanks (and EndReadLine one of
+// token bytes) a word at a time, and look at a word byte by byte only where
+// it may hold their stop. The byte that ends the run stands at every place
+// of a word and of a refill: each reader must stop at it, and at nothing in
+// the run, whatever the run's bytes.
+TEST_F(TextReaderTest, ARunIsPassedAWordAtATimeUpToTheByteThatEndsIt) {
+  struct Stop {
+    std::string byte;
+    const char* underCarriageReturn;  // the trace of "ilniL" under the old rule
+    const char* underLineFeed;        // and under the LF rule
+  };
+  const Stop stops[] = {
+      {"\r", "1 eol nl 2 L2", "1 eol nl 2 L2"},
+      {"\x1a", "1 eol nl 0 L1", "1 eol nl 0 L1"},
+      {"7", "1 tok nl 3 L2", "1 tok nl 3 L2"},
+      // An LF is a blank to the old rule, a line end to the LF rule.
+      {"\n", "1 tok nl 3 L2", "1 eol nl 2 L2"},
+  };
+  // Runs of spaces, of the other blanks, and of both; EndReadLine alone is
+  // given a run with token bytes and LFs, which it discards as well.
+  const std::string fillers[] = {" ", "\t", "  \0 \v\f", " \t"};
+  for (const Stop& stop : stops) {
+    for (const std::string& filler : fillers) {
+      // At least one blank, which parts the 1 from a token byte behind it.
+      for (std::size_t length = 1; length <= 34; ++length) {
+        std::string run;
+        while (run.size() < length) run += filler;
+        run.resize(length);
+        // The stop's own word holds no other byte that would stop a reader.
+        const std::string bytes = "1" + run + stop.byte + " 2        \r\n3";
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{9}, SIZE_MAX}) {
+          Start(bytes, chunk);
+          EXPECT_EQ(Trace(reader, "ilniL"), stop.underCarriageReturn) << "reads of " << chunk;
+          Start(bytes, chunk);
+          TextReader lineFeedReader("in", {.lineEnds = LineEndRule::CarriageReturnOrLineFeed});
+          lineFeedReader.Open();
+          EXPECT_EQ(Trace(lineFeedReader, "ilniL"), stop.underLineFeed) << "reads of " << chunk;
+        }
+      }
+    }
+  }
+  for (std::size_t length = 0; length <= 34; ++length) {
+    std::string run;
+    while (run.size() < length) run += "x \n9.";
+    run.resize(length);
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, SIZE_MAX}) {
+      Start("1 " + run + "\r\n3", chunk);
+      EXPECT_EQ(Trace(reader, "inLi"), "1 nl L2 3") << length << " bytes, reads of " << chunk;
+    }
+  }
+}
+
 // An LF that a CR precedes is no line end under the LF rule even where a
 // failed read left it unconsumed behind its CR: the seek passes over it as
 // a blank, and the line count agrees.
