@@ -5,7 +5,10 @@ line's layout at every place of the first, a middle and the last line of a
 decade, or the other line end on one line of it, so that the fuzzer starts
 from every way out of a batch. Run from the repository's top:
 
-    fuzz/corpus/make_batch_seeds.py
+    fuzz/corpus/make_batch_seeds.py [--into FOLDER]
+
+With --into, the seeds go to FOLDER/protocols, which the test of the
+committed seeds compares with the corpus.
 """
 import os
 import sys
@@ -38,6 +41,13 @@ def seed(name, answer, output, read_limit):
 
 
 def main():
+    global OUT
+    arguments = sys.argv[1:]
+    if len(arguments) == 2 and arguments[0] == "--into":
+        OUT = os.path.join(arguments[1], "protocols")
+        os.makedirs(OUT, exist_ok=True)
+    elif arguments:
+        sys.exit("make_batch_seeds.py: takes --into FOLDER or nothing, not %s" % " ".join(arguments))
     count = 0
     for end, tag in ((b"\r\n", "crlf"), (b"\n", "lf")):
         answer = lines(end)
