@@ -43,6 +43,9 @@ def seed(name, answer, output, read_limit):
 def main():
     global OUT
     arguments = sys.argv[1:]
+    if arguments in (["-h"], ["--help"]):
+        print(__doc__.strip())
+        return
     if len(arguments) == 2 and arguments[0] == "--into":
         OUT = os.path.join(arguments[1], "protocols")
         os.makedirs(OUT, exist_ok=True)
