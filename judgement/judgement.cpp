@@ -9,7 +9,7 @@
 #include "hour_range.h"
 #include "hour_text.h"
 #include "io_error.h"
-#include "line_batch.h"
+#include "line_batches.h"
 #include "load_comparison.h"
 #include "optional.h"
 
@@ -23,7 +23,6 @@ using kit::runtime::IoErrorCode;
 using kit::runtime::PendingCodeGuard;
 using kit::runtime::SourceUnit;
 using kit::runtime::StatementFailure;
-using kit::text::BatchLayout;
 using kit::text::DecimalLanes;
 using kit::text::DeferredReal;
 using kit::text::DigitsOfLanes;
@@ -31,7 +30,6 @@ using kit::text::ExpectedToken;
 using kit::text::ReaderOptions;
 using kit::text::TextReader;
 using kit::text::TokenBytes;
-using kit::text::MostBatchLines;
 
 namespace {
 
@@ -104,62 +102,6 @@ Rejected RejectionAt(Check check, const JudgedHours& at, std::int64_t line) {
   rejection.hourCount = at.hourCount;
   rejection.outputLine = line;
   return rejection;
-}
-
-// The places of every load of a batch (d.dddddd): its loads compare as
-// integers of millionths.
-constexpr std::uint32_t BatchLoadPlaces = 6;
-
-// The smallest block in which batches of lines are looked for: a window
-// that holds a few lines only would hardly ever hold a whole batch.
-constexpr std::size_t SmallestBatchBlock = 4096;
-
-// From the hour `next` (of the text `hourText`) on, the hours whose lines in
-// both files are taken in batches (line_batch.h): the output's lines first,
-// then as many of the answer's, then their loads compared as integers, each
-// hour accepted where ReadCommonLine would have taken both lines and
-// LanesSurelyWithinTolerance passed their loads, with the same reads. A
-// batch ends at the decade's last hour; the first hour that does not fit is
-// left to the general path, with both readers and the hour's text as that
-// path would have left them, and the batches start again at the next
-// decade. Gives the hour behind the last one taken.
-HourRange::Iterator TakeBatches(TextReader& answer, TextReader& output, HourRange::Iterator next,
-                                HourRange::Iterator end, std::int64_t remaining, HourText& hourText) {
-  std::uint64_t juryLoads[MostBatchLines];
-  std::uint64_t contestantLoads[MostBatchLines];
-  while (next != end) {
-    const ExpectedToken& hour = hourText.Expected();
-    // An hour of more than eight digits is expected by no token.
-    if (hour.length == 0) break;
-    BatchLayout layout;
-    layout.firstHour = hour.word;
-    layout.hourLength = hour.length;
-    const unsigned lastDigitPlace = static_cast<unsigned>(8 * (hour.length - 1));
-    layout.lastDigitUnit = std::uint64_t{1} << lastDigitPlace;
-    const auto lastDigit = static_cast<std::size_t>(((hour.word >> lastDigitPlace) & 0xFF) - '0');
-    layout.lines = MostBatchLines - lastDigit;
-    if (static_cast<std::int64_t>(layout.lines) > remaining) layout.lines = static_cast<std::size_t>(remaining);
-    const std::size_t wanted = layout.lines;
-    const TextReader::BatchMatch contestant = output.MatchBatch(layout, contestantLoads);
-    if (contestant.lines == 0) break;
-    layout.lines = contestant.lines;
-    const TextReader::BatchMatch jury = answer.MatchBatch(layout, juryLoads);
-    std::size_t taken = 0;
-    while (taken < jury.lines && LanesSurelyWithinTolerance({juryLoads[taken], BatchLoadPlaces},
-                                                            {contestantLoads[taken], BatchLoadPlaces})) {
-      ++taken;
-    }
-    if (taken == 0) break;
-    answer.TakeBatch(jury, taken);
-    output.TakeBatch(contestant, taken);
-    remaining -= static_cast<std::int64_t>(taken);
-    for (std::size_t i = 0; i < taken; ++i) {
-      hourText.Next();
-      ++next;
-    }
-    if (taken < wanted) break;
-  }
-  return next;
 }
 
 }  // namespace
@@ -244,11 +186,6 @@ Outcome Judgement::Run() {
 }
 
 Outcome Judgement::CheckHours(const std::int32_t hourCount) {
-  return batches_ ? CheckHoursIn<true>(hourCount) : CheckHoursIn<false>(hourCount);
-}
-
-template <bool Batches>
-Outcome Judgement::CheckHoursIn(const std::int32_t hourCount) {
   // Where the judgement stands, for whatever ends it to carry: made where
   // it ends, so that the loop keeps no more than its hour.
   const JudgedHours beforeTheHours{0, hourCount};
@@ -259,11 +196,15 @@ Outcome Judgement::CheckHoursIn(const std::int32_t hourCount) {
 
   HourText hourText;
   const HourRange hours(1, hourCount);
+  // Batches start at the first hour and at each decade's first after the
+  // hour a batch stopped at; never where the reader's window is too small
+  // for one, since no hour is 0.
+  std::int64_t nextBatchHour = batches_ ? 1 : 0;
   for (HourRange::Iterator next = hours.begin(); next != hours.end(); ++next) {
-    // Batches start at the first hour and at each decade's first.
-    if (Batches && (*next == 1 || *next % 10 == 0)) {
+    if (*next == nextBatchHour) {
       next = TakeBatches(answer_, output_, next, hours.end(), std::int64_t{hourCount} - *next + 1, hourText);
       if (!(next != hours.end())) break;
+      nextBatchHour = (std::int64_t{*next} / 10 + 1) * 10;
     }
     const std::int32_t hour = *next;
     // Nearly every line of both files is the hour's plain text, one blank,

@@ -90,11 +90,6 @@ class Judgement {
   // are inline, so that the compiler may join them into the loop again, and
   // what a step ends with is built out of line.
   Outcome CheckHours(std::int32_t hourCount);
-  // CheckHours with batches of lines tested at once, or without: a reader
-  // whose window holds a few lines only (the legacy checker's 128-byte
-  // blocks) would find no batch, and its loop stays as it was.
-  template <bool Batches>
-  Outcome CheckHoursIn(std::int32_t hourCount);
   // The answer's line of the hour `at`, read to its end with the jury's
   // checks, each made the moment its value is read: the jury's load.
   inline Optional<Outcome> ReadAnswerLine(const JudgedHours& at, const text::ExpectedToken& hourToken,
