@@ -195,18 +195,28 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
   if (auto failed = EndStatement(OutputOpened)) return FailureOf(*failed, FailedFile::Output, beforeTheHours);
 
   HourText hourText;
-  const HourRange hours(1, hourCount);
+  if (!batches_) {
+    if (auto ended = CheckHoursOneByOne(HourRange(1, hourCount), hourCount, hourText)) return *ended;
+    return CheckOutputEnd(hourCount);
+  }
   // Batches start at the first hour and at each decade's first after the
-  // hour a batch stopped at; never where the reader's window is too small
-  // for one, since no hour is 0.
-  std::int64_t nextBatchHour = batches_ ? 1 : 0;
-  for (HourRange::Iterator next = hours.begin(); next != hours.end(); ++next) {
-    if (*next == nextBatchHour) {
-      next = TakeBatches(answer_, output_, next, hours.end(), std::int64_t{hourCount} - *next + 1, hourText);
-      if (!(next != hours.end())) break;
-      nextBatchHour = (std::int64_t{*next} / 10 + 1) * 10;
-    }
-    const std::int32_t hour = *next;
+  // hour a batch stopped at; the hours up to that decade are judged one by
+  // one.
+  const HourRange hours(1, hourCount);
+  for (HourRange::Iterator next = hours.begin(); next != hours.end();) {
+    next = TakeBatches(answer_, output_, next, hours.end(), std::int64_t{hourCount} - *next + 1, hourText);
+    if (!(next != hours.end())) break;
+    const std::int64_t decadeEnd = (std::int64_t{*next} / 10 + 1) * 10 - 1;
+    const auto last = static_cast<std::int32_t>(decadeEnd < hourCount ? decadeEnd : hourCount);
+    if (auto ended = CheckHoursOneByOne(HourRange(*next, last), hourCount, hourText)) return *ended;
+    next = HourRange::Iterator(std::int64_t{last} + 1);
+  }
+  return CheckOutputEnd(hourCount);
+}
+
+Optional<Outcome> Judgement::CheckHoursOneByOne(const HourRange hours, const std::int32_t hourCount,
+                                                HourText& hourText) {
+  for (const std::int32_t hour : hours) {
     // Nearly every line of both files is the hour's plain text, one blank,
     // a short load and the line's end: the reader takes such a line in one
     // step, which makes the same reads as the statements below and finds
@@ -241,7 +251,7 @@ Outcome Judgement::CheckHours(const std::int32_t hourCount) {
     if (auto ended = TestHourAndLoad(at, hourText, values)) return *ended;
     hourText.Next();
   }
-  return CheckOutputEnd(hourCount);
+  return NoValue;
 }
 
 Optional<Outcome> Judgement::ReadAnswerLine(const JudgedHours& at, const ExpectedToken& hourToken,

@@ -17,6 +17,7 @@
 
 #include "deferred_real.h"
 #include "expected_token.h"
+#include "hour_range.h"
 #include "optional.h"
 #include "outcome.h"
 #include "short_decimal.h"
@@ -90,6 +91,10 @@ class Judgement {
   // are inline, so that the compiler may join them into the loop again, and
   // what a step ends with is built out of line.
   Outcome CheckHours(std::int32_t hourCount);
+  // The hours of `hours` (of `hourCount`) judged one at a time, each that
+  // its common lines do not settle in the three steps: none, or the outcome
+  // that one of them ends the judgement with.
+  Optional<Outcome> CheckHoursOneByOne(HourRange hours, std::int32_t hourCount, HourText& hourText);
   // The answer's line of the hour `at`, read to its end with the jury's
   // checks, each made the moment its value is read: the jury's load.
   inline Optional<Outcome> ReadAnswerLine(const JudgedHours& at, const text::ExpectedToken& hourToken,
