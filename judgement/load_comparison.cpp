@@ -10,14 +10,15 @@ namespace judgement {
 
 using kit::extended::AbsoluteValue;
 using kit::extended::Extended;
-using kit::extended::ExtendedFromBits;
 using kit::extended::ExtendedResult;
 using kit::extended::IsLessOrEqual;
+using kit::extended::PositiveNormal;
 using kit::extended::Subtract;
 using kit::runtime::ArithmeticFault;
 
-// Written as its bits, so that no decimal rounding can creep in.
-const Extended LoadTolerance = ExtendedFromBits(0x3FF5, 0x8312C47DC8D8A16C);
+// Written as its significand and power of two, so that no decimal rounding
+// can creep in: 0.00100001 to the nearest 80-bit value.
+const Extended LoadTolerance = PositiveNormal(0x8312C47DC8D8A16C, -73);
 
 LoadComparison CompareLoadValues(Extended jury, Extended contestant) {
   const ExtendedResult subtraction = Subtract(jury, contestant);
