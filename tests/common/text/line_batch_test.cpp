@@ -58,7 +58,7 @@ Layout LayoutOf(std::uint64_t first, std::size_t lines, std::size_t lineEndLengt
   made.layout.firstHour = LoadLowFirst(word);
   made.layout.hourLength = text.size();
   made.layout.lastDigitUnit = std::uint64_t{1} << (8 * (text.size() - 1));
-  made.layout.lines = std::min<std::size_t>(lines, 10 - first % 10);
+  made.layout.lines = std::min<std::size_t>(lines, static_cast<std::size_t>(10 - first % 10));
   made.layout.lineEndLength = lineEndLength;
   for (std::size_t i = 0; i < made.layout.lines; ++i) made.hours.push_back(std::to_string(first + i));
   return made;
