@@ -65,15 +65,20 @@ constexpr std::uint64_t FirstByteBelow(std::uint64_t word, std::uint8_t bound) {
   return (word - EveryByte * bound) & ~word & HighBits;
 }
 
+// The bytes of `word` equal to `byte`; every flag exact. No byte's sum
+// carries into the next: the high bits are set aside first.
+constexpr std::uint64_t BytesEqualTo(std::uint64_t word, std::uint8_t byte) {
+  constexpr std::uint64_t LowBits = ~HighBits;
+  const std::uint64_t other = word ^ (EveryByte * byte);
+  return ~(((other & LowBits) + LowBits) | other) & HighBits;
+}
+
 // Bytes that end a run of blanks: a token byte (21h and up) or the
-// end-of-file mark 1Ah; every flag exact. No byte's sum carries into the
-// next: the high bits are set aside first.
+// end-of-file mark 1Ah; every flag exact, as BytesEqualTo's.
 constexpr std::uint64_t TokenBytesOrMark(std::uint64_t word) {
   constexpr std::uint64_t LowBits = ~HighBits;
-  const std::uint64_t aboveBlanks = ((word & LowBits) + EveryByte * (0x7F - 0x20)) | word;
-  const std::uint64_t markless = word ^ (EveryByte * 0x1A);
-  const std::uint64_t marks = ~(((markless & LowBits) + LowBits) | markless);
-  return (aboveBlanks | marks) & HighBits;
+  const std::uint64_t aboveBlanks = (((word & LowBits) + EveryByte * (0x7F - 0x20)) | word) & HighBits;
+  return aboveBlanks | BytesEqualTo(word, EndOfFileMark);
 }
 
 // The place (0 to 7) of the first flag, and 8 where there is none, so that

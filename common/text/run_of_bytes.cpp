@@ -10,14 +10,6 @@ namespace text {
 
 namespace {
 
-// The bytes of `word` equal to `byte`, every flag exact: no byte's sum
-// carries into the next, the high bits being set aside first.
-constexpr std::uint64_t BytesEqualTo(std::uint64_t word, std::uint8_t byte) {
-  constexpr std::uint64_t LowBits = ~HighBits;
-  const std::uint64_t other = word ^ (EveryByte * byte);
-  return ~(((other & LowBits) + LowBits) | other) & HighBits;
-}
-
 // Whether a skip of `End` under `Rule` surely passes all eight bytes of
 // `word`: a quick test first, which the commonest runs meet (spaces, and for
 // a line's end also the bytes of tokens), then a test of every byte at which
